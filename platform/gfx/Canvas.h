@@ -1,0 +1,129 @@
+#pragma once
+
+#include "platform/gfx/Bitmap.h"
+#include "platform/gfx/Font.h"
+
+#include <span>
+#include <string_view>
+
+namespace gfx {
+
+// Raster operations of the pen, applied per channel.
+enum class PenMode {
+    Copy,         // pen
+    NotXor,       // ~(dst ^ pen)
+    Xor,          // dst ^ pen
+    MergePenNot,  // pen | ~dst
+    Not,          // ~dst
+    MaskPen,      // dst & pen
+    MergePen,     // dst | pen
+};
+
+enum class PenStyle { Solid, Dot, Dash, Clear };
+enum class BrushStyle { Solid, Clear };
+enum class StretchMode { ColorOnColor, Halftone };
+enum class FillStyle { Surface, Border };
+
+struct Pen {
+    Color color = Color::Black();
+    int width = 1;
+    PenStyle style = PenStyle::Solid;
+    PenMode mode = PenMode::Copy;
+};
+
+struct Brush {
+    Color color = Color::White();
+    BrushStyle style = BrushStyle::Solid;
+};
+
+// Flags of DrawText: single line only.
+enum TextFlags : unsigned {
+    kTextLeft = 0,
+    kTextCenter = 1u << 0,
+    kTextRight = 1u << 1,
+    kTextVCenter = 1u << 2,
+    kTextNoPrefix = 1u << 3, // '&' drawn as is instead of underlining the next letter
+};
+
+// GDI-like drawing on a Bitmap it does not own. Coordinates are in the
+// canvas' own space: the origin is added, then everything is clipped to the
+// clip rectangle (in bitmap coordinates) and the bitmap.
+class Canvas {
+public:
+    explicit Canvas(Bitmap& target);
+
+    Bitmap& Target() { return *target_; }
+    Pen& GetPen() { return pen_; }
+    Brush& GetBrush() { return brush_; }
+    Font& GetFont() { return font_; }
+    void SetPen(const Pen& p) { pen_ = p; }
+    void SetBrush(const Brush& b) { brush_ = b; }
+    void SetFont(const Font& f) { font_ = f; }
+    // Opaque: dotted/dashed pen gaps and text cells take the brush colour.
+    void SetBackgroundOpaque(bool opaque) { opaqueBackground_ = opaque; }
+
+    // Translation added to every coordinate (a control painting into its form).
+    void SetOrigin(Point origin) { origin_ = origin; }
+    Point Origin() const { return origin_; }
+    // Clip in canvas coordinates; always also limited to the bitmap.
+    void SetClipRect(Rect clip);
+    // Clip in canvas coordinates (the whole bitmap when none was set).
+    Rect ClipRect() const;
+
+    void MoveTo(int x, int y);
+    // Draws from the current point to (x, y), excluding (x, y) itself.
+    void LineTo(int x, int y);
+    Point PenPos() const { return penPos_; }
+    void Polyline(std::span<const Point> points);
+
+    // Outline by the pen, inside by the brush; right and bottom exclusive.
+    void Rectangle(int left, int top, int right, int bottom);
+    void Rectangle(Rect r) { Rectangle(r.left, r.top, r.right, r.bottom); }
+    // Brush only, no pen.
+    void FillRect(Rect r);
+    // One-pixel frame in the brush colour.
+    void FrameRect(Rect r);
+    void RoundRect(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight);
+    void Ellipse(int left, int top, int right, int bottom);
+    // Closed polygon: interior by the brush (alternate fill), outline by the pen.
+    void Polygon(std::span<const Point> points);
+
+    // Surface: fills the area of `color` connected to (x, y);
+    // Border: fills outwards from (x, y) until pixels of `color`.
+    void FloodFill(int x, int y, Color color, FillStyle style);
+
+    Color Pixel(int x, int y) const;
+    void SetPixel(int x, int y, Color c);
+
+    void Draw(int x, int y, const Bitmap& src);
+    // Like Draw, but source pixels equal to `key` are left out.
+    void DrawTransparent(int x, int y, const Bitmap& src, Color key);
+    void SetStretchMode(StretchMode m) { stretchMode_ = m; }
+    StretchMode GetStretchMode() const { return stretchMode_; }
+    // Copies (and scales, by the stretch mode) `srcRect` of `src` into `dst`.
+    void CopyRect(Rect dst, const Bitmap& src, Rect srcRect);
+    void StretchDraw(Rect dst, const Bitmap& src) { CopyRect(dst, src, src.Bounds()); }
+
+    void TextOut(int x, int y, std::string_view utf8);
+    Size TextExtent(std::string_view utf8);
+    int TextWidth(std::string_view utf8) { return TextExtent(utf8).width; }
+    int TextHeight(std::string_view utf8) { return TextExtent(utf8).height; }
+    // Single line in `r` by `flags`; a '&' underlines the letter after it
+    // (and "&&" draws one '&') unless kTextNoPrefix is given.
+    void DrawText(Rect r, std::string_view utf8, unsigned flags);
+
+private:
+    Bitmap* target_;
+    Pen pen_;
+    Brush brush_;
+    Font font_;
+    Point origin_;
+    Point penPos_;
+    Rect clip_;
+    bool clipSet_ = false;
+    bool opaqueBackground_ = false;
+    StretchMode stretchMode_ = StretchMode::ColorOnColor;
+    int penPatternPhase_ = 0;
+};
+
+} // namespace gfx

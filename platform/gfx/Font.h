@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/gfx/Color.h"
+
+#include <string>
+
+namespace gfx {
+
+// A font as the programs name it. `height` is the pixel height of the em;
+// the programs' point sizes convert with PointsToPixels (96 dpi).
+struct Font {
+    std::string name = "MS Sans Serif";
+    int height = 11;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    Color color = Color::Black();
+
+    static constexpr int PointsToPixels(int points) {
+        // round(points * 96 / 72), halves up as the toolkit does
+        return (points * 96 * 2 + 72) / (72 * 2);
+    }
+    bool operator==(const Font&) const = default;
+};
+
+} // namespace gfx
