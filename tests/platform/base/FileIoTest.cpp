@@ -34,14 +34,13 @@ TEST_F(FileIoTest, WritesAndReadsBack) {
         << "no temporary file may remain";
 }
 
-TEST_F(FileIoTest, FailureLeavesTheExistingFileUntouched) {
-    const auto path = (dir_ / "keep.bin").string();
-    ASSERT_TRUE(base::WriteFileAtomically(path, std::vector<std::uint8_t>{9, 9}).ok());
-    if (::geteuid() == 0) GTEST_SKIP() << "root ignores directory permissions";
-    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_FALSE(base::WriteFileAtomically(path, std::vector<std::uint8_t>{1}).ok());
-    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
-    EXPECT_EQ(*base::ReadFile(path), (std::vector<std::uint8_t>{9, 9}));
+TEST_F(FileIoTest, FailedReplaceLeavesTargetAndNoTemporaryFile) {
+    // A folder in the way makes the final rename fail, even for root.
+    const auto target = dir_ / "busy";
+    fs::create_directories(target / "inside");
+    EXPECT_FALSE(base::WriteFileAtomically(target.string(), std::vector<std::uint8_t>{1}).ok());
+    EXPECT_TRUE(fs::is_directory(target / "inside"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
 TEST_F(FileIoTest, TargetInAMissingFolderFails) {
