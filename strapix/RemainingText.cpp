@@ -1,0 +1,12 @@
+#include "strapix/RemainingText.h"
+
+namespace strapix {
+
+std::string RemainingText(int remaining, int total) {
+    if (remaining <= 0) return {};
+    const std::string prefix = remaining == total ? "" : "noch";
+    const std::string suffix = remaining == 1 ? "" : "e";
+    return prefix + " " + std::to_string(remaining) + " Teil" + suffix + " ";
+}
+
+} // namespace strapix

@@ -1,0 +1,33 @@
+#include "strapix/WindowLayout.h"
+
+namespace strapix {
+
+WindowLayout WindowLayout::For(gfx::Size board, int mass, gfx::Rect workArea,
+                               gfx::Size hintSize) {
+    constexpr int a = Frame::a;
+    WindowLayout l;
+    l.divider = board.width + 2 * a + 70;
+    // Room right of the divider for a bar of four cells.
+    const int width = l.divider + 6 * a + 4 * mass + 20;
+    const int height = Frame::kTitleHeight + board.height + 3 * a + 70;
+    const int left = workArea.left + (workArea.Width() - width) / 2;
+    const int top = workArea.top + (workArea.Height() - height) / 2;
+    l.window = gfx::Rect::FromXywh(left, top, width, height);
+    l.buttonLeft = l.divider + (width - l.divider - Frame::kButtonWidth - a) / 2;
+    l.closeLeft = width - Frame::kFrameButton - 3 * a;
+    l.minimiseLeft = l.closeLeft - 2 - Frame::kFrameButton;
+    l.clockButtonLeft = l.minimiseLeft - 2 - Frame::kFrameButton;
+    const int titleBottom = 2 * a + Frame::kTitleHeight;
+    l.hint = {(l.divider - hintSize.width) / 2 + a,
+              titleBottom + 2 * a +
+                  (height - Frame::kTitleHeight - 8 * a - hintSize.height) / 2 + 3};
+    l.remainingTop = height - 28;
+    return l;
+}
+
+int SideWindowLeft(gfx::Rect mainWindow, int sideWidth, gfx::Rect workArea) {
+    const int left = mainWindow.left - sideWidth;
+    return left < workArea.left ? mainWindow.right : left;
+}
+
+} // namespace strapix

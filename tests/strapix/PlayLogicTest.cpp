@@ -1,0 +1,134 @@
+#include "strapix/Belegt.h"
+#include "strapix/DropRule.h"
+#include "strapix/Glide.h"
+#include "strapix/RemainingText.h"
+#include "strapix/Uhr.h"
+#include "strapix/WindowLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace strapix {
+namespace {
+
+using gfx::Point;
+using gfx::Rect;
+
+TEST(DropRule, ToleranceIsHalfTheGridUnitLessTwo) {
+    EXPECT_EQ(DropRule(40).Tolerance(), 18);
+    EXPECT_EQ(DropRule(70).Tolerance(), 33);
+    EXPECT_EQ(DropRule(55).Tolerance(), 25);
+}
+
+struct DropCase {
+    const char* what;
+    int mass;
+    int dx, dy;  // bar's top-left relative to the board's
+    int cells;   // bar length
+    std::optional<Point> cell;
+};
+
+TEST(DropRule, AcceptsWithinToleranceAndSnapsToTheNearestCell) {
+    // Board of 5 x 4 cells at (43, 75).
+    const DropCase cases[] = {
+        {"t left of the board", 40, -18, 0, 2, Point{0, 0}},
+        {"t + 1 left of the board", 40, -19, 0, 2, std::nullopt},
+        {"t above the board", 40, 0, -18, 1, Point{0, 0}},
+        {"t + 1 above the board", 40, 0, -19, 1, std::nullopt},
+        {"right edge t past the board", 40, 3 * 40 + 18, 0, 2, Point{3, 0}},
+        {"right edge t + 1 past the board", 40, 3 * 40 + 19, 0, 2, std::nullopt},
+        {"bottom edge t below", 40, 0, 3 * 40 + 18, 1, Point{0, 3}},
+        {"bottom edge t + 1 below", 40, 0, 3 * 40 + 19, 1, std::nullopt},
+        {"21 px past a boundary stays", 40, 40 + 21, 40 + 21, 1, Point{1, 1}},
+        {"22 px past a boundary moves on", 40, 40 + 22, 40 + 22, 1, Point{2, 2}},
+        {"odd unit 55: 29 stays", 55, 29, 0, 1, Point{0, 0}},
+        {"odd unit 55: 30 moves on", 55, 30, 0, 1, Point{1, 0}},
+    };
+    for (const auto& c : cases) {
+        const Rect board = Rect::FromXywh(43, 75, 5 * c.mass, 4 * c.mass);
+        const Rect bar = Rect::FromXywh(43 + c.dx, 75 + c.dy, c.cells * c.mass, c.mass);
+        EXPECT_EQ(DropRule(c.mass).Cell(bar, board), c.cell) << c.what;
+    }
+}
+
+TEST(Belegt, CoversOnlyBarsInsideTheGrid) {
+    Belegt b(4, 2);
+    EXPECT_TRUE(b.AnyEmpty());
+    EXPECT_TRUE(b.Cover(1, 0, 3));
+    EXPECT_FALSE(b.IsCovered(0, 0));
+    EXPECT_TRUE(b.IsCovered(1, 0) && b.IsCovered(3, 0));
+    EXPECT_FALSE(b.IsCovered(1, 1));
+
+    // Bars that would leave the grid are refused and change nothing.
+    EXPECT_FALSE(b.Cover(2, 1, 3));
+    EXPECT_FALSE(b.Cover(0, 2, 1));
+    EXPECT_FALSE(b.Cover(-1, 1, 2));
+    EXPECT_FALSE(b.Cover(0, 1, 0));
+    EXPECT_FALSE(b.IsCovered(2, 1));
+
+    EXPECT_TRUE(b.Cover(0, 0, 1));
+    EXPECT_TRUE(b.Cover(0, 1, 4));
+    EXPECT_FALSE(b.AnyEmpty());
+}
+
+TEST(Glide, StepsFivePixelsPerAxisWithoutOvershooting) {
+    const Point home{300, 199};
+    EXPECT_EQ(GlideStep({100, 250}, home), (Point{105, 245}));
+    EXPECT_EQ(GlideStep({298, 196}, home), home);
+    EXPECT_EQ(GlideStep({310, 199}, home), (Point{305, 199}));
+    EXPECT_EQ(GlideStep(home, home), home);
+
+    Point p{17, 403};
+    int steps = 0;
+    while (p != home && steps < 1000) p = GlideStep(p, home), ++steps;
+    EXPECT_EQ(steps, (300 - 17 + 4) / 5);
+}
+
+TEST(RemainingText, WordsFollowTheCount) {
+    EXPECT_EQ(RemainingText(12, 12), " 12 Teile ");
+    EXPECT_EQ(RemainingText(11, 12), "noch 11 Teile ");
+    EXPECT_EQ(RemainingText(1, 12), "noch 1 Teil ");
+    EXPECT_EQ(RemainingText(1, 1), " 1 Teil ");
+    EXPECT_EQ(RemainingText(0, 12), "");
+}
+
+TEST(Uhr, FormatsHoursMinutesSecondsAndWrapsAtMidnight) {
+    Uhr u;
+    EXPECT_EQ(u.Text(), "00:00:00");
+    for (int i = 0; i < 3661; ++i) u.Tick();
+    EXPECT_EQ(u.Text(), "01:01:01");
+    for (int i = 3661; i < 24 * 3600; ++i) u.Tick();
+    EXPECT_EQ(u.Text(), "00:00:00");
+}
+
+TEST(WindowLayout, FollowsBoardAndGridUnit) {
+    const Rect work{0, 0, 1280, 1000};
+    const auto big = WindowLayout::For({550, 385}, 55, work);
+    EXPECT_EQ(big.divider, 628);
+    EXPECT_EQ(big.window, Rect::FromXywh((1280 - 892) / 2, (1000 - 499) / 2, 892, 499));
+    EXPECT_EQ(big.closeLeft, 892 - 34);
+
+    const auto empty = WindowLayout::For({152, 146}, 33, work);
+    EXPECT_EQ(empty.window.Width(), 406);
+    EXPECT_EQ(empty.window.Height(), 260);
+    EXPECT_EQ(empty.buttonLeft, 230 + (406 - 230 - 112 - 4) / 2);
+    EXPECT_EQ(empty.remainingTop, 260 - 28);
+}
+
+TEST(WindowLayout, CentresInAnOffsetWorkArea) {
+    const auto l = WindowLayout::For({550, 385}, 55, Rect{100, 40, 1380, 1064});
+    EXPECT_EQ(l.window.left, 100 + (1280 - 892) / 2);
+    EXPECT_EQ(l.window.top, 40 + (1024 - 499) / 2);
+}
+
+TEST(WindowLayout, SideWindowGoesLeftUnlessThatLeavesTheWorkArea) {
+    const Rect work{0, 0, 1280, 1024};
+    EXPECT_EQ(SideWindowLeft(Rect::FromXywh(600, 50, 400, 300), 300, work), 300);
+    EXPECT_EQ(SideWindowLeft(Rect::FromXywh(300, 50, 400, 300), 300, work), 0);
+    EXPECT_EQ(SideWindowLeft(Rect::FromXywh(0, 50, 400, 300), 300, work), 400);
+    EXPECT_EQ(SideWindowLeft(Rect::FromXywh(299, 50, 400, 300), 300, work), 699);
+}
+
+} // namespace
+} // namespace strapix
