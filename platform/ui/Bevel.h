@@ -1,0 +1,7 @@
+#pragma once
+
+namespace ui {
+
+enum class Bevel { None, Lowered, Raised };
+
+} // namespace ui

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace ui {
+
+enum class MouseButton { Left, Right, Middle };
+
+} // namespace ui
