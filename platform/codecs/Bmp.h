@@ -11,13 +11,26 @@ namespace codecs {
 
 struct BmpImage {
     gfx::Bitmap bitmap;     // 24-bit, or 32-bit when the file has real alpha
-    std::size_t consumed = 0; // bytes of the input that belong to the BMP
+    // Bytes of the input that belong to the BMP: the size the file header
+    // states when it is consistent (it covers the pixel data and does not
+    // run past the input), else `pixelEnd`.
+    std::size_t consumed = 0;
+    // Bytes up to the end of the last pixel row: file header, info header,
+    // masks and colour table up to the pixel offset, then the rows (bytes per
+    // row x height, or the image-size field for bit fields and RLE).
+    // Formats that pack BMPs without gaps continue right here.
+    std::size_t pixelEnd = 0;
 };
 
-// Reads a Windows BMP (1/4/8/16/24/32 bpp, RLE4/RLE8, BITFIELDS, OS/2 core
+// Reads a Windows BMP (1/2/4/8/16/24/32 bpp, RLE4/RLE8, BITFIELDS, OS/2 core
 // header, bottom-up and top-down) from the start of `data`. Puzzle files
-// embed BMPs followed by more data, so the input may be longer.
+// embed BMPs followed by more data, so the input may be longer. A header
+// that claims more than the input holds, or a picture beyond
+// Bitmap::SizeAllowed, fails before the picture is allocated.
 base::Result<BmpImage> ReadBmp(std::span<const std::uint8_t> data);
+
+// Cheap check of the signature.
+bool LooksLikeBmp(std::span<const std::uint8_t> data);
 
 // The 24-bit form the puzzle files store: 14 + 40 byte headers, rows
 // bottom-up, each padded to 4 bytes. 32-bit input is written without alpha.

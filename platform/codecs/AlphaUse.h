@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/gfx/Bitmap.h"
+
+namespace codecs {
+
+// True when a 32-bit picture's alpha says something: not all opaque and
+// not all zero (many writers leave the fourth byte 0 without meaning it).
+bool HasRealAlpha(const gfx::Bitmap& bitmap);
+
+// A 32-bit picture without real alpha becomes 24-bit; others pass through.
+gfx::Bitmap DropUnusedAlpha(gfx::Bitmap bitmap);
+
+} // namespace codecs
