@@ -1,0 +1,105 @@
+#include "honeycomb/CelxReader.h"
+
+#include "honeycomb/CelxFormat.h"
+#include "honeycomb/Checksum.h"
+#include "honeycomb/Wabenmass.h"
+#include "platform/base/ByteReader.h"
+#include "platform/base/FileIo.h"
+#include "platform/codecs/Bmp.h"
+
+#include <algorithm>
+
+namespace honeycomb {
+
+namespace {
+
+CelxLoad Refuse(CelxFault fault, std::string why) {
+    CelxLoad out;
+    out.fault = fault;
+    out.why = std::move(why);
+    return out;
+}
+
+std::uint32_t Le32(const std::uint8_t* p) {
+    return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+           (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+
+// Refuses a picture whose stated size is beyond any puzzle before the BMP
+// reader allocates for it. Headers too short to tell are left to the reader.
+bool BildGroesseGlaubhaft(std::span<const std::uint8_t> bmp) {
+    if (bmp.size() < 26) return true;
+    const std::uint32_t infoSize = Le32(bmp.data() + 14);
+    long long w = 0, h = 0;
+    if (infoSize == 12) {
+        w = bmp[18] | (bmp[19] << 8);
+        h = bmp[20] | (bmp[21] << 8);
+    } else {
+        w = static_cast<std::int32_t>(Le32(bmp.data() + 18));
+        h = static_cast<std::int32_t>(Le32(bmp.data() + 22));
+    }
+    const long long limit = CelxDocument::kMaxBildSeite;
+    return w >= -limit && w <= limit && h >= -limit && h <= limit;
+}
+
+} // namespace
+
+CelxLoad ReadCelx(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() < kCelxMinFileSize) return Refuse(CelxFault::Damaged, "file too short");
+    const auto body = bytes.first(bytes.size() - kCelxChecksumSize);
+    if (Le32(bytes.data() + body.size()) != checksum(body))
+        return Refuse(CelxFault::Damaged, "checksum differs");
+    if (!std::equal(kCelxMagic.begin(), kCelxMagic.end(), body.begin()))
+        return Refuse(CelxFault::Damaged, "wrong magic");
+
+    // The fields are read from the checked body only: nothing, the picture
+    // included, may reach into the checksum.
+    base::ByteReader r(body);
+    CelxLoad out;
+    CelxDocument& doc = out.document;
+    std::int32_t n = 0;
+    if (!r.Skip(kCelxMagic.size()) || !r.ReadI32(doc.Wabengroesse) || !r.ReadI32(n))
+        return Refuse(CelxFault::Unreadable, "file ends in the header");
+    if (!Wabenmass::Zulaessig(doc.Wabengroesse))
+        return Refuse(CelxFault::Unreadable, "cell size not allowed");
+    if (n < 0 || static_cast<std::size_t>(n) > r.Remaining() / kTeilSize)
+        return Refuse(CelxFault::Unreadable, "cell count does not fit the file");
+    doc.Teile.resize(static_cast<std::size_t>(n));
+    for (Teil& t : doc.Teile)
+        if (!r.ReadI32(t.X) || !r.ReadI32(t.Y) || !r.ReadI32(t.W))
+            return Refuse(CelxFault::Unreadable, "file ends in the cells");
+    std::uint8_t dauerbild = 0, korrektur = 0, umrandung = 0;
+    if (!r.ReadU8(dauerbild) || !r.ReadU8(korrektur) || !r.ReadU8(umrandung) ||
+        !r.Skip(kCelxFillerBytes))
+        return Refuse(CelxFault::Unreadable, "file ends in the options");
+    doc.dauerbildAn = dauerbild == 1;
+    doc.korrekturAn = korrektur != 0;
+    doc.umrandungAn = umrandung != 0;
+
+    if (!BildGroesseGlaubhaft(r.Rest()))
+        return Refuse(CelxFault::Unreadable, "picture size beyond any puzzle");
+    auto bmp = codecs::ReadBmp(r.Rest());
+    if (!bmp) return Refuse(CelxFault::Unreadable, "picture: " + bmp.error().message);
+    doc.Bild = bmp->bitmap.Format() == gfx::PixelFormat::Bgr24 ? std::move(bmp->bitmap)
+                                                                : bmp->bitmap.ToBgr24();
+    if (auto valid = doc.Pruefen(); !valid)
+        return Refuse(CelxFault::Unreadable, valid.error().message);
+    return out;
+}
+
+CelxLoad LoadCelx(const std::string& path) {
+    auto bytes = base::ReadFile(path, kCelxMaxFileSize);
+    if (!bytes) return Refuse(CelxFault::Unreadable, bytes.error().message);
+    return ReadCelx(*bytes);
+}
+
+std::string_view FaultText(CelxFault fault) {
+    switch (fault) {
+    case CelxFault::None: return {};
+    case CelxFault::Damaged: return "Ungültige oder beschädigte Datei";
+    case CelxFault::Unreadable: return "Fehler beim Öffnen der Datei";
+    }
+    return {};
+}
+
+} // namespace honeycomb

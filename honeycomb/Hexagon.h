@@ -1,0 +1,39 @@
+#pragma once
+
+#include "honeycomb/Wabenmass.h"
+#include "platform/gfx/Point.h"
+
+#include <array>
+#include <vector>
+
+namespace honeycomb {
+
+// The hexagon standing on a corner inside its s x s square: per column the
+// first and last row it covers. This is exactly what a 1-pixel polygon
+// through the eight corner points covers, and the grid's exact tiling rests
+// on it.
+class Hexagon {
+public:
+    explicit Hexagon(const Wabenmass& m);
+
+    const Wabenmass& Mass() const { return m_; }
+    // Rows top(x)..bottom(x) of column x belong to the hexagon (0 <= x < s).
+    int Top(int x) const { return top_[x]; }
+    int Bottom(int x) const { return bottom_[x]; }
+    // Relative to the square; false outside it.
+    bool Contains(int x, int y) const;
+    // The pixels a 1-pixel pen paints: each column's top and bottom pixel and
+    // the two vertical sides.
+    bool OnOutline(int x, int y) const;
+    int PixelCount() const;
+
+    // The corner points P0..P7 of the square at (X, Y), in drawing order.
+    static std::array<gfx::Point, 8> makepoints(const Wabenmass& m, int X, int Y);
+
+private:
+    Wabenmass m_;
+    std::vector<int> top_;
+    std::vector<int> bottom_;
+};
+
+} // namespace honeycomb

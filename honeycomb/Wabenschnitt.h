@@ -1,0 +1,56 @@
+#pragma once
+
+#include "honeycomb/Teil.h"
+#include "honeycomb/Wabengitter.h"
+#include "platform/gfx/Bitmap.h"
+#include "platform/gfx/Color.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace honeycomb {
+
+enum class WabenUmfang {
+    NurRing,  // repaint the tint only (after the mask colour changed)
+    Komplett, // tint, inverted cell outlines, and the cell list rebuilt
+};
+
+// The maker's cutting of the cropped picture into cells, and the preview
+// that shows it: the border strip blended half with the mask colour, each
+// cell's outline inverted.
+class Wabenschnitt {
+public:
+    static constexpr gfx::Color kStartfarbe = gfx::Color::FromRgb(0x00FFFF);
+
+    gfx::Color Maskenfarbe() const { return maskenfarbe_; }
+    // White is transparent in the cell picture, so it becomes 0xFFFFFE.
+    void SetMaskenfarbe(gfx::Color c);
+
+    const gfx::Bitmap& Zellbild() const { return zellbild_; }
+    const std::vector<Teil>& Teile() const { return teile_; }
+
+    // Makes Zellbild the border cell whose square lies at (i, j) of Vorlage:
+    // white outside the hexagon; inside, each channel (picture + mask) div 2,
+    // or the mask colour where the square leaves the picture.
+    void drauf(const gfx::Bitmap& Vorlage, const Wabenmass& m, int i, int j);
+
+    // Tints every ring position of `g` onto `bild` from Vorlage (so another
+    // colour replaces the old tint). Komplett also inverts the outline of
+    // every grid cell on `bild` and lists the cells anew.
+    void Waben(gfx::Bitmap& bild, const gfx::Bitmap& Vorlage, const Wabengitter& g,
+               WabenUmfang umfang);
+
+    // The whole cutting; `bild` holds a copy of Vorlage (the crop) beforehand.
+    void makewaben(gfx::Bitmap& bild, const gfx::Bitmap& Vorlage, const Wabengitter& g);
+
+private:
+    gfx::Color maskenfarbe_ = kStartfarbe;
+    gfx::Bitmap zellbild_;
+    std::vector<Teil> teile_;
+};
+
+// The cell count label: " " + n + " Teile ".
+std::string TeileText(std::size_t n);
+
+} // namespace honeycomb
