@@ -1,0 +1,24 @@
+#pragma once
+
+#include "tilbo/Geometrie.h"
+#include "tilbo/Tl.h"
+
+#include <cstdint>
+
+namespace tilbo {
+
+// Whether side code `r` (right or bottom of the first piece) may face side
+// code `l` (left or top of the second): a knob needs a socket; two sides
+// without a knob always fit. Codes above 2 count as straight.
+constexpr bool Passt(std::uint8_t r, std::uint8_t l) {
+    if (r == kKnopf) return l == kLoch;
+    if (r == kLoch) return true;
+    return l == kLoch || l == kGerade;
+}
+
+// `a` left of `b`.
+inline bool passtwaag(const Tl& a, const Tl& b) { return Passt(a.bu[kRechts], b.bu[kLinks]); }
+// `a` above `b`.
+inline bool passtsenk(const Tl& a, const Tl& b) { return Passt(a.bu[kUnten], b.bu[kOben]); }
+
+} // namespace tilbo

@@ -1,0 +1,90 @@
+#include "tools/make_pux/PuxSchreiber.h"
+
+#include "platform/base/ByteWriter.h"
+#include "platform/codecs/Bmp.h"
+#include "tools/make_pux/Zuschnitt.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <cassert>
+
+namespace make_pux {
+
+PuxEntwurf Zerschneiden(const gfx::Bitmap& bild, Kantenplan plan) {
+    PuxEntwurf e;
+    const gfx::Bitmap quelle = bild.ToBgr24();
+    e.bilder.resize(plan.spalten);
+    for (int c = 0; c < plan.spalten; ++c)
+        for (int r = 0; r < plan.zeilen; ++r) e.bilder[c].push_back(Stueckbild(quelle, plan, c, r));
+    e.plan = std::move(plan);
+    return e;
+}
+
+std::vector<std::uint8_t> PuxInhalt(const PuxEntwurf& e) {
+    base::ByteWriter w;
+    w.I32(static_cast<std::int32_t>(e.version.size()));
+    w.Text(e.version);
+    w.I32(e.plan.spalten - 1);
+    w.I32(e.plan.zeilen - 1);
+    w.U8(e.mitloesung);
+    w.U8(e.mitdrehen);
+    for (int c = 0; c < e.plan.spalten; ++c)
+        for (int r = 0; r < e.plan.zeilen; ++r) {
+            w.Bytes(codecs::WriteBmp24(e.bilder[c][r]));
+            w.Bytes(e.plan.bu[c][r]);
+        }
+    w.Text("AUS");
+    return w.Take();
+}
+
+std::vector<std::uint8_t> Packen(std::span<const std::uint8_t> inhalt) {
+    uLongf groesse = compressBound(static_cast<uLong>(inhalt.size()));
+    std::vector<std::uint8_t> out(groesse);
+    const int rc = compress2(out.data(), &groesse, inhalt.data(), static_cast<uLong>(inhalt.size()),
+                             Z_BEST_COMPRESSION);
+    assert(rc == Z_OK);
+    (void)rc;
+    out.resize(groesse);
+    return out;
+}
+
+std::vector<std::uint8_t> PuxDateiBytes(const PuxEntwurf& e) { return Packen(PuxInhalt(e)); }
+
+gfx::Bitmap Einpassen(const gfx::Bitmap& bild, int breite, int hoehe) {
+    const gfx::Bitmap quelle = bild.ToBgr24();
+    // The largest centred part with the target's aspect.
+    int sw = quelle.Width(), sh = quelle.Height();
+    if (static_cast<std::int64_t>(sw) * hoehe > static_cast<std::int64_t>(sh) * breite)
+        sw = static_cast<int>(static_cast<std::int64_t>(sh) * breite / hoehe);
+    else
+        sh = static_cast<int>(static_cast<std::int64_t>(sw) * hoehe / breite);
+    sw = std::max(sw, 1);
+    sh = std::max(sh, 1);
+    const int sx = (quelle.Width() - sw) / 2, sy = (quelle.Height() - sh) / 2;
+    gfx::Bitmap out(breite, hoehe, gfx::PixelFormat::Bgr24);
+    for (int y = 0; y < hoehe; ++y) {
+        // Source rows and columns [a, b) under this target pixel; at least one.
+        const int ya = sy + static_cast<int>(static_cast<std::int64_t>(y) * sh / hoehe);
+        const int yb = std::max(ya + 1, sy + static_cast<int>(static_cast<std::int64_t>(y + 1) * sh / hoehe));
+        for (int x = 0; x < breite; ++x) {
+            const int xa = sx + static_cast<int>(static_cast<std::int64_t>(x) * sw / breite);
+            const int xb = std::max(xa + 1, sx + static_cast<int>(static_cast<std::int64_t>(x + 1) * sw / breite));
+            std::uint64_t s[3] = {0, 0, 0};
+            for (int yy = ya; yy < yb; ++yy) {
+                const std::uint8_t* p = quelle.Row(yy) + 3 * xa;
+                for (int xx = xa; xx < xb; ++xx, p += 3) {
+                    s[0] += p[0];
+                    s[1] += p[1];
+                    s[2] += p[2];
+                }
+            }
+            const std::uint64_t n = static_cast<std::uint64_t>(yb - ya) * (xb - xa);
+            std::uint8_t* d = out.Row(y) + 3 * x;
+            for (int i = 0; i < 3; ++i) d[i] = static_cast<std::uint8_t>((s[i] + n / 2) / n);
+        }
+    }
+    return out;
+}
+
+} // namespace make_pux

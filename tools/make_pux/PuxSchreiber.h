@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/gfx/Bitmap.h"
+#include "tools/make_pux/Kantenplan.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace make_pux {
+
+// Everything a .pux file holds.
+struct PuxEntwurf {
+    std::string version = "Version 1.3";
+    std::uint8_t mitloesung = 1;
+    std::uint8_t mitdrehen = 0;
+    Kantenplan plan;
+    // [column][row]: 24-bit piece pictures sized by the edge codes.
+    std::vector<std::vector<gfx::Bitmap>> bilder;
+};
+
+// Cuts `bild` (exactly 76 * columns x 76 * rows) along `plan`.
+PuxEntwurf Zerschneiden(const gfx::Bitmap& bild, Kantenplan plan);
+
+// The content before compression: version, size, flags, the pieces column by
+// column as 24-bit BMPs with their edge codes, "AUS".
+std::vector<std::uint8_t> PuxInhalt(const PuxEntwurf& e);
+
+// One zlib stream of `inhalt`.
+std::vector<std::uint8_t> Packen(std::span<const std::uint8_t> inhalt);
+
+// PuxInhalt, packed.
+std::vector<std::uint8_t> PuxDateiBytes(const PuxEntwurf& e);
+
+// Centre-crops `bild` to the aspect of the target and scales it to
+// `breite` x `hoehe` by area averaging (or nearest pixel when enlarging).
+gfx::Bitmap Einpassen(const gfx::Bitmap& bild, int breite, int hoehe);
+
+} // namespace make_pux

@@ -1,0 +1,99 @@
+// make-pux IN OUT.pux COLS ROWS [--seed N] [--version TEXT] [--flags A B]
+// Cuts a picture into a tile puzzle. IN is a BMP file, or ":demo" for the
+// landscape drawn by code.
+#include "platform/base/FileIo.h"
+#include "platform/codecs/Bmp.h"
+#include "tilbo/Geometrie.h"
+#include "tilbo/PuxLeser.h"
+#include "tools/make_pux/Beispielbild.h"
+#include "tools/make_pux/Kantenplan.h"
+#include "tools/make_pux/PuxSchreiber.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace {
+
+int Gebrauch() {
+    std::fprintf(stderr,
+                 "usage: make-pux IN OUT.pux COLS ROWS [--seed N] [--version TEXT] [--flags A B]\n"
+                 "  IN      BMP picture, or :demo for a landscape drawn by code\n"
+                 "  --flags solution-view and turning bytes (default 1 0)\n");
+    return 2;
+}
+
+bool Zahl(const char* s, long lo, long hi, long& out) {
+    char* ende = nullptr;
+    const long v = std::strtol(s, &ende, 10);
+    if (ende == s || *ende != '\0' || v < lo || v > hi) return false;
+    out = v;
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 5) return Gebrauch();
+    const std::string ein = argv[1], aus = argv[2];
+    long spalten = 0, zeilen = 0;
+    if (!Zahl(argv[3], 1, tilbo::kMaxSeite, spalten) || !Zahl(argv[4], 1, tilbo::kMaxSeite, zeilen) ||
+        spalten * zeilen > tilbo::kMaxTeile) {
+        std::fprintf(stderr, "make-pux: COLS and ROWS must be 1..%d with at most %d pieces\n",
+                     tilbo::kMaxSeite, tilbo::kMaxTeile);
+        return 2;
+    }
+    long saat = static_cast<long>(std::chrono::system_clock::now().time_since_epoch().count() & 0x7fffffff);
+    std::string version = "Version 1.3";
+    long loesung = 1, drehen = 0;
+    for (int i = 5; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        if (a == "--seed" && i + 1 < argc) {
+            if (!Zahl(argv[++i], 0, 0xffffffffL, saat)) return Gebrauch();
+        } else if (a == "--version" && i + 1 < argc) {
+            version = argv[++i];
+        } else if (a == "--flags" && i + 2 < argc) {
+            if (!Zahl(argv[i + 1], 0, 255, loesung) || !Zahl(argv[i + 2], 0, 255, drehen))
+                return Gebrauch();
+            i += 2;
+        } else {
+            return Gebrauch();
+        }
+    }
+
+    const int breite = tilbo::kZelle * static_cast<int>(spalten);
+    const int hoehe = tilbo::kZelle * static_cast<int>(zeilen);
+    gfx::Bitmap bild;
+    if (ein == ":demo") {
+        bild = make_pux::Beispielbild(breite, hoehe);
+    } else {
+        auto bytes = base::ReadFile(ein);
+        if (!bytes) {
+            std::fprintf(stderr, "make-pux: %s: %s\n", ein.c_str(), bytes.error().message.c_str());
+            return 1;
+        }
+        auto bmp = codecs::ReadBmp(*bytes);
+        if (!bmp) {
+            std::fprintf(stderr, "make-pux: %s: %s\n", ein.c_str(), bmp.error().message.c_str());
+            return 1;
+        }
+        bild = make_pux::Einpassen(bmp->bitmap, breite, hoehe);
+    }
+
+    make_pux::PuxEntwurf e = make_pux::Zerschneiden(
+        bild, make_pux::ZufallsKanten(static_cast<int>(spalten), static_cast<int>(zeilen),
+                                      static_cast<std::uint32_t>(saat)));
+    e.version = version;
+    e.mitloesung = static_cast<std::uint8_t>(loesung);
+    e.mitdrehen = static_cast<std::uint8_t>(drehen);
+    const auto datei = make_pux::PuxDateiBytes(e);
+    if (auto ok = base::WriteFileAtomically(aus, datei); !ok) {
+        std::fprintf(stderr, "make-pux: %s: %s\n", aus.c_str(), ok.error().message.c_str());
+        return 1;
+    }
+    std::printf("%s: %ld x %ld pieces, seed %ld, %zu bytes\n", aus.c_str(), spalten, zeilen, saat,
+                datei.size());
+    return 0;
+}
