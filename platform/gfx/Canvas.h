@@ -48,6 +48,12 @@ enum TextFlags : unsigned {
 // GDI-like drawing on a Bitmap it does not own. Coordinates are in the
 // canvas' own space: the origin is added, then everything is clipped to the
 // clip rectangle (in bitmap coordinates) and the bitmap.
+//
+// The pen mode applies to everything the pen draws and to the brush inside
+// Rectangle, RoundRect, Ellipse and Polygon; FillRect, FrameRect, FloodFill,
+// SetPixel, text and the bitmap copies always write plainly. Dot and dash
+// styles apply to 1-pixel pens only (wider pens draw solid); their pattern
+// restarts at MoveTo and at each figure and runs on across LineTo calls.
 class Canvas {
 public:
     explicit Canvas(Bitmap& target);
@@ -59,8 +65,10 @@ public:
     void SetPen(const Pen& p) { pen_ = p; }
     void SetBrush(const Brush& b) { brush_ = b; }
     void SetFont(const Font& f) { font_ = f; }
-    // Opaque: dotted/dashed pen gaps and text cells take the brush colour.
+    // Opaque (with a solid brush): dotted/dashed pen gaps and text cells take
+    // the brush colour; otherwise they are left alone.
     void SetBackgroundOpaque(bool opaque) { opaqueBackground_ = opaque; }
+    bool BackgroundOpaque() const { return opaqueBackground_; }
 
     // Translation added to every coordinate (a control painting into its form).
     void SetOrigin(Point origin) { origin_ = origin; }
@@ -69,6 +77,7 @@ public:
     void SetClipRect(Rect clip);
     // Clip in canvas coordinates (the whole bitmap when none was set).
     Rect ClipRect() const;
+    void ResetClip() { clipSet_ = false; }
 
     void MoveTo(int x, int y);
     // Draws from the current point to (x, y), excluding (x, y) itself.
@@ -113,6 +122,22 @@ public:
     void DrawText(Rect r, std::string_view utf8, unsigned flags);
 
 private:
+    // Helpers work in bitmap coordinates, already translated by the origin.
+    Rect DeviceClip() const;
+    bool FillsGaps() const {
+        return opaqueBackground_ && brush_.style == BrushStyle::Solid;
+    }
+    void FillSpan(int y, int x0, int x1, Color c, PenMode mode, const Rect& clip);
+    void FillBox(Rect r, Color c, PenMode mode);
+    // The pen along a chain of points; closes it back to the first when `closed`.
+    void Stroke(std::span<const Point> devicePoints, bool closed);
+    void StrokeThin(Point a, Point b, const Rect& clip);
+    void StrokeWide(std::span<const Point> devicePoints, bool closed, const Rect& clip);
+    // Pixels of a rounded box (an ellipse when the corners span the whole box).
+    void RoundShape(Rect box, int ellipseWidth, int ellipseHeight);
+    void DrawKeyed(int x, int y, const Bitmap& src, const Color* key);
+    void DrawGlyphRun(int x, int y, std::string_view utf8, bool prefixes, Size cell);
+
     Bitmap* target_;
     Pen pen_;
     Brush brush_;
