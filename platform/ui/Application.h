@@ -17,6 +17,7 @@
 namespace ui {
 
 class Control;
+class ControlWatch;
 class Form;
 class Timer;
 
@@ -129,13 +130,18 @@ public:
     bool PaintAll();
     // Destroys forms whose close freed them (outside their handlers).
     void ReapForms();
-    void PointerAt(Control* over, gfx::Point screen);
+    void ReapLater(Form* f);
+    // Pointer reports of the forms' dispatch.
+    void NotePointer(gfx::Point screen) { cursorPos_ = screen; }
+    void PointerOver(Control* over);
     void FormActivated(Form* f, bool active);
     void ControlGone(Control* c);
     int NestingDepth() const { return depth_; }
     // Current cursor for a control, with the override and hidden pointer applied.
     Cursor EffectiveCursor(const Control* over) const;
     void UpdateCursor(Form& form, const Control* over);
+    void AddWatch(ControlWatch* w);
+    void RemoveWatch(ControlWatch* w);
 
 private:
     void AdoptForm(std::unique_ptr<Form> form);
@@ -168,6 +174,8 @@ private:
     std::string shownHint_;
     Control* hintShownFor_ = nullptr;
     std::vector<Form*> toReap_;
+    std::vector<ControlWatch*> watches_;
+    std::int64_t hintShownAt_ = 0;
     friend class Timer;
 };
 

@@ -89,6 +89,8 @@ public:
     // The window system moved the window (screen position of the client area).
     void HostMoved(gfx::Point screenPos);
 
+    void SetBounds(int left, int top, int width, int height) override;
+
 protected:
     void Paint(gfx::Canvas& canvas) override;
     void Resize() override;
@@ -103,7 +105,8 @@ private:
     gfx::Point ConfinedFormPoint(gfx::Point p) const;
     void UpdateHover(gfx::Point p, ShiftState shift);
     void ControlGone(Control* c);
-    void PositionChanged();
+    Control* Target(gfx::Point p, gfx::Point& local) const;
+    bool BroadcastDialogChar(WinControl& parent, Key key);
 
     gfx::Bitmap buffer_;
     std::unique_ptr<gfx::Canvas> canvas_;
@@ -115,6 +118,7 @@ private:
     bool keyPreview_ = false;
     bool acceptFiles_ = false;
     bool windowShown_ = false;
+    bool painting_ = false;
     Control* hover_ = nullptr;
     Control* pressed_ = nullptr;
 };

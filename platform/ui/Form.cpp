@@ -1,0 +1,392 @@
+#include "platform/ui/Form.h"
+
+#include "platform/ui/Application.h"
+#include "platform/ui/ControlWatch.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace ui {
+
+namespace {
+
+gfx::Rect Union(gfx::Rect a, gfx::Rect b) {
+    if (a.IsEmpty()) return b;
+    if (b.IsEmpty()) return a;
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
+}
+
+ShiftState WithButton(ShiftState shift, MouseButton button) {
+    switch (button) {
+    case MouseButton::Left: return shift | ShiftState::kLeft;
+    case MouseButton::Right: return shift | ShiftState::kRight;
+    case MouseButton::Middle: return shift | ShiftState::kMiddle;
+    }
+    return shift;
+}
+
+} // namespace
+
+Form::Form(Component* owner) : WinControl(owner) {
+    SetLoading(true);
+    visible_ = false;
+    parentFont_ = false;
+    parentColor_ = false;
+    parentShowHint_ = false;
+    canvas_ = std::make_unique<gfx::Canvas>(buffer_);
+    App().RegisterForm(this);
+    App().GetHost().CreateWindow(*this);
+}
+
+Form::~Form() {
+    // Controls go first, while the form is still whole.
+    DestroyComponents();
+    if (!destroyed_) {
+        destroyed_ = true;
+        App().GetHost().DestroyWindow(*this);
+    }
+    App().UnregisterForm(this);
+}
+
+void Form::Destroy() {
+    if (destroyed_) return;
+    if (OnDestroy) OnDestroy();
+    destroyed_ = true;
+    App().GetHost().DestroyWindow(*this);
+}
+
+void Form::CompleteCreation() {
+    if (created_) return;
+    std::function<void(Component&)> load = [&](Component& c) {
+        const std::vector<Component*> list = c.Components();
+        for (Component* child : list) {
+            if (child->IsLoading()) {
+                child->Loaded();
+                child->SetLoading(false);
+            }
+            load(*child);
+        }
+    };
+    load(*this);
+    Loaded();
+    SetLoading(false);
+    created_ = true;
+    if (OnCreate) OnCreate();
+    if (visible_) VisibleChanged();
+}
+
+void Form::SetBounds(int left, int top, int width, int height) {
+    Control::SetBounds(left, top, width, height);
+    SyncWindowGeometry();
+}
+
+void Form::SyncWindowGeometry() {
+    if (destroyed_) return;
+    App().GetHost().SetWindowGeometry(*this, bounds_);
+}
+
+void Form::Resize() {
+    buffer_.Reset(Width(), Height(), Color());
+    invalid_ = {};
+    InvalidateRect(ClientRect());
+    Control::Resize();
+}
+
+void Form::Show() {
+    SetVisible(true);
+    if (created_ && windowShown_) Activate();
+}
+
+void Form::Hide() { SetVisible(false); }
+
+void Form::VisibleChanged() {
+    if (!created_ || destroyed_) return;
+    if (visible_ == windowShown_) return;
+    windowShown_ = visible_;
+    if (visible_) {
+        closing_ = false;
+        if (OnShow) OnShow();
+        InvalidateRect(ClientRect());
+        PaintPending();
+        App().GetHost().ShowWindow(*this, true);
+    } else {
+        if (OnHide) OnHide();
+        App().GetHost().ShowWindow(*this, false);
+        if (hover_) {
+            Control* old = hover_;
+            hover_ = nullptr;
+            if (old != this) old->MouseLeave();
+        }
+    }
+}
+
+void Form::Activate() {
+    if (!destroyed_ && windowShown_) App().GetHost().ActivateWindow(*this);
+}
+
+bool Form::IsMainForm() const { return App().MainForm() == this; }
+
+void Form::Close() {
+    if (destroyed_) return;
+    bool canClose = true;
+    if (OnCloseQuery) OnCloseQuery(canClose);
+    if (!canClose) return;
+    CloseAction action = CloseAction::Hide;
+    if (OnClose) OnClose(action);
+    if (action == CloseAction::None) return;
+    if (IsMainForm()) {
+        closing_ = true;
+        App().Terminate();
+        return;
+    }
+    switch (action) {
+    case CloseAction::Hide:
+        closing_ = true;
+        Hide();
+        break;
+    case CloseAction::Minimize: App().Minimize(); break;
+    case CloseAction::Free:
+        closing_ = true;
+        Hide();
+        App().ReapLater(this);
+        break;
+    case CloseAction::None: break;
+    }
+}
+
+void Form::SetAcceptFiles(bool v) {
+    if (v == acceptFiles_) return;
+    acceptFiles_ = v;
+    App().GetHost().SetAcceptDrops(*this, v);
+}
+
+void Form::StartSystemMove() {
+    App().ReleaseCapture();
+    App().CancelHint();
+    App().GetHost().StartSystemMove(*this);
+}
+
+gfx::Canvas& Form::Canvas() { return *canvas_; }
+
+void Form::InvalidateRect(gfx::Rect r) {
+    r = r.Intersected(ClientRect());
+    if (r.IsEmpty()) return;
+    const bool wasEmpty = invalid_.IsEmpty();
+    invalid_ = Union(invalid_, r);
+    if (wasEmpty && !destroyed_) App().GetHost().RequestPaint(*this);
+}
+
+void Form::PaintPending() {
+    if (painting_ || invalid_.IsEmpty() || buffer_.IsEmpty()) return;
+    // Several rounds if a Paint invalidates again (bounded, it may do so always).
+    for (int round = 0; round < 4 && !invalid_.IsEmpty(); ++round) {
+        const gfx::Rect r = invalid_;
+        invalid_ = {};
+        PaintRect(r);
+        if (!destroyed_) App().GetHost().Present(*this, r);
+    }
+}
+
+void Form::PaintRect(gfx::Rect r) {
+    painting_ = true;
+    gfx::Canvas& c = *canvas_;
+    c.SetOrigin({0, 0});
+    c.SetClipRect(r);
+    c.SetFont(Font());
+    c.GetBrush() = gfx::Brush{Color(), gfx::BrushStyle::Solid};
+    c.FillRect(ClientRect());
+    Paint(c);
+    c.SetOrigin({0, 0});
+    c.SetClipRect(ClientRect());
+    PaintChildren(buffer_, {0, 0}, r);
+    painting_ = false;
+}
+
+void Form::Paint(gfx::Canvas&) {
+    if (OnPaint) OnPaint();
+}
+
+gfx::Point Form::ConfinedFormPoint(gfx::Point p) const {
+    const gfx::Point origin = bounds_.TopLeft();
+    gfx::Point screen = p + origin;
+    if (auto box = App().Confinement(); box && !box->IsEmpty()) {
+        const gfx::Point clamped{std::clamp(screen.x, box->left, box->right - 1),
+                                 std::clamp(screen.y, box->top, box->bottom - 1)};
+        if (!(clamped == screen)) {
+            App().GetHost().WarpPointer(clamped);
+            screen = clamped;
+        }
+    }
+    App().NotePointer(screen);
+    return screen - origin;
+}
+
+// The deepest enabled control under p (form coordinates), the form itself
+// when none; nullptr when a disabled windowed control swallows the event.
+Control* Form::Target(gfx::Point p, gfx::Point& local) const {
+    const WinControl* parent = this;
+    gfx::Point offset{0, 0};
+    for (;;) {
+        Control* c = parent->ControlAtPos(p - offset, true);
+        if (!c) break;
+        if (!c->Enabled()) return nullptr;
+        offset = offset + c->BoundsRect().TopLeft();
+        auto* wc = dynamic_cast<WinControl*>(c);
+        if (!wc) {
+            local = p - offset;
+            return c;
+        }
+        parent = wc;
+    }
+    local = p - offset;
+    if (!parent->Enabled()) return nullptr;
+    return const_cast<WinControl*>(parent);
+}
+
+void Form::UpdateHover(gfx::Point p, ShiftState) {
+    // Enter and leave follow the topmost visible control, enabled or not.
+    Control* over = this;
+    {
+        const WinControl* parent = this;
+        gfx::Point offset{0, 0};
+        while (Control* c = parent->ControlAtPos(p - offset, false)) {
+            over = c;
+            offset = offset + c->BoundsRect().TopLeft();
+            auto* wc = dynamic_cast<WinControl*>(c);
+            if (!wc) break;
+            parent = wc;
+        }
+    }
+    if (!ClientRect().Contains(p)) over = nullptr;
+    if (over != hover_) {
+        Control* capture = App().CaptureControl();
+        Control* old = hover_;
+        hover_ = over;
+        if (old && (!capture || old == capture)) old->MouseLeave();
+        // The leave handler may have changed things (hidden, freed).
+        if (hover_ == over && over && (!capture || over == capture)) over->MouseEnter();
+    }
+    App().PointerOver(hover_);
+    App().UpdateCursor(*this, hover_);
+}
+
+void Form::ControlGone(Control* c) {
+    if (hover_ == c) hover_ = nullptr;
+    if (pressed_ == c) pressed_ = nullptr;
+}
+
+void Form::HostMouseDown(MouseButton button, ShiftState shift, gfx::Point p) {
+    if (destroyed_) return;
+    App().CancelHint();
+    p = ConfinedFormPoint(p);
+    UpdateHover(p, shift);
+    gfx::Point local;
+    ControlWatch target(App().CaptureControl());
+    if (target) {
+        local = target->ScreenToClient(p + bounds_.TopLeft());
+    } else {
+        Control* t = Target(p, local);
+        if (!t) return;
+        ControlWatch hit(t);
+        if (button == MouseButton::Left && (t->Style() & kStyleCaptureMouse))
+            App().SetCapture(t);
+        pressed_ = (button == MouseButton::Left) ? t : nullptr;
+        t->MouseDown(button, WithButton(shift, button), local.x, local.y);
+        return;
+    }
+    if (button == MouseButton::Left) pressed_ = target.Get();
+    target->MouseDown(button, WithButton(shift, button), local.x, local.y);
+}
+
+void Form::HostMouseMove(ShiftState shift, gfx::Point p) {
+    if (destroyed_) return;
+    p = ConfinedFormPoint(p);
+    UpdateHover(p, shift);
+    gfx::Point local;
+    Control* t = App().CaptureControl();
+    if (t)
+        local = t->ScreenToClient(p + bounds_.TopLeft());
+    else
+        t = Target(p, local);
+    if (t) t->MouseMove(shift, local.x, local.y);
+}
+
+void Form::HostMouseUp(MouseButton button, ShiftState shift, gfx::Point p) {
+    if (destroyed_) return;
+    p = ConfinedFormPoint(p);
+    gfx::Point local;
+    Control* t = App().CaptureControl();
+    if (t)
+        local = t->ScreenToClient(p + bounds_.TopLeft());
+    else
+        t = Target(p, local);
+    if (t) {
+        ControlWatch target(t);
+        if (button == MouseButton::Left) {
+            if (App().CaptureControl() == t) App().ReleaseCapture();
+            const bool clicked = pressed_ == t && (t->Style() & kStyleClicks) &&
+                                 t->ClientRect().Contains(local);
+            pressed_ = nullptr;
+            if (clicked) t->Click();
+        }
+        if (target) target->MouseUp(button, WithButton(shift, button), local.x, local.y);
+    } else if (button == MouseButton::Left) {
+        pressed_ = nullptr;
+        App().ReleaseCapture();
+    }
+    if (!destroyed_) UpdateHover(p, shift);
+}
+
+void Form::HostMouseLeave() {
+    if (destroyed_ || App().CaptureControl()) return;
+    if (hover_) {
+        Control* old = hover_;
+        hover_ = nullptr;
+        old->MouseLeave();
+    }
+    App().PointerOver(nullptr);
+}
+
+bool Form::BroadcastDialogChar(WinControl& parent, Key key) {
+    const std::vector<Control*> list = parent.Controls();
+    for (Control* c : list) {
+        if (!c->Visible() || !c->Enabled()) continue;
+        if (c->DialogChar(key)) return true;
+        if (auto* wc = dynamic_cast<WinControl*>(c); wc && BroadcastDialogChar(*wc, key))
+            return true;
+    }
+    return false;
+}
+
+void Form::HostKeyDown(Key key, ShiftState shift) {
+    if (destroyed_) return;
+    if (OnKeyDown) OnKeyDown(key, shift);
+    if (key != 0) BroadcastDialogChar(*this, key);
+}
+
+void Form::HostKeyUp(Key key, ShiftState shift) {
+    if (destroyed_) return;
+    if (OnKeyUp) OnKeyUp(key, shift);
+}
+
+void Form::HostDropFiles(const std::vector<std::string>& files) {
+    if (destroyed_ || !acceptFiles_ || files.empty()) return;
+    if (OnDropFiles) OnDropFiles(files);
+}
+
+void Form::HostCloseRequest() { Close(); }
+
+void Form::HostActivated(bool active) {
+    if (destroyed_ || active == active_) return;
+    active_ = active;
+    if (active && OnActivate) OnActivate();
+    if (!active && OnDeactivate) OnDeactivate();
+    App().FormActivated(this, active);
+}
+
+void Form::HostMoved(gfx::Point screenPos) {
+    bounds_ = gfx::Rect::FromXywh(screenPos.x, screenPos.y, Width(), Height());
+}
+
+} // namespace ui
