@@ -1,0 +1,7 @@
+#pragma once
+
+namespace bar_puzzle {
+
+enum class MouseButton { Left, Right, Middle };
+
+} // namespace bar_puzzle

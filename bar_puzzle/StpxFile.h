@@ -1,0 +1,47 @@
+#pragma once
+
+#include "bar_puzzle/Document.h"
+#include "bar_puzzle/StpxOutcome.h"
+#include "platform/base/Result.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bar_puzzle {
+
+// Layout, all integers little-endian, no padding:
+//   10 bytes "ZOMSTPX1.0", Mass (i32), n (i32), n records W X Y L (i32 each),
+//   Gitter (u8), Daneben (u8), six filler bytes (written as the Daneben byte,
+//   ignored on reading), then a 24-bit BMP; bytes after the BMP are ignored.
+inline constexpr std::string_view kStpxMagic = "ZOMSTPX1.0";
+inline constexpr std::size_t kStpxHeaderSize = 18; // magic, Mass, n
+inline constexpr std::size_t kSteinSize = 16;
+inline constexpr std::size_t kStpxFlagsSize = 8; // Gitter, Daneben, six fillers
+
+struct StpxLoad {
+    StpxOutcome outcome = StpxOutcome::Failed;
+    Document document; // filled only when outcome is Ok
+    std::string reason; // why it failed, for tests and logs
+};
+
+// Reading refuses, as a general failure, every file that could not be played
+// safely, although the builder never writes one: bars outside the grid, W or
+// L below 1, bars that overlap or leave cells uncovered, a picture that is not
+// a whole number of cells or smaller than one, Mass or n not positive, or n
+// larger than the file can hold. Nothing is repaired, so a player can rely on
+// every bar fitting its grid and on the bars tiling it.
+StpxLoad ReadStpx(std::span<const std::uint8_t> bytes);
+StpxLoad LoadStpx(const std::string& path);
+
+// The file's bytes exactly as laid out above, without any checks.
+std::vector<std::uint8_t> EncodeStpx(const Document& doc);
+
+// Writes through a temporary file renamed over `path` only when complete, so
+// an existing file is never left half written. Refuses a document the player
+// would refuse (see CheckPlayable) instead of writing a useless file.
+base::Result<void> SaveStpx(const std::string& path, const Document& doc);
+
+} // namespace bar_puzzle

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace bar_puzzle {
+
+// What reading a .stpx file came to; the player has one message for each
+// failure kind.
+enum class StpxOutcome {
+    Ok,
+    WrongMagic, // not a file of this version: nothing after the magic was read
+    Failed,     // cannot be opened, ends early, bad values, unreadable picture
+};
+
+} // namespace bar_puzzle
