@@ -1,0 +1,199 @@
+#include "tilbo/PuxLeser.h"
+
+#include "tilbo/Entpacken.h"
+
+#include "Fixtures.h"
+#include "platform/base/FileIo.h"
+#include "tools/make_pux/PuxSchreiber.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace tilbo {
+namespace {
+
+using test::Bmp;
+using test::BmpArt;
+using test::Codes;
+using test::GlattePlatte;
+using test::Inhaltplan;
+using test::kGlatt;
+using test::Vollbild;
+
+PuxErgebnis Lesen(const Inhaltplan& p) { return LesePux(make_pux::Packen(p.Bauen())); }
+
+TEST(PuxLeser, EveryVersionTextReadsAlike) {
+    for (const char* v : {"Version 1.1", "Version 1.2", "Version 1.3"}) {
+        Inhaltplan p = GlattePlatte(2, 3);
+        p.version = v;
+        p.mitloesung = 0;
+        p.mitdrehen = 1;
+        const PuxErgebnis e = Lesen(p);
+        ASSERT_EQ(e.status, LadeStatus::Geladen) << v << ": " << e.grund;
+        EXPECT_EQ(e.datei.version, v);
+        EXPECT_EQ(e.datei.xmax, 1);
+        EXPECT_EQ(e.datei.ymax, 2);
+        EXPECT_EQ(e.datei.mitloesung, 0);
+        EXPECT_EQ(e.datei.mitdrehen, 1);
+        // Column by column: piece j is column j / 3, row j % 3.
+        for (int j = 0; j < 6; ++j) {
+            const Tl& t = e.datei.stuecke[j / 3][j % 3];
+            EXPECT_EQ(t.s, j);
+            EXPECT_EQ(t.b.Pixel(10, 10), gfx::Color(static_cast<std::uint8_t>(10 * j), 40, 200));
+        }
+    }
+}
+
+TEST(PuxLeser, UnknownVersionTextIsAnInvalidFileNotALoadError) {
+    struct Fall {
+        const char* name;
+        std::string version;
+        std::int32_t laenge;
+    };
+    for (const Fall& f : {Fall{"1.4", "Version 1.4", -1}, Fall{"length 0", "", 0},
+                          Fall{"negative length", "", -5}, Fall{"lower case", "version 1.3", -1},
+                          Fall{"trailing blank", "Version 1.3 ", -1}}) {
+        Inhaltplan p = GlattePlatte(1, 1);
+        p.version = f.version;
+        p.laenge = f.laenge;
+        EXPECT_EQ(Lesen(p).status, LadeStatus::Ungueltig) << f.name;
+    }
+}
+
+TEST(PuxLeser, BrokenContentIsALoadError) {
+    struct Fall {
+        const char* name;
+        void (*kaputt)(Inhaltplan&);
+    };
+    const Fall faelle[] = {
+        {"one byte after AUS", [](Inhaltplan& p) { p.danach = {0}; }},
+        {"wrong end marker", [](Inhaltplan& p) { p.marke = "AUX"; }},
+        {"end marker missing", [](Inhaltplan& p) { p.marke = ""; }},
+        {"one piece too few", [](Inhaltplan& p) { p.teile.pop_back(); }},
+        {"negative xmax", [](Inhaltplan& p) { p.xmax = -1; p.teile.clear(); }},
+        {"negative ymax", [](Inhaltplan& p) { p.ymax = -7; p.teile.clear(); }},
+        {"huge piece count", [](Inhaltplan& p) { p.xmax = 0x7ffffffe; p.ymax = 0x7ffffffe; }},
+        {"more columns than allowed", [](Inhaltplan& p) { p.xmax = kMaxSeite; }},
+        {"more pieces than allowed", [](Inhaltplan& p) { p.xmax = 60; p.ymax = 60; }},
+        {"version length beyond the content", [](Inhaltplan& p) { p.laenge = 1 << 30; }},
+        {"knob code on a 76 px picture", [](Inhaltplan& p) { p.teile[0].bu = {kKnopf, kGerade, kGerade, kGerade}; }},
+        {"picture larger than its codes",
+         [](Inhaltplan& p) { p.teile[0].bmp = Bmp(Vollbild({kKnopf, kGerade, kGerade, kGerade}, {})); }},
+        {"huge picture",
+         [](Inhaltplan& p) { p.teile[0].bmp = Bmp(gfx::Bitmap(2000, 76, gfx::PixelFormat::Bgr24)); }},
+        {"RLE8 picture",
+         [](Inhaltplan& p) {
+             BmpArt a;
+             a.bits = 8;
+             a.kompression = 1;
+             p.teile[0].bmp = Bmp(Vollbild(kGlatt, {}), a);
+         }},
+        {"no BM signature", [](Inhaltplan& p) { p.teile[1].bmp[0] = 'X'; }},
+        {"pixel rows cut short", [](Inhaltplan& p) { p.teile[1].bmp.resize(p.teile[1].bmp.size() - 100); }},
+    };
+    for (const Fall& f : faelle) {
+        Inhaltplan p = GlattePlatte(2, 2);
+        f.kaputt(p);
+        const PuxErgebnis e = Lesen(p);
+        EXPECT_EQ(e.status, LadeStatus::Ladefehler) << f.name;
+        EXPECT_FALSE(e.grund.empty()) << f.name;
+    }
+}
+
+TEST(PuxLeser, ZlibStreamEdges) {
+    const auto inhalt = GlattePlatte(2, 2).Bauen();
+    const auto gepackt = make_pux::Packen(inhalt);
+
+    auto mitMuell = gepackt;
+    mitMuell.insert(mitMuell.end(), {1, 2, 3, 4, 5});
+    EXPECT_EQ(LesePux(mitMuell).status, LadeStatus::Geladen) << "bytes after the stream";
+
+    auto abgeschnitten = gepackt;
+    abgeschnitten.resize(gepackt.size() / 2);
+    EXPECT_EQ(LesePux(abgeschnitten).status, LadeStatus::Ladefehler) << "stream cut short";
+
+    auto falscheSumme = gepackt;
+    falscheSumme.back() ^= 0xff;
+    EXPECT_EQ(LesePux(falscheSumme).status, LadeStatus::Ladefehler) << "checksum";
+
+    auto kaputt = gepackt;
+    kaputt[0] = 0x12;
+    EXPECT_EQ(LesePux(kaputt).status, LadeStatus::Ladefehler) << "zlib header";
+
+    EXPECT_EQ(LesePux({}).status, LadeStatus::Ladefehler) << "empty file";
+    EXPECT_EQ(LesePux(inhalt).status, LadeStatus::Ladefehler) << "not compressed";
+}
+
+TEST(PuxLeser, CutShortStreamStillGivesTheVersionVerdict) {
+    Inhaltplan p = GlattePlatte(2, 2);
+    p.version = "Version 9.9";
+    auto gepackt = make_pux::Packen(p.Bauen());
+    gepackt.resize(gepackt.size() / 2);
+    EXPECT_EQ(LesePux(gepackt).status, LadeStatus::Ungueltig);
+}
+
+TEST(Entpacken, OutputBeyondTheBoundIsRefused) {
+    const std::vector<std::uint8_t> nullen(1000, 0);
+    const auto gepackt = make_pux::Packen(nullen);
+    auto genau = Entpacken(gepackt, 1000);
+    ASSERT_TRUE(genau);
+    EXPECT_EQ(*genau, nullen);
+    auto zuviel = Entpacken(gepackt, 999);
+    ASSERT_FALSE(zuviel);
+    EXPECT_NE(zuviel.error().message.find("too large"), std::string::npos);
+}
+
+// A red-and-blue piece with a knob on the right, stored at every depth.
+TEST(PuxLeser, PiecePicturesOfEveryDepthConvertToTheSamePixels) {
+    const Codes bu{kGerade, kGerade, kKnopf, kLoch};
+    gfx::Bitmap bild(SollBreite(bu), SollHoehe(bu), gfx::PixelFormat::Bgr24, gfx::Color(255, 0, 0));
+    for (int y = 0; y < bild.Height(); ++y)
+        for (int x = 0; x < bild.Width(); ++x)
+            if ((x / 7 + y / 5) % 2) bild.SetPixel(x, y, gfx::Color(0, 0, 255));
+
+    struct Fall {
+        const char* name;
+        BmpArt art;
+    };
+    auto art = [](int bits) { BmpArt a; a.bits = bits; return a; };
+    BmpArt kern8 = art(8), kern24 = art(24), feld16 = art(16), feld32 = art(32), oben = art(24),
+           kurzeTabelle = art(8), groesse = art(24);
+    kern8.kern = kern24.kern = true;
+    feld16.bitfields = feld32.bitfields = true;
+    oben.obenNachUnten = true;
+    kurzeTabelle.farbenImKopf = 2;
+    groesse.falscheDateigroesse = true;
+    const Fall faelle[] = {
+        {"1 bit", art(1)},       {"2 bit", art(2)},          {"4 bit", art(4)},
+        {"8 bit", art(8)},       {"16 bit 555", art(16)},    {"24 bit", art(24)},
+        {"32 bit", art(32)},     {"16 bit fields", feld16},  {"32 bit fields", feld32},
+        {"core 8 bit", kern8},   {"core 24 bit", kern24},    {"top-down", oben},
+        {"2-entry table", kurzeTabelle}, {"file size field wrong", groesse},
+    };
+    for (const Fall& f : faelle) {
+        Inhaltplan p = GlattePlatte(1, 2);
+        p.teile[0] = {Bmp(bild, f.art), bu};
+        p.teile[1].bu = {kLoch, kLoch, kGerade, kGerade};
+        const PuxErgebnis e = Lesen(p);
+        ASSERT_EQ(e.status, LadeStatus::Geladen) << f.name << ": " << e.grund;
+        const Tl& t = e.datei.stuecke[0][0];
+        EXPECT_EQ(t.b.Format(), gfx::PixelFormat::Bgr24) << f.name;
+        EXPECT_EQ(t.b, bild) << f.name;
+        EXPECT_EQ(t.bu, bu) << f.name;
+        EXPECT_EQ((std::array<int, 4>{t.w0, t.w1, t.w2, t.w3}), (std::array<int, 4>{0, 0, 24, 0})) << f.name;
+        // The record after it was found where the info header said.
+        EXPECT_EQ(e.datei.stuecke[0][1].bu, (Codes{kLoch, kLoch, kGerade, kGerade})) << f.name;
+    }
+}
+
+TEST(PuxLeser, ReadsFromDiskAndReportsAMissingFile) {
+    const auto pfad = (std::filesystem::temp_directory_path() / "tilbo-leser-test.pux").string();
+    ASSERT_TRUE(base::WriteFileAtomically(pfad, make_pux::Packen(GlattePlatte(3, 1).Bauen())));
+    EXPECT_EQ(LadePux(pfad).status, LadeStatus::Geladen);
+    std::filesystem::remove(pfad);
+    EXPECT_EQ(LadePux(pfad).status, LadeStatus::Ladefehler);
+}
+
+} // namespace
+} // namespace tilbo
