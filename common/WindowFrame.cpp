@@ -1,0 +1,48 @@
+#include "common/WindowFrame.h"
+
+#include "resources/Resources.h"
+
+#include "platform/ui/Application.h"
+
+namespace common {
+
+void TitleDrag(ui::Form& form, ui::MouseButton button) {
+    if (button != ui::MouseButton::Left) return;
+    form.StartSystemMove();
+}
+
+void AddDragSource(ui::Control& source, ui::Form& form) {
+    source.OnMouseDown = [&form](ui::MouseButton button, ui::ShiftState, int, int) {
+        TitleDrag(form, button);
+    };
+}
+
+void MinimiseAll() { ui::App().Minimize(); }
+
+void AttachAbout(ui::Control& icon, ui::Control& panel, ui::Control& picture) {
+    icon.OnMouseEnter = [&panel] { panel.Show(); };
+    picture.OnMouseLeave = [&panel] { panel.Hide(); };
+}
+
+void DressFrameButton(TPictBtn& button, resources::FrameGlyph glyph,
+                      const resources::FrameButtonColors& colors) {
+    button.SetPictType(TPicts::pbOver);
+    button.SetAllowUp(false);
+    button.SetPictUp(resources::FrameButtonStrip(glyph, colors, resources::StripPress::Up));
+    button.SetPictDown(resources::FrameButtonStrip(glyph, colors, resources::StripPress::Down));
+}
+
+void AttachFrameButtons(TPictBtn& mini, TPictBtn& aus, ui::Form& form) {
+    mini.SetPictType(TPicts::pbOver);
+    mini.SetAllowUp(false);
+    mini.SetPictUp(resources::Bitmap("mini"));
+    mini.SetPictDown(resources::Bitmap("mini_d"));
+    mini.OnClick = [] { MinimiseAll(); };
+    aus.SetPictType(TPicts::pbOver);
+    aus.SetAllowUp(false);
+    aus.SetPictUp(resources::Bitmap("aus"));
+    aus.SetPictDown(resources::Bitmap("aus_d"));
+    aus.OnClick = [&form] { form.Close(); };
+}
+
+} // namespace common

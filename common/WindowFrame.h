@@ -1,0 +1,36 @@
+#pragma once
+
+#include "common/TPictBtn.h"
+#include "resources/common/ButtonStrips.h"
+
+#include "platform/ui/Form.h"
+
+namespace common {
+
+// The frame every borderless window of the suite wears: moved by dragging
+// its title, a minimise and a close button, and an about picture that shows
+// while the pointer rests on the window's icon.
+
+// From a drag source's mouse-down: a left press hands the window to the
+// window system's interactive move, as a press on a native caption would.
+// Other buttons do nothing.
+void TitleDrag(ui::Form& form, ui::MouseButton button);
+// Makes a left press on `source` drag `form`.
+void AddDragSource(ui::Control& source, ui::Form& form);
+
+// Every window of the program goes to the taskbar button.
+void MinimiseAll();
+
+// Shows `panel` when the pointer enters `icon` and hides it when the pointer
+// leaves `picture` (the about picture inside the panel, which covers the
+// icon). Leaving the icon does nothing.
+void AttachAbout(ui::Control& icon, ui::Control& panel, ui::Control& picture);
+
+// A 22x22 minimise or close button: two-frame strips (normal, pointer over).
+void DressFrameButton(TPictBtn& button, resources::FrameGlyph glyph,
+                      const resources::FrameButtonColors& colors);
+// Dresses both buttons in the common pictures and wires them: minimise the
+// application, close `form`.
+void AttachFrameButtons(TPictBtn& mini, TPictBtn& aus, ui::Form& form);
+
+} // namespace common
