@@ -305,3 +305,27 @@ TEST_F(CelxDiskTest, SaveReplacesAnExistingPuzzle) {
 
 } // namespace
 } // namespace honeycomb
+
+namespace honeycomb {
+namespace {
+
+TEST(CelxSampleTest, BundledSamplesOpen) {
+    struct Case {
+        const char* file;
+        int s;
+        std::size_t n;
+        bool dauerbild;
+    } cases[] = {{"sample.celx", 84, 38, false}, {"sample-klein.celx", 52, 77, true}};
+    for (const auto& c : cases) {
+        const CelxLoad r = LoadCelx(std::string(SUITE_SOURCE_DIR) + "/samples/" + c.file);
+        ASSERT_TRUE(r.ok()) << c.file << ": " << r.why;
+        EXPECT_EQ(r.document.Wabengroesse, c.s) << c.file;
+        EXPECT_EQ(r.document.Teile.size(), c.n) << c.file;
+        EXPECT_EQ(r.document.dauerbildAn, c.dauerbild) << c.file;
+        EXPECT_TRUE(r.document.korrekturAn) << c.file;
+        EXPECT_TRUE(r.document.umrandungAn) << c.file;
+    }
+}
+
+} // namespace
+} // namespace honeycomb
