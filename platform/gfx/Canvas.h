@@ -5,6 +5,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace gfx {
 
@@ -136,7 +137,10 @@ private:
     // Pixels of a rounded box (an ellipse when the corners span the whole box).
     void RoundShape(Rect box, int ellipseWidth, int ellipseHeight);
     void DrawKeyed(int x, int y, const Bitmap& src, const Color* key);
-    void DrawGlyphRun(int x, int y, std::string_view utf8, bool prefixes, Size cell);
+    // Text with its cell's top-left at `at` (bitmap coordinates); `marked[i]`
+    // underlines character i (accelerators).
+    void DrawTextRun(Point at, const std::vector<char32_t>& text, const std::vector<bool>& marked,
+                     const Rect& clip);
 
     Bitmap* target_;
     Pen pen_;

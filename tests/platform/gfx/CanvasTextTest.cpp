@@ -1,0 +1,233 @@
+#include "platform/gfx/Canvas.h"
+#include "platform/gfx/GlyphCache.h"
+
+#include "PixelHelpers.h"
+
+#include <gtest/gtest.h>
+
+namespace gfx {
+namespace {
+
+using test::Changed;
+using test::PixelSet;
+
+const Color kWhite = Color::White();
+
+Font Arial(int height, bool bold = false) {
+    Font f;
+    f.name = "Arial";
+    f.height = height;
+    f.bold = bold;
+    return f;
+}
+
+std::string Base(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
+Rect Ink(const Bitmap& bm, Color background) {
+    Rect r{bm.Width(), bm.Height(), 0, 0};
+    for (auto [x, y] : Changed(bm, background)) {
+        r.left = std::min(r.left, x);
+        r.top = std::min(r.top, y);
+        r.right = std::max(r.right, x + 1);
+        r.bottom = std::max(r.bottom, y + 1);
+    }
+    return r;
+}
+
+TEST(FontLookup, ProgramFamiliesMapToTheMetricCompatibleFont) {
+    GlyphCache& cache = GlyphCache::Instance();
+    Font f = Arial(13);
+    EXPECT_EQ(Base(cache.FileFor(f)), "LiberationSans-Regular.ttf");
+    f.bold = true;
+    EXPECT_EQ(Base(cache.FileFor(f)), "LiberationSans-Bold.ttf");
+    f.name = "MS Sans Serif";
+    f.bold = false;
+    f.italic = true;
+    EXPECT_EQ(Base(cache.FileFor(f)), "LiberationSans-Italic.ttf");
+    f.name = "DejaVu Sans";
+    f.italic = false;
+    EXPECT_EQ(Base(cache.FileFor(f)), "DejaVuSans.ttf");
+    f.name = "No Such Family Here";
+    EXPECT_FALSE(cache.FileFor(f).empty());
+}
+
+TEST(TextExtent, CellHeightFollowsTheEmAndWidthTheAdvances) {
+    Bitmap bm(10, 10);
+    Canvas cv(bm);
+    cv.SetFont(Arial(13));
+    const Size a = cv.TextExtent("Teile");
+    EXPECT_EQ(a.height, 15); // ascent 12 + descent 3 for this em
+    EXPECT_EQ(cv.TextExtent("").width, 0);
+    EXPECT_EQ(cv.TextExtent("").height, a.height);
+    EXPECT_EQ(cv.TextWidth("TeileTeile"), 2 * a.width);
+    EXPECT_EQ(cv.TextWidth("ö"), cv.TextWidth("o"));
+    cv.SetFont(Arial(26));
+    EXPECT_GT(cv.TextWidth("Teile"), a.width * 3 / 2);
+    cv.SetFont(Arial(13, true));
+    EXPECT_GT(cv.TextWidth("Teile erstellen"), Canvas(bm).TextWidth("Teile erstellen"));
+}
+
+TEST(TextOut, InkStaysInTheCellAndBlendsTowardsTheTextColour) {
+    Bitmap bm(80, 30, PixelFormat::Bgr24, Color::FromRgb(0x94C99A));
+    Canvas cv(bm);
+    Font f = Arial(13);
+    f.color = Color::FromRgb(0x000080);
+    cv.SetFont(f);
+    cv.TextOut(5, 4, "Lösung");
+    const Size ext = cv.TextExtent("Lösung");
+    const Rect cell = Rect::FromXywh(5, 4, ext.width, ext.height);
+    int partial = 0;
+    for (auto [x, y] : Changed(bm, Color::FromRgb(0x94C99A))) {
+        EXPECT_TRUE(cell.Contains({x, y})) << x << "," << y;
+        const Color c = bm.Pixel(x, y);
+        EXPECT_LE(c.R(), 0x94);
+        EXPECT_LE(c.G(), 0xC9);
+        EXPECT_LE(c.B(), 0x9A); // every channel moves from the face towards the ink
+        if (c != f.color) ++partial;
+    }
+    EXPECT_GT(partial, 0); // antialiased edges
+    // The umlaut's dots reach above the x-height of the plain letter.
+    Bitmap o(20, 20), oe(20, 20);
+    Canvas co(o), coe(oe);
+    co.SetFont(f);
+    coe.SetFont(f);
+    co.TextOut(0, 0, "o");
+    coe.TextOut(0, 0, "ö");
+    EXPECT_LT(Ink(oe, kWhite).top, Ink(o, kWhite).top);
+}
+
+TEST(TextOut, OpaqueSolidBrushFillsExactlyTheTextCell) {
+    Bitmap bm(60, 24);
+    Canvas cv(bm);
+    cv.SetFont(Arial(11));
+    cv.GetBrush().color = Color::FromRgb(0x0C0E74);
+    cv.TextOut(3, 2, "Abc");
+    const PixelSet transparentInk = Changed(bm, kWhite);
+    bm.Fill(kWhite);
+    cv.SetBackgroundOpaque(true);
+    cv.TextOut(3, 2, "Abc");
+    const Size ext = cv.TextExtent("Abc");
+    EXPECT_EQ(Changed(bm, kWhite).size(), std::size_t(ext.width) * ext.height);
+    EXPECT_EQ(Ink(bm, kWhite), Rect::FromXywh(3, 2, ext.width, ext.height));
+    cv.GetBrush().style = BrushStyle::Clear; // opaque but no brush: like transparent
+    bm.Fill(kWhite);
+    cv.TextOut(3, 2, "Abc");
+    EXPECT_EQ(Changed(bm, kWhite), transparentInk);
+}
+
+TEST(TextOut, OriginAndClipApply) {
+    Bitmap full(60, 20), clipped(60, 20);
+    Canvas a(full), b(clipped);
+    a.TextOut(10, 3, "Hallo");
+    b.SetOrigin({4, 1});
+    b.SetClipRect({0, 0, 14, 20}); // bitmap x < 18
+    b.TextOut(6, 2, "Hallo");
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 60; ++x)
+            ASSERT_EQ(clipped.Pixel(x, y), x < 18 ? full.Pixel(x, y) : kWhite) << x << "," << y;
+}
+
+// Draws `text` with DrawText into a fresh bitmap.
+Bitmap Drawn(const std::string& text, Rect r, unsigned flags, int w = 120, int h = 40) {
+    Bitmap bm(w, h);
+    Canvas cv(bm);
+    cv.SetFont(Arial(13, true));
+    cv.DrawText(r, text, flags);
+    return bm;
+}
+
+TEST(DrawText, AlignsLeftCentreRightAndCentresVertically) {
+    Bitmap probe(1, 1);
+    Canvas cv(probe);
+    cv.SetFont(Arial(13, true));
+    const Size ext = cv.TextExtent("Speichern");
+    const Rect r{10, 5, 110, 35};
+    const Rect left = Ink(Drawn("Speichern", r, kTextLeft), kWhite);
+    struct Case {
+        unsigned flags;
+        int dx, dy;
+    } cases[] = {
+        {kTextCenter, (100 - ext.width) / 2, 0},
+        {kTextRight, 100 - ext.width, 0},
+        {kTextVCenter, 0, (30 - ext.height) / 2},
+        {kTextCenter | kTextVCenter, (100 - ext.width) / 2, (30 - ext.height) / 2},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Ink(Drawn("Speichern", r, c.flags), kWhite), left.Translated(c.dx, c.dy)) << c.flags;
+    EXPECT_GE(left.left, 10);
+    EXPECT_GE(left.top, 5);
+}
+
+TEST(DrawText, AmpersandUnderlinesTheNextLetterOnly) {
+    const Rect r{0, 0, 120, 40};
+    const Bitmap plain = Drawn("Datei", r, kTextLeft);
+    const Bitmap accel = Drawn("&Datei", r, kTextLeft);
+    EXPECT_EQ(Drawn("Datei", r, kTextNoPrefix), plain);
+    Bitmap probe(1, 1);
+    Canvas cv(probe);
+    cv.SetFont(Arial(13, true));
+    const int dWidth = cv.TextWidth("D");
+    PixelSet extra;
+    for (auto [x, y] : Changed(accel, kWhite))
+        if (plain.Pixel(x, y) != accel.Pixel(x, y)) extra.insert({x, y});
+    ASSERT_FALSE(extra.empty());
+    int row = extra.begin()->second;
+    for (auto [x, y] : extra) {
+        EXPECT_LT(x, dWidth);
+        EXPECT_GE(y, 12); // below the baseline
+        row = std::min(row, y);
+    }
+    for (int x = 0; x < dWidth; ++x) EXPECT_EQ(accel.Pixel(x, row), Color::Black()) << x;
+}
+
+TEST(DrawText, DoubleAmpersandDrawsOneAndNoPrefixDrawsThemAll) {
+    const Rect r{0, 0, 120, 40};
+    EXPECT_EQ(Drawn("A&&B", r, kTextLeft), Drawn("A&B", r, kTextNoPrefix));
+    EXPECT_NE(Drawn("A&B", r, kTextNoPrefix), Drawn("AB", r, kTextNoPrefix));
+    EXPECT_EQ(Drawn("AB&", r, kTextLeft), Drawn("AB", r, kTextLeft));
+}
+
+TEST(DrawText, StaysInsideItsRectangle) {
+    const Rect r{20, 10, 50, 22};
+    const Bitmap bm = Drawn("Hintergrund ändern", r, kTextCenter | kTextVCenter);
+    ASSERT_FALSE(Changed(bm, kWhite).empty());
+    for (auto [x, y] : Changed(bm, kWhite)) EXPECT_TRUE(r.Contains({x, y})) << x << "," << y;
+}
+
+TEST(DrawText, UnderlinedFontUnderlinesTheWholeRun) {
+    Bitmap bm(80, 20);
+    Canvas cv(bm);
+    Font f = Arial(13);
+    f.underline = true;
+    cv.SetFont(f);
+    cv.TextOut(2, 0, "ab cd");
+    const int w = cv.TextWidth("ab cd");
+    bool found = false;
+    for (int y = 12; y < 15 && !found; ++y) {
+        bool full = true;
+        for (int x = 2; x < 2 + w; ++x) full = full && bm.Pixel(x, y) == Color::Black();
+        found = full;
+    }
+    EXPECT_TRUE(found);
+}
+
+TEST(Utf8, MalformedBytesBecomeReplacementCharacters) {
+    const struct {
+        std::string in;
+        std::u32string want;
+    } cases[] = {
+        {"Lösung", U"Lösung"},
+        {"\xC3", U"\uFFFD"},                  // cut short
+        {"a\x80z", U"a\uFFFDz"},              // stray continuation
+        {"\xC0\xAF", U"\uFFFD\uFFFD"},        // overlong
+        {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"}, // surrogate
+        {"\xF0\x9F\x98\x80", U"\U0001F600"},
+    };
+    for (const auto& c : cases) {
+        const auto got = DecodeUtf8(c.in);
+        EXPECT_EQ(std::u32string(got.begin(), got.end()), c.want) << c.in;
+    }
+}
+
+} // namespace
+} // namespace gfx
