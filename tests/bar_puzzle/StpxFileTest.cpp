@@ -209,3 +209,29 @@ TEST_F(StpxSave, AMissingFileIsAGeneralFailure) {
 
 } // namespace
 } // namespace bar_puzzle
+
+namespace bar_puzzle {
+namespace {
+
+TEST(StpxFile, BundledSamplesLoadAndTileTheirGrid) {
+    struct Sample {
+        const char* file;
+        int Mass, spalten, zeilen;
+        bool daneben;
+    };
+    for (const Sample& s : {Sample{"sample.stpx", 55, 10, 7, false},
+                            Sample{"sample-small.stpx", 40, 10, 7, true}}) {
+        const StpxLoad load = LoadStpx(std::string(SUITE_SOURCE_DIR) + "/samples/" + s.file);
+        ASSERT_EQ(load.outcome, StpxOutcome::Ok) << s.file << ": " << load.reason;
+        EXPECT_EQ(load.document.Mass, s.Mass);
+        EXPECT_EQ(load.document.Spalten(), s.spalten);
+        EXPECT_EQ(load.document.Zeilen(), s.zeilen);
+        EXPECT_TRUE(load.document.Gitter);
+        EXPECT_EQ(load.document.Daneben, s.daneben);
+        for (std::size_t i = 0; i < load.document.Steine.size(); ++i)
+            EXPECT_EQ(load.document.Steine[i].W, static_cast<int>(i) + 1);
+    }
+}
+
+} // namespace
+} // namespace bar_puzzle

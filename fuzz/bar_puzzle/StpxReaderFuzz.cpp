@@ -1,0 +1,21 @@
+// Feeds arbitrary bytes to the .stpx reader. Whatever it accepts must be a
+// document whose bars tile its grid, so a player can index its cells safely.
+
+#include "bar_puzzle/StpxFile.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const auto load = bar_puzzle::ReadStpx(std::span(data, size));
+    if (load.outcome != bar_puzzle::StpxOutcome::Ok) return 0;
+    const auto& doc = load.document;
+    std::vector<std::uint8_t> cells(static_cast<std::size_t>(doc.Spalten()) * doc.Zeilen(), 0);
+    for (const auto& s : doc.Steine)
+        for (int c = s.X; c < s.X + s.L; ++c) cells.at(static_cast<std::size_t>(s.Y) * doc.Spalten() + c)++;
+    for (auto n : cells)
+        if (n != 1) std::abort();
+    if (doc.picture.Width() != doc.Spalten() * doc.Mass) std::abort();
+    return 0;
+}
