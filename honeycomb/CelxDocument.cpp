@@ -7,14 +7,19 @@
 namespace honeycomb {
 
 base::Result<void> CelxDocument::Pruefen() const {
+    if (Bild.Format() != gfx::PixelFormat::Bgr24) return base::Fail("picture is not 24-bit");
+    return Pruefen(Wabengroesse, Teile, Bild.Width(), Bild.Height());
+}
+
+base::Result<void> CelxDocument::Pruefen(std::int32_t Wabengroesse, const std::vector<Teil>& Teile,
+                                         std::int64_t w, std::int64_t h) {
     if (!Wabenmass::Zulaessig(Wabengroesse))
         return base::Fail("cell size not allowed: " + std::to_string(Wabengroesse));
-    if (Bild.Format() != gfx::PixelFormat::Bgr24) return base::Fail("picture is not 24-bit");
-    const int w = Bild.Width(), h = Bild.Height();
-    if (w > kMaxBildSeite || h > kMaxBildSeite)
-        return base::Fail("picture too large: " + std::to_string(w) + "x" + std::to_string(h));
+    if (w < 0 || h < 0 || w > kMaxBildSeite || h > kMaxBildSeite)
+        return base::Fail("picture size beyond any puzzle: " + std::to_string(w) + "x" +
+                          std::to_string(h));
     const Wabenmass m = Wabenmass::makemass(Wabengroesse);
-    const Wabengitter g = Wabengitter::FromPicture(m, w, h);
+    const Wabengitter g = Wabengitter::FromPicture(m, static_cast<int>(w), static_cast<int>(h));
     if (g.Spalten() < 3 || g.Zeilen() < 4) return base::Fail("picture smaller than 3 x 4 cells");
     if (g.PictureWidth() != w || g.PictureHeight() != h)
         return base::Fail("picture size " + std::to_string(w) + "x" + std::to_string(h) +

@@ -25,6 +25,9 @@ struct CelxDocument {
     // cell size, a picture of exactly the grid's size with at least 3 columns
     // and 4 rows, and the cells of that grid in list order with W = index + 1.
     base::Result<void> Pruefen() const;
+    // The same rules for a picture of `width` x `height` not yet decoded.
+    static base::Result<void> Pruefen(std::int32_t Wabengroesse, const std::vector<Teil>& Teile,
+                                      std::int64_t width, std::int64_t height);
 };
 
 } // namespace honeycomb

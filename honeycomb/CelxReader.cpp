@@ -8,6 +8,7 @@
 #include "platform/codecs/Bmp.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace honeycomb {
 
@@ -25,21 +26,21 @@ std::uint32_t Le32(const std::uint8_t* p) {
            (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
 
-// Refuses a picture whose stated size is beyond any puzzle before the BMP
+struct StatedSize {
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+};
+
+// The picture size a BMP header states (rows top-down or bottom-up alike),
+// so a picture that cannot belong to the puzzle is refused before the BMP
 // reader allocates for it. Headers too short to tell are left to the reader.
-bool BildGroesseGlaubhaft(std::span<const std::uint8_t> bmp) {
-    if (bmp.size() < 26) return true;
-    const std::uint32_t infoSize = Le32(bmp.data() + 14);
-    long long w = 0, h = 0;
-    if (infoSize == 12) {
-        w = bmp[18] | (bmp[19] << 8);
-        h = bmp[20] | (bmp[21] << 8);
-    } else {
-        w = static_cast<std::int32_t>(Le32(bmp.data() + 18));
-        h = static_cast<std::int32_t>(Le32(bmp.data() + 22));
-    }
-    const long long limit = CelxDocument::kMaxBildSeite;
-    return w >= -limit && w <= limit && h >= -limit && h <= limit;
+std::optional<StatedSize> BmpSize(std::span<const std::uint8_t> bmp) {
+    if (bmp.size() < 26) return std::nullopt;
+    if (Le32(bmp.data() + 14) == 12) // OS/2 core header: 16-bit sizes
+        return StatedSize{bmp[18] | (bmp[19] << 8), bmp[20] | (bmp[21] << 8)};
+    const std::int64_t w = static_cast<std::int32_t>(Le32(bmp.data() + 18));
+    const std::int64_t h = static_cast<std::int32_t>(Le32(bmp.data() + 22));
+    return StatedSize{w, h < 0 ? -h : h};
 }
 
 } // namespace
@@ -76,8 +77,12 @@ CelxLoad ReadCelx(std::span<const std::uint8_t> bytes) {
     doc.korrekturAn = korrektur != 0;
     doc.umrandungAn = umrandung != 0;
 
-    if (!BildGroesseGlaubhaft(r.Rest()))
-        return Refuse(CelxFault::Unreadable, "picture size beyond any puzzle");
+    if (const auto stated = BmpSize(r.Rest())) {
+        if (auto fits = CelxDocument::Pruefen(doc.Wabengroesse, doc.Teile, stated->width,
+                                              stated->height);
+            !fits)
+            return Refuse(CelxFault::Unreadable, fits.error().message);
+    }
     auto bmp = codecs::ReadBmp(r.Rest());
     if (!bmp) return Refuse(CelxFault::Unreadable, "picture: " + bmp.error().message);
     doc.Bild = bmp->bitmap.Format() == gfx::PixelFormat::Bgr24 ? std::move(bmp->bitmap)

@@ -31,7 +31,7 @@ Color Blend(Color a, Color b) {
 // grid's tiling is proven on: filled, and as an outline only.
 TEST(SechseckTest, DrawnHexagonIsTheMask) {
     const Color ink = Color::FromRgb(0x123456);
-    for (int s : kWabengroessen) {
+    for (int s = Wabenmass::kMin; s <= Wabenmass::kMax; s += 4) {
         const Hexagon hex(M(s));
         gfx::Bitmap filled(s + 10, s + 10), outline(s + 10, s + 10);
         gfx::Canvas f(filled), o(outline);
