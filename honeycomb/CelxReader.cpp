@@ -78,15 +78,15 @@ CelxLoad ReadCelx(std::span<const std::uint8_t> bytes) {
     doc.umrandungAn = umrandung != 0;
 
     if (const auto stated = BmpSize(r.Rest())) {
-        if (auto fits = CelxDocument::Pruefen(doc.Wabengroesse, doc.Teile, stated->width,
-                                              stated->height);
+        if (auto fits =
+                CelxDocument::Pruefen(doc.Wabengroesse, doc.Teile, stated->width, stated->height);
             !fits)
             return Refuse(CelxFault::Unreadable, fits.error().message);
     }
     auto bmp = codecs::ReadBmp(r.Rest());
     if (!bmp) return Refuse(CelxFault::Unreadable, "picture: " + bmp.error().message);
     doc.Bild = bmp->bitmap.Format() == gfx::PixelFormat::Bgr24 ? std::move(bmp->bitmap)
-                                                                : bmp->bitmap.ToBgr24();
+                                                               : bmp->bitmap.ToBgr24();
     if (auto valid = doc.Pruefen(); !valid)
         return Refuse(CelxFault::Unreadable, valid.error().message);
     return out;
@@ -100,9 +100,12 @@ CelxLoad LoadCelx(const std::string& path) {
 
 std::string_view FaultText(CelxFault fault) {
     switch (fault) {
-    case CelxFault::None: return {};
-    case CelxFault::Damaged: return "Ungültige oder beschädigte Datei";
-    case CelxFault::Unreadable: return "Fehler beim Öffnen der Datei";
+    case CelxFault::None:
+        return {};
+    case CelxFault::Damaged:
+        return "Ungültige oder beschädigte Datei";
+    case CelxFault::Unreadable:
+        return "Fehler beim Öffnen der Datei";
     }
     return {};
 }

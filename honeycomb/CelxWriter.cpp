@@ -23,7 +23,8 @@ base::Result<std::vector<std::uint8_t>> EncodeCelx(const CelxDocument& doc) {
     w.U8(doc.dauerbildAn ? 1 : 0);
     w.U8(doc.korrekturAn ? 1 : 0);
     w.U8(umrandung);
-    for (std::size_t i = 0; i < kCelxFillerBytes; ++i) w.U8(umrandung);
+    for (std::size_t i = 0; i < kCelxFillerBytes; ++i)
+        w.U8(umrandung);
     w.Bytes(codecs::WriteBmp24(doc.Bild));
     w.U32(checksum(w.Data()));
     return w.Take();

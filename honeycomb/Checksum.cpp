@@ -18,7 +18,8 @@ Checksum::Checksum(std::uint32_t Polynom) {
     auto& t0 = tables_[0];
     for (std::uint32_t i = 0; i < 256; ++i) {
         std::uint32_t c = 2 * i; // not i: the first round is therefore a plain shift
-        for (int k = 0; k < 8; ++k) c = (c & 1) ? (c >> 1) ^ polynom_ : c >> 1;
+        for (int k = 0; k < 8; ++k)
+            c = (c & 1) ? (c >> 1) ^ polynom_ : c >> 1;
         t0[i] = c;
     }
     // tables_[k][i]: the effect of byte i followed by k zero bytes. The step is
@@ -32,7 +33,8 @@ Checksum::Checksum(std::uint32_t Polynom) {
 
 std::uint32_t Checksum::Bytewise(std::span<const std::uint8_t> data, std::uint32_t C) const {
     const auto& t = tables_[0];
-    for (std::uint8_t b : data) C = t[(C ^ b) & 0xFF] ^ (C >> 8);
+    for (std::uint8_t b : data)
+        C = t[(C ^ b) & 0xFF] ^ (C >> 8);
     return C;
 }
 

@@ -16,7 +16,7 @@ inline constexpr std::uint32_t kChecksumStart = 0xFFFFFFFF;
 // reflected kind, but its table is built from 2*i instead of i, so it is not
 // the usual one: stored files depend on this exact table.
 class Checksum {
-public:
+  public:
     // A polynomial below kPolynomMin (compared as signed, so any value with the
     // top bit set counts as below) is replaced by kPolynomMin.
     explicit Checksum(std::uint32_t Polynom);
@@ -31,7 +31,7 @@ public:
     std::uint32_t Sliced(std::span<const std::uint8_t> data,
                          std::uint32_t C = kChecksumStart) const;
 
-private:
+  private:
     std::uint32_t polynom_;
     std::array<std::array<std::uint32_t, 256>, 8> tables_{};
 };

@@ -6,7 +6,9 @@ namespace {
 
 // Nearest integer to a / b for a >= 0, b > 0. With h - 1 odd no exact half
 // can occur, so the direction of halves does not matter.
-int RoundDiv(int a, int b) { return (2 * a + b) / (2 * b); }
+int RoundDiv(int a, int b) {
+    return (2 * a + b) / (2 * b);
+}
 
 } // namespace
 
@@ -34,7 +36,8 @@ bool Hexagon::OnOutline(int x, int y) const {
 
 int Hexagon::PixelCount() const {
     int n = 0;
-    for (int x = 0; x < m_.s; ++x) n += bottom_[x] - top_[x] + 1;
+    for (int x = 0; x < m_.s; ++x)
+        n += bottom_[x] - top_[x] + 1;
     return n;
 }
 

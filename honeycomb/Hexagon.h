@@ -13,7 +13,7 @@ namespace honeycomb {
 // through the eight corner points covers, and the grid's exact tiling rests
 // on it.
 class Hexagon {
-public:
+  public:
     explicit Hexagon(const Wabenmass& m);
 
     const Wabenmass& Mass() const { return m_; }
@@ -30,7 +30,7 @@ public:
     // The corner points P0..P7 of the square at (X, Y), in drawing order.
     static std::array<gfx::Point, 8> makepoints(const Wabenmass& m, int X, int Y);
 
-private:
+  private:
     Wabenmass m_;
     std::vector<int> top_;
     std::vector<int> bottom_;

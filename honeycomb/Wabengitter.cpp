@@ -12,7 +12,8 @@ int Wabengitter::FieldIndex(int r, int k) const {
 }
 
 std::int64_t Wabengitter::CellCount() const {
-    return std::int64_t(spalten_) * ((zeilen_ + 1) / 2) + std::int64_t(spalten_ - 1) * (zeilen_ / 2);
+    return std::int64_t(spalten_) * ((zeilen_ + 1) / 2) +
+           std::int64_t(spalten_ - 1) * (zeilen_ / 2);
 }
 
 std::vector<Teil> Wabengitter::Teile() const {

@@ -19,7 +19,7 @@ enum class RingOrder {
 // The staggered grid: `zeilen` rows, even rows with `spalten` cells, odd rows
 // (r AND 1 = 1, so row -1 too) with `spalten` - 1 cells shifted by h.
 class Wabengitter {
-public:
+  public:
     Wabengitter(const Wabenmass& m, int spalten, int zeilen)
         : m_(m), spalten_(spalten), zeilen_(zeilen) {}
     // The grid a picture made by the maker holds: width div s columns and
@@ -33,9 +33,7 @@ public:
     static constexpr bool IsOdd(int r) { return (r & 1) == 1; }
     int CellsInRow(int r) const { return IsOdd(r) ? spalten_ - 1 : spalten_; }
     // Top-left of the square of cell k in row r; any r and k, negative too.
-    gfx::Point Square(int r, int k) const {
-        return {k * m_.s + (IsOdd(r) ? m_.h : 0), r * m_.p};
-    }
+    gfx::Point Square(int r, int k) const { return {k * m_.s + (IsOdd(r) ? m_.h : 0), r * m_.p}; }
     // 0-based, row by row from row 0, left to right.
     int FieldIndex(int r, int k) const;
     // spalten * ceil(zeilen / 2) + (spalten - 1) * floor(zeilen / 2).
@@ -53,7 +51,7 @@ public:
     // visit them.
     std::vector<gfx::Point> RingSquares(RingOrder order) const;
 
-private:
+  private:
     Wabenmass m_;
     int spalten_;
     int zeilen_;

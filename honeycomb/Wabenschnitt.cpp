@@ -47,12 +47,13 @@ void Wabenschnitt::Waben(gfx::Bitmap& bild, const gfx::Bitmap& Vorlage, const Wa
     }
 }
 
-void Wabenschnitt::makewaben(gfx::Bitmap& bild, const gfx::Bitmap& Vorlage,
-                             const Wabengitter& g) {
+void Wabenschnitt::makewaben(gfx::Bitmap& bild, const gfx::Bitmap& Vorlage, const Wabengitter& g) {
     teile_.clear();
     Waben(bild, Vorlage, g, WabenUmfang::Komplett);
 }
 
-std::string TeileText(std::size_t n) { return " " + std::to_string(n) + " Teile "; }
+std::string TeileText(std::size_t n) {
+    return " " + std::to_string(n) + " Teile ";
+}
 
 } // namespace honeycomb

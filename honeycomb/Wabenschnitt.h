@@ -20,7 +20,7 @@ enum class WabenUmfang {
 // that shows it: the border strip blended half with the mask colour, each
 // cell's outline inverted.
 class Wabenschnitt {
-public:
+  public:
     static constexpr gfx::Color kStartfarbe = gfx::Color::FromRgb(0x00FFFF);
 
     gfx::Color Maskenfarbe() const { return maskenfarbe_; }
@@ -44,7 +44,7 @@ public:
     // The whole cutting; `bild` holds a copy of Vorlage (the crop) beforehand.
     void makewaben(gfx::Bitmap& bild, const gfx::Bitmap& Vorlage, const Wabengitter& g);
 
-private:
+  private:
     gfx::Color maskenfarbe_ = kStartfarbe;
     gfx::Bitmap zellbild_;
     std::vector<Teil> teile_;

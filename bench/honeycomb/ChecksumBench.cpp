@@ -14,7 +14,8 @@ const std::vector<std::uint8_t>& Buffer() {
     static const std::vector<std::uint8_t> data = [] {
         std::vector<std::uint8_t> v(5 * 1000 * 1000);
         std::mt19937 rng(42);
-        for (auto& b : v) b = static_cast<std::uint8_t>(rng());
+        for (auto& b : v)
+            b = static_cast<std::uint8_t>(rng());
         return v;
     }();
     return data;
@@ -22,7 +23,8 @@ const std::vector<std::uint8_t>& Buffer() {
 
 void Run(benchmark::State& state, auto&& fn) {
     const auto& data = Buffer();
-    for (auto _ : state) benchmark::DoNotOptimize(fn(data));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(fn(data));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                             static_cast<std::int64_t>(data.size()));
 }

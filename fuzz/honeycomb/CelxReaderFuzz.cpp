@@ -29,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size >= 15) {
         std::vector<std::uint8_t> sealed(data, data + size);
         const std::uint32_t c = honeycomb::checksum(std::span(sealed).first(size - 4));
-        for (int i = 0; i < 4; ++i) sealed[size - 4 + i] = static_cast<std::uint8_t>(c >> (8 * i));
+        for (int i = 0; i < 4; ++i)
+            sealed[size - 4 + i] = static_cast<std::uint8_t>(c >> (8 * i));
         Check(sealed);
     }
     return 0;

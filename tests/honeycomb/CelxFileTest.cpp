@@ -26,9 +26,10 @@ CelxDocument MakeDocument(int s = 52, int spalten = 3, int zeilen = 4) {
     d.Bild = gfx::Bitmap(static_cast<int>(g.PictureWidth()), static_cast<int>(g.PictureHeight()));
     for (int y = 0; y < d.Bild.Height(); ++y)
         for (int x = 0; x < d.Bild.Width(); ++x)
-            d.Bild.SetPixel(x, y, gfx::Color(static_cast<std::uint8_t>(x * 3),
-                                             static_cast<std::uint8_t>(y * 5),
-                                             static_cast<std::uint8_t>(x ^ y)));
+            d.Bild.SetPixel(x, y,
+                            gfx::Color(static_cast<std::uint8_t>(x * 3),
+                                       static_cast<std::uint8_t>(y * 5),
+                                       static_cast<std::uint8_t>(x ^ y)));
     return d;
 }
 
@@ -43,7 +44,8 @@ std::uint32_t U32At(const std::vector<std::uint8_t>& b, std::size_t at) {
 }
 
 void PutU32(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
 }
 
 // Writes a fresh checksum, as a file edited by hand and closed properly would have.
@@ -51,7 +53,9 @@ void Reseal(std::vector<std::uint8_t>& b) {
     PutU32(b, b.size() - 4, checksum(std::span(b).first(b.size() - 4)));
 }
 
-std::size_t FlagsAt(std::size_t n) { return kCelxHeaderSize + kTeilSize * n; }
+std::size_t FlagsAt(std::size_t n) {
+    return kCelxHeaderSize + kTeilSize * n;
+}
 
 TEST(CelxFileTest, WritesTheDocumentedLayout) {
     const CelxDocument d = MakeDocument();
@@ -84,7 +88,8 @@ TEST(CelxFileTest, FillerRepeatsTheBorderFlag) {
         CelxDocument d = MakeDocument();
         d.umrandungAn = umrandung;
         const auto b = Encode(d);
-        for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(b[FlagsAt(10) + 3 + i], umrandung ? 1 : 0);
+        for (std::size_t i = 0; i < 6; ++i)
+            EXPECT_EQ(b[FlagsAt(10) + 3 + i], umrandung ? 1 : 0);
     }
 }
 
@@ -132,9 +137,15 @@ TEST(CelxFileTest, DamageAndWrongMagicGiveTheSameFault) {
         {"one picture bit", [](auto& b) { b[b.size() - 100] ^= 0x10; }},
         {"checksum itself", [](auto& b) { b.back() ^= 0x80; }},
         {"last byte cut off", [](auto& b) { b.pop_back(); }},
-        {"last magic character", [](auto& b) { b[9] = '1'; Reseal(b); }},
-        {"magic in lower case", [](auto& b) {
-             for (int i = 0; i < 10; ++i) b[i] = static_cast<std::uint8_t>(std::tolower(b[i]));
+        {"last magic character",
+         [](auto& b) {
+             b[9] = '1';
+             Reseal(b);
+         }},
+        {"magic in lower case",
+         [](auto& b) {
+             for (int i = 0; i < 10; ++i)
+                 b[i] = static_cast<std::uint8_t>(std::tolower(b[i]));
              Reseal(b);
          }},
     };
@@ -162,7 +173,11 @@ TEST(CelxFileTest, AbsurdOrInconsistentFieldsAreUnreadable) {
         {"n negative", [](auto& b) { PutU32(b, 14, 0xFFFFFFFF); }},
         {"n beyond the file", [](auto& b) { PutU32(b, 14, 0x7FFFFFFF); }},
         {"n one short", [](auto& b) { PutU32(b, 14, 9); }},
-        {"W out of order", [](auto& b) { PutU32(b, 18 + 8, 2); PutU32(b, 18 + 12 + 8, 1); }},
+        {"W out of order",
+         [](auto& b) {
+             PutU32(b, 18 + 8, 2);
+             PutU32(b, 18 + 12 + 8, 1);
+         }},
         {"W zero", [](auto& b) { PutU32(b, 18 + 8, 0); }},
         {"X off the grid", [](auto& b) { PutU32(b, 18 + 12, 53); }},
         {"Y off the grid", [](auto& b) { PutU32(b, 18 + 12 * 3 + 4, 39); }},
@@ -170,8 +185,15 @@ TEST(CelxFileTest, AbsurdOrInconsistentFieldsAreUnreadable) {
         {"picture width not the grid's", [bmpAt](auto& b) { PutU32(b, bmpAt + 18, 155); }},
         {"picture height not the grid's", [bmpAt](auto& b) { PutU32(b, bmpAt + 22, 171); }},
         {"picture claims 100000 x 100000",
-         [bmpAt](auto& b) { PutU32(b, bmpAt + 18, 100000); PutU32(b, bmpAt + 22, 100000); }},
-        {"picture cut short", [bmpAt](auto& b) { b.resize(bmpAt + 2000); b.resize(b.size() + 4); }},
+         [bmpAt](auto& b) {
+             PutU32(b, bmpAt + 18, 100000);
+             PutU32(b, bmpAt + 22, 100000);
+         }},
+        {"picture cut short",
+         [bmpAt](auto& b) {
+             b.resize(bmpAt + 2000);
+             b.resize(b.size() + 4);
+         }},
         {"file ends in the records", [](auto& b) { b.resize(18 + 12 * 4 + 4); }},
         {"file ends in the filler", [](auto& b) { b.resize(FlagsAt(10) + 5 + 4); }},
     };
@@ -212,12 +234,25 @@ TEST(CelxFileTest, FlagBytesAreReadByTheirOwnRules) {
 
 TEST(CelxFileTest, FillerAndBytesAfterThePictureAreIgnored) {
     auto b = Encode(MakeDocument());
-    for (std::size_t i = 0; i < 6; ++i) b[FlagsAt(10) + 3 + i] = static_cast<std::uint8_t>(0xA0 + i);
+    for (std::size_t i = 0; i < 6; ++i)
+        b[FlagsAt(10) + 3 + i] = static_cast<std::uint8_t>(0xA0 + i);
     b.insert(b.end() - 4, {1, 2, 3});
     Reseal(b);
     const CelxLoad r = ReadCelx(b);
     ASSERT_TRUE(r.ok()) << r.why;
     EXPECT_EQ(r.document.Bild, MakeDocument().Bild);
+}
+
+TEST(CelxFileTest, TopDownPictureIsAccepted) {
+    const CelxDocument d = MakeDocument();
+    auto b = Encode(d);
+    const std::size_t bmpAt = FlagsAt(10) + 9;
+    PutU32(b, bmpAt + 22, static_cast<std::uint32_t>(-172));
+    Reseal(b);
+    const CelxLoad r = ReadCelx(b);
+    ASSERT_TRUE(r.ok()) << r.why;
+    EXPECT_EQ(r.document.Bild.Pixel(5, 0), d.Bild.Pixel(5, 171));
+    EXPECT_EQ(r.document.Bild.Pixel(5, 171), d.Bild.Pixel(5, 0));
 }
 
 TEST(CelxFileTest, WriterRefusesDocumentsThePlayerCouldNotOpen) {
@@ -228,12 +263,16 @@ TEST(CelxFileTest, WriterRefusesDocumentsThePlayerCouldNotOpen) {
         {"cell size 50", [](auto& d) { d.Wabengroesse = 50; }},
         {"cell size of another picture", [](auto& d) { d.Wabengroesse = 68; }},
         {"a cell missing", [](auto& d) { d.Teile.pop_back(); }},
-        {"a cell too many", [](auto& d) { d.Teile.push_back({0, 0, 11}); }},
+        {"a cell too many",
+         [](auto& d) {
+             d.Teile.push_back({0, 0, 11});
+         }},
         {"two cells swapped", [](auto& d) { std::swap(d.Teile[0], d.Teile[1]); }},
         {"picture one pixel wider", [](auto& d) { d.Bild = gfx::Bitmap(157, 172); }},
         {"picture of only 3 rows", [](auto& d) { d.Bild = gfx::Bitmap(156, 132); }},
         {"picture of 2 columns", [](auto& d) { d.Bild = gfx::Bitmap(104, 172); }},
-        {"32-bit picture", [](auto& d) { d.Bild = gfx::Bitmap(156, 172, gfx::PixelFormat::Bgra32); }},
+        {"32-bit picture",
+         [](auto& d) { d.Bild = gfx::Bitmap(156, 172, gfx::PixelFormat::Bgra32); }},
     };
     for (const auto& c : cases) {
         CelxDocument d = MakeDocument();
@@ -249,7 +288,7 @@ TEST(CelxFileTest, FaultTextsOfThePlayer) {
 }
 
 class CelxDiskTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
                ("celx-" + std::to_string(::getpid()) + "-" +

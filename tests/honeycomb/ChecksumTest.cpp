@@ -16,7 +16,8 @@ std::span<const std::uint8_t> Bytes(std::string_view s) {
 std::vector<std::uint8_t> RandomBytes(std::size_t n, unsigned seed) {
     std::mt19937 rng(seed);
     std::vector<std::uint8_t> v(n);
-    for (auto& b : v) b = static_cast<std::uint8_t>(rng());
+    for (auto& b : v)
+        b = static_cast<std::uint8_t>(rng());
     return v;
 }
 
@@ -27,7 +28,8 @@ TEST(ChecksumTest, EmptyDataGivesStartValue) {
 
 TEST(ChecksumTest, KnownValuesOfTheFixedPolynomial) {
     std::vector<std::uint8_t> all(256);
-    for (int i = 0; i < 256; ++i) all[i] = static_cast<std::uint8_t>(i);
+    for (int i = 0; i < 256; ++i)
+        all[i] = static_cast<std::uint8_t>(i);
     EXPECT_EQ(checksum(Bytes("123456789")), 0x383E8E9Du);
     EXPECT_EQ(checksum(all), 0x4B2FE314u);
     EXPECT_EQ(checksum(Bytes("123456789"), kPolynomMin), 0x00424033u);
@@ -45,9 +47,9 @@ TEST(ChecksumTest, PolynomialBelowBoundIsReplaced) {
     struct Case {
         std::uint32_t given, used;
     } cases[] = {
-        {kPolynom, kPolynom},         {kPolynomMin, kPolynomMin},
+        {kPolynom, kPolynom},           {kPolynomMin, kPolynomMin},
         {kPolynomMin - 1, kPolynomMin}, {0, kPolynomMin},
-        {0x80000000u, kPolynomMin},   {0xEDB88320u, kPolynomMin}, // top bit: negative
+        {0x80000000u, kPolynomMin},     {0xEDB88320u, kPolynomMin}, // top bit: negative
         {0x7FFFFFFFu, 0x7FFFFFFFu},
     };
     for (const auto& c : cases) {

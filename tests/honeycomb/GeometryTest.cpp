@@ -11,39 +11,51 @@
 namespace honeycomb {
 namespace {
 
-Wabenmass M(int s) { return Wabenmass::makemass(s); }
+Wabenmass M(int s) {
+    return Wabenmass::makemass(s);
+}
 
 TEST(WabenmassTest, DerivedMeasuresOfTheFourSizes) {
     struct Case {
         int s, h, q, p;
     } cases[] = {{52, 26, 13, 40}, {68, 34, 17, 52}, {84, 42, 21, 64}, {104, 52, 26, 79}};
-    for (const auto& c : cases) EXPECT_EQ(M(c.s), (Wabenmass{c.s, c.h, c.q, c.p}));
+    for (const auto& c : cases)
+        EXPECT_EQ(M(c.s), (Wabenmass{c.s, c.h, c.q, c.p}));
 }
 
 TEST(WabenmassTest, AllowedSizesAreMultiplesOfFourInRange) {
-    for (int s : kWabengroessen) EXPECT_TRUE(Wabenmass::Zulaessig(s));
-    for (long long s : {8LL, 12LL, 256LL}) EXPECT_TRUE(Wabenmass::Zulaessig(s)) << s;
+    for (int s : kWabengroessen)
+        EXPECT_TRUE(Wabenmass::Zulaessig(s));
+    for (long long s : {8LL, 12LL, 256LL})
+        EXPECT_TRUE(Wabenmass::Zulaessig(s)) << s;
     for (long long s : {0LL, -52LL, 4LL, 50LL, 53LL, 260LL, 1LL << 31})
         EXPECT_FALSE(Wabenmass::Zulaessig(s)) << s;
 }
 
 TEST(HexagonTest, CornerPointsOfSquare) {
     const auto p = Hexagon::makepoints(M(52), 100, 200);
-    const std::array<gfx::Point, 8> want{
-        {{100, 212}, {125, 200}, {126, 200}, {151, 212}, {151, 239}, {126, 251}, {125, 251},
-         {100, 239}}};
+    const std::array<gfx::Point, 8> want{{{100, 212},
+                                          {125, 200},
+                                          {126, 200},
+                                          {151, 212},
+                                          {151, 239},
+                                          {126, 251},
+                                          {125, 251},
+                                          {100, 239}}};
     EXPECT_EQ(p, want);
 }
 
 TEST(HexagonTest, PixelCountsOfTheFourSizes) {
     const std::pair<int, int> cases[] = {{52, 2080}, {68, 3536}, {84, 5376}, {104, 8216}};
-    for (auto [s, n] : cases) EXPECT_EQ(Hexagon(M(s)).PixelCount(), n) << s;
+    for (auto [s, n] : cases)
+        EXPECT_EQ(Hexagon(M(s)).PixelCount(), n) << s;
 }
 
 TEST(HexagonTest, TopRowsOfSize52StepEveryTwoColumns) {
     const Hexagon hex(M(52));
     const int want[] = {12, 12, 11, 11, 10, 10, 9, 9};
-    for (int x = 0; x < 8; ++x) EXPECT_EQ(hex.Top(x), want[x]) << x;
+    for (int x = 0; x < 8; ++x)
+        EXPECT_EQ(hex.Top(x), want[x]) << x;
     // Two-pixel tips on the square's edges, symmetric left to right and top to bottom.
     EXPECT_EQ(hex.Top(25), 0);
     EXPECT_EQ(hex.Top(26), 0);
@@ -81,7 +93,8 @@ TEST(WabengitterTest, SmallestGridOfSize52) {
     EXPECT_EQ(g.PictureHeight(), 172);
     EXPECT_EQ(g.CellCount(), 10);
     const int perRow[] = {3, 2, 3, 2};
-    for (int r = 0; r < 4; ++r) EXPECT_EQ(g.CellsInRow(r), perRow[r]);
+    for (int r = 0; r < 4; ++r)
+        EXPECT_EQ(g.CellsInRow(r), perRow[r]);
     const auto t = g.Teile();
     ASSERT_EQ(t.size(), 10u);
     EXPECT_EQ(t.front(), (Teil{0, 0, 1}));
@@ -133,8 +146,10 @@ TEST(WabengitterTest, RingOrdersVisitTheSamePositions) {
     EXPECT_EQ(b.front(), g.Square(-1, -1));
     auto key = [](gfx::Point p) { return std::pair{p.x, p.y}; };
     std::multiset<std::pair<int, int>> sa, sb;
-    for (auto p : a) sa.insert(key(p));
-    for (auto p : b) sb.insert(key(p));
+    for (auto p : a)
+        sa.insert(key(p));
+    for (auto p : b)
+        sb.insert(key(p));
     EXPECT_EQ(sa, sb);
 }
 
@@ -159,9 +174,11 @@ std::vector<int> Coverage(const Wabengitter& g, bool withRing, int* overlapsInGr
                     ++count[static_cast<std::size_t>(py) * w + px];
             }
     };
-    for (const Teil& t : g.Teile()) add({t.X, t.Y});
+    for (const Teil& t : g.Teile())
+        add({t.X, t.Y});
     *overlapsInGrid = 0;
-    for (int c : count) *overlapsInGrid += c > 1;
+    for (int c : count)
+        *overlapsInGrid += c > 1;
     if (withRing) {
         std::set<std::pair<int, int>> seen;
         for (auto p : g.RingSquares(RingOrder::TopBottomFirst))
@@ -172,7 +189,8 @@ std::vector<int> Coverage(const Wabengitter& g, bool withRing, int* overlapsInGr
 
 TEST(WabengitterTest, GridAndRingCoverEveryPixelExactlyOnce) {
     std::vector<int> sizes(kWabengroessen.begin(), kWabengroessen.end());
-    for (int s = Wabenmass::kMin; s <= Wabenmass::kMax; s += 4) sizes.push_back(s);
+    for (int s = Wabenmass::kMin; s <= Wabenmass::kMax; s += 4)
+        sizes.push_back(s);
     for (int s : sizes)
         for (int spalten : {3, 4})
             for (int zeilen : {4, 5}) {
@@ -182,7 +200,8 @@ TEST(WabengitterTest, GridAndRingCoverEveryPixelExactlyOnce) {
                 const auto count = Coverage(g, true, &overlaps);
                 ASSERT_EQ(overlaps, 0) << "s " << s << " " << spalten << "x" << zeilen;
                 int wrong = 0;
-                for (int c : count) wrong += c != 1;
+                for (int c : count)
+                    wrong += c != 1;
                 ASSERT_EQ(wrong, 0) << "s " << s << " " << spalten << "x" << zeilen;
             }
 }
@@ -209,7 +228,8 @@ TEST(GridFitTest, CentresTheLargestGrid) {
         {156, 214, 52, {3, 5, 156, 212, 0, 0, 1, 1}},
         {700, 700, 104, {6, 8, 624, 657, 38, 38, 21, 22}},
     };
-    for (const auto& c : cases) EXPECT_EQ(GridFit::Berechnen(c.B, c.H, M(c.s)), c.want) << c.B << "x" << c.H;
+    for (const auto& c : cases)
+        EXPECT_EQ(GridFit::Berechnen(c.B, c.H, M(c.s)), c.want) << c.B << "x" << c.H;
 }
 
 } // namespace

@@ -1,6 +1,6 @@
+#include "honeycomb/Wabenschnitt.h"
 #include "honeycomb/Hexagon.h"
 #include "honeycomb/Sechseck.h"
-#include "honeycomb/Wabenschnitt.h"
 #include "platform/gfx/Canvas.h"
 
 #include <gtest/gtest.h>
@@ -10,19 +10,24 @@ namespace {
 
 using gfx::Color;
 
-Wabenmass M(int s) { return Wabenmass::makemass(s); }
+Wabenmass M(int s) {
+    return Wabenmass::makemass(s);
+}
 
 gfx::Bitmap Pattern(int w, int h) {
     gfx::Bitmap b(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            b.SetPixel(x, y, Color(static_cast<std::uint8_t>(x * 7 + 3),
-                                   static_cast<std::uint8_t>(y * 3 + 1),
-                                   static_cast<std::uint8_t>((x + y) * 5)));
+            b.SetPixel(x, y,
+                       Color(static_cast<std::uint8_t>(x * 7 + 3),
+                             static_cast<std::uint8_t>(y * 3 + 1),
+                             static_cast<std::uint8_t>((x + y) * 5)));
     return b;
 }
 
-Color Inverted(Color c) { return Color(255 - c.R(), 255 - c.G(), 255 - c.B()); }
+Color Inverted(Color c) {
+    return Color(255 - c.R(), 255 - c.G(), 255 - c.B());
+}
 Color Blend(Color a, Color b) {
     return Color((a.R() + b.R()) / 2, (a.G() + b.G()) / 2, (a.B() + b.B()) / 2);
 }

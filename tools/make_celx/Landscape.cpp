@@ -11,7 +11,9 @@ namespace make_celx {
 
 namespace {
 
-std::uint8_t Clamp(double v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0, 255.0)); }
+std::uint8_t Clamp(double v) {
+    return static_cast<std::uint8_t>(std::clamp(v, 0.0, 255.0));
+}
 
 gfx::Color Mix(gfx::Color a, gfx::Color b, double t) {
     return gfx::Color(Clamp(a.R() + (b.R() - a.R()) * t), Clamp(a.G() + (b.G() - a.G()) * t),
@@ -20,8 +22,9 @@ gfx::Color Mix(gfx::Color a, gfx::Color b, double t) {
 
 // A ridge line: the sum of a few sines, in pixels from the top.
 double Ridge(double x, double base, double amp, double phase) {
-    return base - amp * (0.55 * std::sin(x * 0.011 + phase) + 0.3 * std::sin(x * 0.027 + 2 * phase) +
-                         0.15 * std::sin(x * 0.063 + 3 * phase));
+    return base -
+           amp * (0.55 * std::sin(x * 0.011 + phase) + 0.3 * std::sin(x * 0.027 + 2 * phase) +
+                  0.15 * std::sin(x * 0.063 + 3 * phase));
 }
 
 } // namespace
@@ -31,9 +34,12 @@ gfx::Bitmap Landscape(int width, int height) {
     const double w = width, h = height;
     const double horizon = h * 0.58;
     const gfx::Color skyTop = gfx::Color::FromRgb(0x1E4FA8), skyLow = gfx::Color::FromRgb(0xF6C58A);
-    const gfx::Color farHill = gfx::Color::FromRgb(0x6A7FA6), nearHill = gfx::Color::FromRgb(0x3D6B45);
-    const gfx::Color lakeTop = gfx::Color::FromRgb(0x2F6E9E), lakeLow = gfx::Color::FromRgb(0x173D63);
-    const gfx::Color meadow = gfx::Color::FromRgb(0x5E9A35), meadowLow = gfx::Color::FromRgb(0x35661F);
+    const gfx::Color farHill = gfx::Color::FromRgb(0x6A7FA6),
+                     nearHill = gfx::Color::FromRgb(0x3D6B45);
+    const gfx::Color lakeTop = gfx::Color::FromRgb(0x2F6E9E),
+                     lakeLow = gfx::Color::FromRgb(0x173D63);
+    const gfx::Color meadow = gfx::Color::FromRgb(0x5E9A35),
+                     meadowLow = gfx::Color::FromRgb(0x35661F);
     const double sunX = w * 0.72, sunY = h * 0.24, sunR = h * 0.09;
 
     for (int y = 0; y < height; ++y)
@@ -45,10 +51,13 @@ gfx::Bitmap Landscape(int width, int height) {
             if (y < far) {
                 c = Mix(skyTop, skyLow, y / far);
                 const double d = std::hypot(x - sunX, y - sunY);
-                if (d < sunR * 3) c = Mix(c, gfx::Color::FromRgb(0xFFF2B0), std::pow(1 - d / (sunR * 3), 2));
+                if (d < sunR * 3)
+                    c = Mix(c, gfx::Color::FromRgb(0xFFF2B0), std::pow(1 - d / (sunR * 3), 2));
                 // Soft bands of cloud.
-                const double cloud = std::sin(x * 0.018 + y * 0.05) * std::sin(x * 0.007 - y * 0.11);
-                if (cloud > 0.55 && y < h * 0.35) c = Mix(c, gfx::Color::White(), (cloud - 0.55) * 1.6);
+                const double cloud =
+                    std::sin(x * 0.018 + y * 0.05) * std::sin(x * 0.007 - y * 0.11);
+                if (cloud > 0.55 && y < h * 0.35)
+                    c = Mix(c, gfx::Color::White(), (cloud - 0.55) * 1.6);
             } else if (y < nearLine && y < horizon) {
                 // Lighter towards the summits, as in haze.
                 c = Mix(farHill, skyLow, 0.35 * (1 - (y - far) / (horizon - far + 1)));

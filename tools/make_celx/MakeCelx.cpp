@@ -60,12 +60,14 @@ int main(int argc, char** argv) {
     const auto m = honeycomb::Wabenmass::makemass(size);
     const auto fit = honeycomb::GridFit::Berechnen(width, height, m);
     if (fit.spalten < 3 || fit.zeilen < 4) {
-        std::fprintf(stderr, "make_celx: %dx%d is too small for cells of %d\n", width, height, size);
+        std::fprintf(stderr, "make_celx: %dx%d is too small for cells of %d\n", width, height,
+                     size);
         return 1;
     }
     const gfx::Bitmap picture = make_celx::Landscape(width, height);
     doc.Wabengroesse = size;
-    doc.Bild = picture.Copy(gfx::Rect::FromXywh(fit.randLinks, fit.randOben, fit.breite, fit.hoehe));
+    doc.Bild =
+        picture.Copy(gfx::Rect::FromXywh(fit.randLinks, fit.randOben, fit.breite, fit.hoehe));
     doc.Teile = honeycomb::Wabengitter(m, fit.spalten, fit.zeilen).Teile();
     if (auto saved = honeycomb::SaveCelx(out, doc); !saved) {
         std::fprintf(stderr, "make_celx: %s\n", saved.error().message.c_str());
