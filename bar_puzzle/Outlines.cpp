@@ -28,4 +28,10 @@ void DrawOutlines(gfx::Bitmap& bild, std::span<const Stein> steine, int Mass) {
     for (const Stein& s : steine) Frame(canvas, s, Mass);
 }
 
+void ShowLayout(gfx::Bitmap& bild, const gfx::Bitmap& vorlage, std::span<const Stein> steine,
+                int Mass) {
+    bild = vorlage;
+    DrawOutlines(bild, steine, Mass);
+}
+
 } // namespace bar_puzzle

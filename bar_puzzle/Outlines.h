@@ -13,4 +13,9 @@ namespace bar_puzzle {
 void DrawOutline(gfx::Bitmap& bild, const Stein& stein, int Mass);
 void DrawOutlines(gfx::Bitmap& bild, std::span<const Stein> steine, int Mass);
 
+// What the builder shows after generating or editing: the clean copy with
+// the outline of every bar.
+void ShowLayout(gfx::Bitmap& bild, const gfx::Bitmap& vorlage, std::span<const Stein> steine,
+                int Mass);
+
 } // namespace bar_puzzle
