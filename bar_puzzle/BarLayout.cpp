@@ -16,9 +16,13 @@ void BarLayout::SetMuster(int muster) {
     muster_ = ((muster % kMusterCount) + kMusterCount) % kMusterCount;
 }
 
-void BarLayout::NaechstesMuster() { SetMuster(muster_ - 1); }
+void BarLayout::NaechstesMuster() {
+    SetMuster(muster_ - 1);
+}
 
-void BarLayout::leer() { raster_.leer(); }
+void BarLayout::leer() {
+    raster_.leer();
+}
 
 void BarLayout::setzen(const Stein& st) {
     if (st.W < 1) return;
@@ -48,14 +52,23 @@ void BarLayout::maketeil(RandomSource& random) {
         while (column < spalten) {
             int L;
             switch (muster_) {
-            case 0: L = 1; break;
-            case 4: L = fixed; break;
-            case 8:
-                if (y % 2 == 1 && p > 0) L = p;
-                else if (column == 0) L = 1;
-                else L = fixed;
+            case 0:
+                L = 1;
                 break;
-            default: L = 1 + random.Uniform4(); break;
+            case 4:
+                L = fixed;
+                break;
+            case 8:
+                if (y % 2 == 1 && p > 0)
+                    L = p;
+                else if (column == 0)
+                    L = 1;
+                else
+                    L = fixed;
+                break;
+            default:
+                L = 1 + random.Uniform4();
+                break;
             }
             if (column + L < spalten) {
                 p = -1;

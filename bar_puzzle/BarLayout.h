@@ -15,7 +15,7 @@ namespace bar_puzzle {
 // thirteen layout patterns and the edits by clicks. `Raster` always names,
 // for each cell, the W of the bar that covers it (0 before generation).
 class BarLayout {
-public:
+  public:
     static constexpr int kMusterCount = 13;
     static constexpr int kMaxEditLength = 4; // clicks neither grow nor feed a bar of exactly 4
 
@@ -54,7 +54,7 @@ public:
     EditOutcome anders(int X, int Y, MouseButton button, const gfx::Bitmap& bild,
                        const gfx::Bitmap& vorlage);
 
-private:
+  private:
     bool EndsRow(const Stein& s) const { return s.X + s.L == Spalten(); }
     bool Longer(int i);
     bool Shorter(int i);

@@ -7,7 +7,9 @@ namespace bar_puzzle {
 
 ClockRandom::ClockRandom() : ClockRandom(&ClockRandom::HighResolutionTicks) {}
 
-ClockRandom::ClockRandom(Clock clock) : clock_(std::move(clock)) { Reseed(); }
+ClockRandom::ClockRandom(Clock clock) : clock_(std::move(clock)) {
+    Reseed();
+}
 
 std::uint64_t ClockRandom::HighResolutionTicks() {
     return static_cast<std::uint64_t>(
@@ -21,6 +23,8 @@ void ClockRandom::Reseed() {
 }
 
 // 2^32 is a multiple of 4, so the low bits are exactly uniform.
-int ClockRandom::Uniform4() { return static_cast<int>(engine_() & 3u); }
+int ClockRandom::Uniform4() {
+    return static_cast<int>(engine_() & 3u);
+}
 
 } // namespace bar_puzzle

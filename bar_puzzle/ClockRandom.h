@@ -11,7 +11,7 @@ namespace bar_puzzle {
 // Mersenne twister re-seeded from a clock (by default the high-resolution
 // clock's tick count) on every Reseed.
 class ClockRandom : public RandomSource {
-public:
+  public:
     using Clock = std::function<std::uint64_t()>;
 
     ClockRandom();
@@ -22,7 +22,7 @@ public:
 
     static std::uint64_t HighResolutionTicks();
 
-private:
+  private:
     Clock clock_;
     std::mt19937 engine_;
 };

@@ -9,18 +9,20 @@ namespace bar_puzzle {
 
 gfx::Rect CutSource(Einpassung option, const GridFit& f, int width, int height) {
     switch (option) {
-    case Einpassung::OUSchneiden: return {0, f.randOben + 1, width, height - f.randUnten};
-    case Einpassung::LRSchneiden: return {f.randLinks + 1, 0, width - f.randRechts, height};
+    case Einpassung::OUSchneiden:
+        return {0, f.randOben + 1, width, height - f.randUnten};
+    case Einpassung::LRSchneiden:
+        return {f.randLinks + 1, 0, width - f.randRechts, height};
     case Einpassung::Beschneiden:
         return {f.randLinks + 1, f.randOben + 1, width - f.randRechts, height - f.randUnten};
     case Einpassung::Einpassen:
-    case Einpassung::Keine: break;
+    case Einpassung::Keine:
+        break;
     }
     return {0, 0, width, height};
 }
 
-gfx::Bitmap CutToGrid(const gfx::Bitmap& vorlage, const GridFit& fit, int Mass,
-                      Einpassung option) {
+gfx::Bitmap CutToGrid(const gfx::Bitmap& vorlage, const GridFit& fit, int Mass, Einpassung option) {
     if (Mass <= 0 || fit.Spalten < 1 || fit.Zeilen < 1) return {};
     gfx::Bitmap b(fit.Spalten * Mass, fit.Zeilen * Mass);
     if (option == Einpassung::Keine) {
@@ -29,7 +31,8 @@ gfx::Bitmap CutToGrid(const gfx::Bitmap& vorlage, const GridFit& fit, int Mass,
             vorlage.Format() == gfx::PixelFormat::Bgr24 ? vorlage : vorlage.ToBgr24();
         const int w = std::min(s.Width(), b.Width());
         const int h = std::min(s.Height(), b.Height());
-        for (int y = 0; y < h; ++y) std::memcpy(b.Row(y), s.Row(y), static_cast<std::size_t>(w) * 3);
+        for (int y = 0; y < h; ++y)
+            std::memcpy(b.Row(y), s.Row(y), static_cast<std::size_t>(w) * 3);
         return b;
     }
     const gfx::Rect src =

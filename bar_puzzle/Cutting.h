@@ -14,7 +14,6 @@ gfx::Rect CutSource(Einpassung option, const GridFit& fit, int width, int height
 
 // A 24-bit Spalten * Mass by Zeilen * Mass picture filled from `vorlage` by
 // `option`, scaled with area averaging. Empty when the grid has no cell.
-gfx::Bitmap CutToGrid(const gfx::Bitmap& vorlage, const GridFit& fit, int Mass,
-                      Einpassung option);
+gfx::Bitmap CutToGrid(const gfx::Bitmap& vorlage, const GridFit& fit, int Mass, Einpassung option);
 
 } // namespace bar_puzzle

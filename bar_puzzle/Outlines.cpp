@@ -25,7 +25,8 @@ void DrawOutline(gfx::Bitmap& bild, const Stein& stein, int Mass) {
 
 void DrawOutlines(gfx::Bitmap& bild, std::span<const Stein> steine, int Mass) {
     gfx::Canvas canvas = OutlineCanvas(bild);
-    for (const Stein& s : steine) Frame(canvas, s, Mass);
+    for (const Stein& s : steine)
+        Frame(canvas, s, Mass);
 }
 
 void ShowLayout(gfx::Bitmap& bild, const gfx::Bitmap& vorlage, std::span<const Stein> steine,

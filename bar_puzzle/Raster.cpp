@@ -10,6 +10,8 @@ void Raster::Resize(int zeilen, int spalten) {
     cells_.assign(static_cast<std::size_t>(zeilen_) * static_cast<std::size_t>(spalten_), 0);
 }
 
-void Raster::leer() { std::fill(cells_.begin(), cells_.end(), 0); }
+void Raster::leer() {
+    std::fill(cells_.begin(), cells_.end(), 0);
+}
 
 } // namespace bar_puzzle

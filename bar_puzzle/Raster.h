@@ -8,7 +8,7 @@ namespace bar_puzzle {
 // Zeilen x Spalten cells, indexed [row][column]; each holds the W of the bar
 // that covers it, 0 where no bar is yet.
 class Raster {
-public:
+  public:
     Raster() = default;
     Raster(int zeilen, int spalten) { Resize(zeilen, spalten); }
 
@@ -28,7 +28,7 @@ public:
 
     bool operator==(const Raster&) const = default;
 
-private:
+  private:
     std::size_t Index(int row, int column) const {
         return static_cast<std::size_t>(row) * static_cast<std::size_t>(spalten_) +
                static_cast<std::size_t>(column);

@@ -85,7 +85,8 @@ std::vector<std::uint8_t> EncodeStpx(const Document& doc) {
     const std::uint8_t daneben = doc.Daneben ? 1 : 0;
     out.U8(doc.Gitter ? 1 : 0);
     out.U8(daneben);
-    for (int i = 0; i < 6; ++i) out.U8(daneben);
+    for (int i = 0; i < 6; ++i)
+        out.U8(daneben);
     out.Bytes(codecs::WriteBmp24(doc.picture));
     return out.Take();
 }

@@ -23,7 +23,7 @@ inline constexpr std::size_t kStpxFlagsSize = 8; // Gitter, Daneben, six fillers
 
 struct StpxLoad {
     StpxOutcome outcome = StpxOutcome::Failed;
-    Document document; // filled only when outcome is Ok
+    Document document;  // filled only when outcome is Ok
     std::string reason; // why it failed, for tests and logs
 };
 

@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto& doc = load.document;
     std::vector<std::uint8_t> cells(static_cast<std::size_t>(doc.Spalten()) * doc.Zeilen(), 0);
     for (const auto& s : doc.Steine)
-        for (int c = s.X; c < s.X + s.L; ++c) cells.at(static_cast<std::size_t>(s.Y) * doc.Spalten() + c)++;
+        for (int c = s.X; c < s.X + s.L; ++c)
+            cells.at(static_cast<std::size_t>(s.Y) * doc.Spalten() + c)++;
     for (auto n : cells)
         if (n != 1) std::abort();
     if (doc.picture.Width() != doc.Spalten() * doc.Mass) std::abort();

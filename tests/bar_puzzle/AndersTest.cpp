@@ -25,7 +25,8 @@ struct Scene {
     explicit Scene(std::initializer_list<std::vector<int>> rows) {
         const int zeilen = static_cast<int>(rows.size());
         layout.Reset(kMass, 10, zeilen);
-        for (const Stein& s : test::Rows(rows)) layout.setzen(s);
+        for (const Stein& s : test::Rows(rows))
+            layout.setzen(s);
         vorlage = gfx::Bitmap(10 * kMass, zeilen * kMass, gfx::PixelFormat::Bgr24,
                               gfx::Color::FromRgb(0x808080));
         Redraw();
@@ -74,7 +75,11 @@ TEST(Anders, TradesOneCellWithANeighbourInTheSameRow) {
         {"alone in its row, shorter", {10}, 0, R, {10}, EditOutcome::Refused},
         {"longer than 4 still grows", {5, 5}, 0, L, {6, 4}, EditOutcome::Changed},
         {"longer than 4 still receives", {3, 2, 5}, 1, R, {3, 1, 6}, EditOutcome::Changed},
-        {"middle button does nothing", {1, 4, 2, 3}, 1, MouseButton::Middle, {1, 4, 2, 3},
+        {"middle button does nothing",
+         {1, 4, 2, 3},
+         1,
+         MouseButton::Middle,
+         {1, 4, 2, 3},
          EditOutcome::Ignored},
     };
     for (const Case& c : cases) {
@@ -89,9 +94,14 @@ TEST(Anders, TradesOneCellWithANeighbourInTheSameRow) {
         EXPECT_EQ(RowLengths(scene.layout.Steine(), 2), (std::vector<int>(5, 2)));
         EXPECT_TRUE(Consistent(scene.layout));
         switch (c.kind) {
-        case EditOutcome::Changed: EXPECT_EQ(r.status, kStatusAendern); break;
-        case EditOutcome::Refused: EXPECT_EQ(r.status, kStatusNichtMoeglich); break;
-        default: EXPECT_TRUE(r.status.empty());
+        case EditOutcome::Changed:
+            EXPECT_EQ(r.status, kStatusAendern);
+            break;
+        case EditOutcome::Refused:
+            EXPECT_EQ(r.status, kStatusNichtMoeglich);
+            break;
+        default:
+            EXPECT_TRUE(r.status.empty());
         }
     }
 }
@@ -103,14 +113,14 @@ TEST(Anders, ClicksOnOutlinesOrBetweenRowsChangeNothing) {
         int x, y;
     };
     const Click clicks[] = {
-        {0, 20},                 // left edge of the first bar
-        {kMass - 1, 20},         // right edge of the first bar
-        {kMass, 20},             // left edge of the second bar
-        {60, 0},                 // top edge
-        {60, kMass - 1},         // where the rows meet
-        {60, kMass},             //
-        {10 * kMass - 1, 60},    // right edge of the picture
-        {60, 2 * kMass - 1},     // bottom edge
+        {0, 20},              // left edge of the first bar
+        {kMass - 1, 20},      // right edge of the first bar
+        {kMass, 20},          // left edge of the second bar
+        {60, 0},              // top edge
+        {60, kMass - 1},      // where the rows meet
+        {60, kMass},          //
+        {10 * kMass - 1, 60}, // right edge of the picture
+        {60, 2 * kMass - 1},  // bottom edge
     };
     for (MouseButton b : {MouseButton::Left, MouseButton::Right, MouseButton::Middle})
         for (const Click& c : clicks) {
@@ -149,7 +159,8 @@ TEST(Anders, RandomEditsKeepEveryRowCoveredAndTheRasterRight) {
         scene.layout.neuteile(random);
         scene.Redraw();
         std::vector<std::int32_t> numbers;
-        for (const Stein& s : scene.layout.Steine()) numbers.push_back(s.W);
+        for (const Stein& s : scene.layout.Steine())
+            numbers.push_back(s.W);
         int changed = 0;
         for (int i = 0; i < 3000; ++i) {
             const int x = static_cast<int>(clicks() % (10 * kMass));
@@ -160,7 +171,8 @@ TEST(Anders, RandomEditsKeepEveryRowCoveredAndTheRasterRight) {
         }
         EXPECT_GT(changed, 100) << muster;
         std::vector<std::int32_t> after;
-        for (const Stein& s : scene.layout.Steine()) after.push_back(s.W);
+        for (const Stein& s : scene.layout.Steine())
+            after.push_back(s.W);
         EXPECT_EQ(after, numbers);
     }
 }

@@ -37,9 +37,9 @@ TEST(BarLayout, FixedLengthPatterns) {
         std::vector<int> even, odd; // rows 0 and 1
     };
     const Case cases[] = {
-        {4, 40, 10, {2, 2, 2, 2, 2}, {2, 2, 2, 2, 2}},                   // v = 1, at least 2
-        {4, 40, 20, {3, 3, 3, 3, 3, 3, 2}, {3, 3, 3, 3, 3, 3, 2}},       // v = 3
-        {4, 40, 30, {5, 5, 5, 5, 5, 5}, {5, 5, 5, 5, 5, 5}},             // longer than 4
+        {4, 40, 10, {2, 2, 2, 2, 2}, {2, 2, 2, 2, 2}},             // v = 1, at least 2
+        {4, 40, 20, {3, 3, 3, 3, 3, 3, 2}, {3, 3, 3, 3, 3, 3, 2}}, // v = 3
+        {4, 40, 30, {5, 5, 5, 5, 5, 5}, {5, 5, 5, 5, 5, 5}},       // longer than 4
         {8, 40, 10, {1, 2, 2, 2, 2, 1}, {1, 2, 2, 2, 2, 1}},
         {8, 40, 11, {1, 2, 2, 2, 2, 2}, {2, 2, 2, 2, 2, 1}},
         {8, 40, 20, {1, 3, 3, 3, 3, 3, 3, 1}, {1, 3, 3, 3, 3, 3, 3, 1}},
@@ -48,7 +48,8 @@ TEST(BarLayout, FixedLengthPatterns) {
     for (const Case& c : cases) {
         ScriptedRandom random({3});
         const BarLayout layout = Generate(c.Mass, c.spalten, 4, c.muster, random);
-        SCOPED_TRACE(testing::Message() << "pattern " << c.muster << ", " << c.spalten << " columns");
+        SCOPED_TRACE(testing::Message()
+                     << "pattern " << c.muster << ", " << c.spalten << " columns");
         EXPECT_EQ(RowLengths(layout.Steine(), 0), c.even);
         EXPECT_EQ(RowLengths(layout.Steine(), 1), c.odd);
         EXPECT_EQ(RowLengths(layout.Steine(), 2), c.even);
@@ -76,8 +77,12 @@ TEST(BarLayout, RandomPatternsTakeOnePlusTheDrawnValueAndCutTheLastBar) {
 TEST(BarLayout, EveryPatternKeepsTheInvariantsWithTheClockSource) {
     ClockRandom random;
     for (int muster = 0; muster < BarLayout::kMusterCount; ++muster)
-        for (auto [Mass, spalten, zeilen] : {std::tuple{55, 10, 7}, {40, 11, 6}, {70, 9, 9},
-                                             {40, 16, 16}, {40, 1, 3}, {40, 5, 1}}) {
+        for (auto [Mass, spalten, zeilen] : {std::tuple{55, 10, 7},
+                                             {40, 11, 6},
+                                             {70, 9, 9},
+                                             {40, 16, 16},
+                                             {40, 1, 3},
+                                             {40, 5, 1}}) {
             const BarLayout layout = Generate(Mass, spalten, zeilen, muster, random);
             ASSERT_TRUE(Consistent(layout)) << "pattern " << muster;
             const bool random_pattern = muster != 0 && muster != 4 && muster != 8;
@@ -123,9 +128,9 @@ TEST(BarLayout, SetzenStoresAtItsNumberAndStaysInsideTheGrid) {
     EXPECT_EQ(layout.Raster().At(1, 1), 3);
     EXPECT_EQ(layout.Raster().At(1, 2), 3);
     EXPECT_EQ(layout.Raster().At(1, 3), 0);
-    layout.setzen({4, 3, 1, 9});  // runs past the right edge: only cells 3 and 4
-    layout.setzen({5, 0, 7, 1});  // below the grid: no cell
-    layout.setzen({0, 0, 0, 1});  // no number: ignored
+    layout.setzen({4, 3, 1, 9}); // runs past the right edge: only cells 3 and 4
+    layout.setzen({5, 0, 7, 1}); // below the grid: no cell
+    layout.setzen({0, 0, 0, 1}); // no number: ignored
     EXPECT_EQ(layout.Raster().At(1, 4), 4);
     EXPECT_EQ(layout.Steine().size(), 5u);
     layout.leer();
@@ -137,15 +142,19 @@ TEST(ClockRandom, ReseedFromTheSameClockValueRepeatsTheSequence) {
     ClockRandom random([&] { return now; });
     std::vector<int> first, second, other;
     random.Reseed();
-    for (int i = 0; i < 64; ++i) first.push_back(random.Uniform4());
+    for (int i = 0; i < 64; ++i)
+        first.push_back(random.Uniform4());
     random.Reseed();
-    for (int i = 0; i < 64; ++i) second.push_back(random.Uniform4());
+    for (int i = 0; i < 64; ++i)
+        second.push_back(random.Uniform4());
     now += 1;
     random.Reseed();
-    for (int i = 0; i < 64; ++i) other.push_back(random.Uniform4());
+    for (int i = 0; i < 64; ++i)
+        other.push_back(random.Uniform4());
     EXPECT_EQ(first, second);
     EXPECT_NE(first, other);
-    for (int v : first) EXPECT_TRUE(v >= 0 && v <= 3);
+    for (int v : first)
+        EXPECT_TRUE(v >= 0 && v <= 3);
 }
 
 } // namespace

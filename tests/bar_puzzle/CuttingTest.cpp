@@ -32,7 +32,8 @@ TEST(Cutting, EachOptionKeepsItsSourceRectangle) {
         ASSERT_EQ(cut.Width(), 550);
         ASSERT_EQ(cut.Height(), 385);
         ASSERT_EQ(cut.Format(), gfx::PixelFormat::Bgr24);
-        EXPECT_EQ(cut, gfx::Bitmap(550, 385, gfx::PixelFormat::Bgr24, gfx::Color::FromRgb(0x00FF00)))
+        EXPECT_EQ(cut,
+                  gfx::Bitmap(550, 385, gfx::PixelFormat::Bgr24, gfx::Color::FromRgb(0x00FF00)))
             << int(c.option);
     }
 }

@@ -15,9 +15,10 @@ inline gfx::Bitmap Pattern(int width, int height) {
     gfx::Bitmap b(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            b.SetPixel(x, y, gfx::Color(static_cast<std::uint8_t>(x * 7 + y),
-                                        static_cast<std::uint8_t>(y * 5 + x * 3),
-                                        static_cast<std::uint8_t>((x ^ y) * 11)));
+            b.SetPixel(x, y,
+                       gfx::Color(static_cast<std::uint8_t>(x * 7 + y),
+                                  static_cast<std::uint8_t>(y * 5 + x * 3),
+                                  static_cast<std::uint8_t>((x ^ y) * 11)));
     return b;
 }
 

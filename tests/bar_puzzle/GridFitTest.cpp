@@ -8,9 +8,10 @@ namespace bar_puzzle {
 namespace {
 
 TEST(GridFit, HalvesRoundToTheEvenNeighbour) {
-    const std::pair<int, int> cases[] = {{0, 0}, {1, 0}, {2, 1}, {3, 2}, {5, 2},
+    const std::pair<int, int> cases[] = {{0, 0}, {1, 0}, {2, 1},  {3, 2},  {5, 2},
                                          {7, 4}, {9, 4}, {13, 6}, {15, 8}, {50, 25}};
-    for (auto [excess, left] : cases) EXPECT_EQ(HalfToEven(excess), left) << excess;
+    for (auto [excess, left] : cases)
+        EXPECT_EQ(HalfToEven(excess), left) << excess;
 }
 
 TEST(GridFit, ComputesCellsAndMargins) {

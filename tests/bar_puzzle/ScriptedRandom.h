@@ -9,7 +9,7 @@ namespace bar_puzzle::test {
 
 // Gives the scripted values in a cycle and counts the re-seeds.
 class ScriptedRandom : public RandomSource {
-public:
+  public:
     explicit ScriptedRandom(std::vector<int> values) : values_(std::move(values)) {}
     void Reseed() override { ++reseeds; }
     int Uniform4() override {
@@ -21,7 +21,7 @@ public:
     int reseeds = 0;
     int draws = 0;
 
-private:
+  private:
     std::vector<int> values_;
     std::size_t next_ = 0;
 };

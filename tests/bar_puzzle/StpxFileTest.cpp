@@ -22,7 +22,8 @@ std::int32_t I32At(const std::vector<std::uint8_t>& b, std::size_t at) {
 }
 
 void PutI32(std::vector<std::uint8_t>& b, std::size_t at, std::int32_t v) {
-    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(std::uint32_t(v) >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        b[at + i] = static_cast<std::uint8_t>(std::uint32_t(v) >> (8 * i));
 }
 
 // Ten bars of one cell over a 10 x 1 grid at Mass 40.
@@ -32,10 +33,10 @@ Document TenBars() {
 
 // 11 x 6 cells at Mass 40: the 440 x 240 picture.
 Document ElevenBySix() {
-    return MakeDocument(40,
-                        Rows({{1, 4, 2, 3, 1}, {11}, {2, 2, 2, 2, 2, 1}, {4, 4, 3}, {1, 1, 1, 4, 4},
-                              {3, 3, 3, 2}}),
-                        11, 6);
+    return MakeDocument(
+        40,
+        Rows({{1, 4, 2, 3, 1}, {11}, {2, 2, 2, 2, 2, 1}, {4, 4, 3}, {1, 1, 1, 4, 4}, {3, 3, 3, 2}}),
+        11, 6);
 }
 
 TEST(StpxFile, LaysOutTheBytesInOrder) {
@@ -59,7 +60,8 @@ TEST(StpxFile, LaysOutTheBytesInOrder) {
         }
         EXPECT_EQ(bytes[178], daneben ? 0 : 1); // Gitter
         EXPECT_EQ(bytes[179], daneben ? 1 : 0); // Daneben
-        for (std::size_t i = 180; i < 186; ++i) EXPECT_EQ(bytes[i], bytes[179]) << i;
+        for (std::size_t i = 180; i < 186; ++i)
+            EXPECT_EQ(bytes[i], bytes[179]) << i;
         EXPECT_EQ(bytes[186], 'B');
         EXPECT_EQ(bytes[187], 'M');
         // 24-bit, bottom-up, rows of 400 * 3 bytes (already a multiple of 4).
@@ -69,7 +71,8 @@ TEST(StpxFile, LaysOutTheBytesInOrder) {
 }
 
 TEST(StpxFile, ReadsBackWhatItWrites) {
-    for (auto [gitter, daneben] : {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
+    for (auto [gitter, daneben] :
+         {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
         Document doc = ElevenBySix();
         doc.Gitter = gitter;
         doc.Daneben = daneben;
@@ -89,7 +92,8 @@ TEST(StpxFile, IgnoresFillerBytesAndWhatFollowsThePicture) {
     const Document doc = ElevenBySix();
     auto bytes = EncodeStpx(doc);
     const std::size_t fillers = 18 + 16 * doc.Steine.size() + 2;
-    for (std::size_t i = 0; i < 6; ++i) bytes[fillers + i] = static_cast<std::uint8_t>(0xA0 + i);
+    for (std::size_t i = 0; i < 6; ++i)
+        bytes[fillers + i] = static_cast<std::uint8_t>(0xA0 + i);
     bytes.insert(bytes.end(), {'Z', 'O', 'M', 0xFF, 0x00, 0x42});
     const StpxLoad load = ReadStpx(bytes);
     ASSERT_EQ(load.outcome, StpxOutcome::Ok) << load.reason;
@@ -98,7 +102,8 @@ TEST(StpxFile, IgnoresFillerBytesAndWhatFollowsThePicture) {
 }
 
 TEST(StpxFile, AnyOtherMagicIsTheWrongVersion) {
-    for (const char* magic : {"zomstpx1.0", "ZOMSTPX1.1", "ZOMSTPX2.0", "XOMSTPX1.0", "ZOMSTPX1 0"}) {
+    for (const char* magic :
+         {"zomstpx1.0", "ZOMSTPX1.1", "ZOMSTPX2.0", "XOMSTPX1.0", "ZOMSTPX1 0"}) {
         auto bytes = EncodeStpx(TenBars());
         std::memcpy(bytes.data(), magic, 10);
         EXPECT_EQ(ReadStpx(bytes).outcome, StpxOutcome::WrongMagic) << magic;
@@ -123,7 +128,9 @@ struct BadFile {
 class StpxRefuses : public testing::TestWithParam<BadFile> {};
 
 // Record i starts at 18 + 16 i; the fields are W, X, Y, L.
-std::size_t Field(int record, int field) { return 18 + 16 * std::size_t(record) + 4 * std::size_t(field); }
+std::size_t Field(int record, int field) {
+    return 18 + 16 * std::size_t(record) + 4 * std::size_t(field);
+}
 
 TEST_P(StpxRefuses, FilesThatCannotBePlayed) {
     auto bytes = EncodeStpx(ElevenBySix()); // row 0 is bars 1..5: 1, 4, 2, 3, 1
@@ -135,28 +142,29 @@ TEST_P(StpxRefuses, FilesThatCannotBePlayed) {
 
 INSTANTIATE_TEST_SUITE_P(
     StpxFile, StpxRefuses,
-    testing::Values(
-        BadFile{"Mass 0", [](auto& b) { PutI32(b, 10, 0); }},
-        BadFile{"Mass negative", [](auto& b) { PutI32(b, 10, -40); }},
-        BadFile{"Mass larger than the picture", [](auto& b) { PutI32(b, 10, 1 << 30); }},
-        BadFile{"picture not whole cells", [](auto& b) { PutI32(b, 10, 41); }},
-        BadFile{"n 0", [](auto& b) { PutI32(b, 14, 0); }},
-        BadFile{"n negative", [](auto& b) { PutI32(b, 14, -1); }},
-        BadFile{"n beyond the file", [](auto& b) { PutI32(b, 14, 0x7FFFFFFF); }},
-        BadFile{"W 0", [](auto& b) { PutI32(b, Field(2, 0), 0); }},
-        BadFile{"W negative", [](auto& b) { PutI32(b, Field(2, 0), -5); }},
-        BadFile{"L 0", [](auto& b) { PutI32(b, Field(0, 3), 0); }},
-        BadFile{"X negative", [](auto& b) { PutI32(b, Field(0, 1), -1); }},
-        BadFile{"bar past the right edge", [](auto& b) { PutI32(b, Field(4, 3), 2); }},
-        BadFile{"X + L overflows", [](auto& b) {
-                    PutI32(b, Field(4, 1), 0x7FFFFFFF);
-                    PutI32(b, Field(4, 3), 0x7FFFFFFF);
-                }},
-        BadFile{"row below the grid", [](auto& b) { PutI32(b, Field(5, 2), 6); }},
-        BadFile{"row negative", [](auto& b) { PutI32(b, Field(5, 2), -1); }},
-        BadFile{"bars overlap", [](auto& b) { PutI32(b, Field(1, 3), 5); }},
-        BadFile{"a cell left uncovered", [](auto& b) { PutI32(b, Field(1, 3), 3); }},
-        BadFile{"picture not a BMP", [](auto& b) { b[18 + 16 * 26 + 8] = 'X'; }}),
+    testing::Values(BadFile{"Mass 0", [](auto& b) { PutI32(b, 10, 0); }},
+                    BadFile{"Mass negative", [](auto& b) { PutI32(b, 10, -40); }},
+                    BadFile{"Mass larger than the picture",
+                            [](auto& b) { PutI32(b, 10, 1 << 30); }},
+                    BadFile{"picture not whole cells", [](auto& b) { PutI32(b, 10, 41); }},
+                    BadFile{"n 0", [](auto& b) { PutI32(b, 14, 0); }},
+                    BadFile{"n negative", [](auto& b) { PutI32(b, 14, -1); }},
+                    BadFile{"n beyond the file", [](auto& b) { PutI32(b, 14, 0x7FFFFFFF); }},
+                    BadFile{"W 0", [](auto& b) { PutI32(b, Field(2, 0), 0); }},
+                    BadFile{"W negative", [](auto& b) { PutI32(b, Field(2, 0), -5); }},
+                    BadFile{"L 0", [](auto& b) { PutI32(b, Field(0, 3), 0); }},
+                    BadFile{"X negative", [](auto& b) { PutI32(b, Field(0, 1), -1); }},
+                    BadFile{"bar past the right edge", [](auto& b) { PutI32(b, Field(4, 3), 2); }},
+                    BadFile{"X + L overflows",
+                            [](auto& b) {
+                                PutI32(b, Field(4, 1), 0x7FFFFFFF);
+                                PutI32(b, Field(4, 3), 0x7FFFFFFF);
+                            }},
+                    BadFile{"row below the grid", [](auto& b) { PutI32(b, Field(5, 2), 6); }},
+                    BadFile{"row negative", [](auto& b) { PutI32(b, Field(5, 2), -1); }},
+                    BadFile{"bars overlap", [](auto& b) { PutI32(b, Field(1, 3), 5); }},
+                    BadFile{"a cell left uncovered", [](auto& b) { PutI32(b, Field(1, 3), 3); }},
+                    BadFile{"picture not a BMP", [](auto& b) { b[18 + 16 * 26 + 8] = 'X'; }}),
     [](const testing::TestParamInfo<BadFile>& info) {
         std::string name = info.param.what;
         for (char& c : name)
@@ -165,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 class StpxSave : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = std::filesystem::temp_directory_path() /
                ("stpx-" + std::to_string(::getpid()) + "-" +
@@ -219,8 +227,8 @@ TEST(StpxFile, BundledSamplesLoadAndTileTheirGrid) {
         int Mass, spalten, zeilen;
         bool daneben;
     };
-    for (const Sample& s : {Sample{"sample.stpx", 55, 10, 7, false},
-                            Sample{"sample-small.stpx", 40, 10, 7, true}}) {
+    for (const Sample& s :
+         {Sample{"sample.stpx", 55, 10, 7, false}, Sample{"sample-small.stpx", 40, 10, 7, true}}) {
         const StpxLoad load = LoadStpx(std::string(SUITE_SOURCE_DIR) + "/samples/" + s.file);
         ASSERT_EQ(load.outcome, StpxOutcome::Ok) << s.file << ": " << load.reason;
         EXPECT_EQ(load.document.Mass, s.Mass);

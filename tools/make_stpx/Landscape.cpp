@@ -45,7 +45,8 @@ void Hill(gfx::Bitmap& b, int baseY, int amplitude, double phase, double waves, 
     const int w = b.Width(), h = b.Height();
     for (int x = 0; x < w; ++x) {
         const double t = static_cast<double>(x) / w;
-        const int ridge = baseY - static_cast<int>(amplitude * std::sin(phase + t * waves * 3.14159));
+        const int ridge =
+            baseY - static_cast<int>(amplitude * std::sin(phase + t * waves * 3.14159));
         for (int y = std::max(ridge, 0); y < h; ++y)
             b.SetPixel(x, y, Mix(top, bottom, std::min(y - ridge, 160), 160));
     }
@@ -101,7 +102,8 @@ gfx::Bitmap DrawLandscape(int width, int height) {
     Noise noise;
     const int meadowTop = horizon + height / 8;
     for (int i = 0; i < width * height / 40; ++i) {
-        const int x = noise.Next(width), y = meadowTop + noise.Next(std::max(height - meadowTop, 1));
+        const int x = noise.Next(width),
+                  y = meadowTop + noise.Next(std::max(height - meadowTop, 1));
         const Color base = b.Pixel(x, y);
         c.SetPen({Shade(base, noise.Next(50) - 30), 1, gfx::PenStyle::Solid, gfx::PenMode::Copy});
         c.MoveTo(x, y);
@@ -110,7 +112,8 @@ gfx::Bitmap DrawLandscape(int width, int height) {
     const Color flowers[] = {Color::FromRgb(0xFFFFFF), Color::FromRgb(0xFFE14D),
                              Color::FromRgb(0xE8505B), Color::FromRgb(0xB57EDC)};
     for (int i = 0; i < width * height / 900; ++i) {
-        const int x = noise.Next(width), y = meadowTop + 10 + noise.Next(std::max(height - meadowTop - 10, 1));
+        const int x = noise.Next(width),
+                  y = meadowTop + 10 + noise.Next(std::max(height - meadowTop - 10, 1));
         const Color f = flowers[noise.Next(4)];
         Solid(c, f, Shade(f, -60));
         c.Ellipse(x - 2, y - 2, x + 3, y + 3);
@@ -130,8 +133,8 @@ gfx::Bitmap DrawLandscape(int width, int height) {
     Solid(c, Color::FromRgb(0x8E3B2E), Color::FromRgb(0x5A2019));
     c.Rectangle(hx + hw * 2 / 3, hy - hh * 3 / 4, hx + hw * 2 / 3 + hw / 10, hy - hh / 5);
     Solid(c, Color::FromRgb(0xC0462E), Color::FromRgb(0x6E2418));
-    const Point roof[] = {{hx - hw / 10, hy + 1}, {hx + hw / 2, hy - hh * 2 / 3},
-                          {hx + hw + hw / 10, hy + 1}};
+    const Point roof[] = {
+        {hx - hw / 10, hy + 1}, {hx + hw / 2, hy - hh * 2 / 3}, {hx + hw + hw / 10, hy + 1}};
     c.Polygon(roof);
     c.SetPen({Color::FromRgb(0x9C3520), 1, gfx::PenStyle::Solid, gfx::PenMode::Copy});
     for (int k = 1; k < 5; ++k) {
@@ -172,7 +175,8 @@ gfx::Bitmap DrawLandscape(int width, int height) {
         c.Ellipse(bx - cr * 2 / 3, by - cr * 2 / 3, bx + cr * 2 / 3, by + cr * 2 / 3);
     }
     for (int i = 0; i < cr * 3; ++i) {
-        const int lx = tx - cr + noise.Next(2 * cr), ly = ty - hh * 2 / 3 - cr + noise.Next(cr * 3 / 2);
+        const int lx = tx - cr + noise.Next(2 * cr),
+                  ly = ty - hh * 2 / 3 - cr + noise.Next(cr * 3 / 2);
         if (b.Pixel(lx, ly).G() > b.Pixel(lx, ly).R() + 40)
             b.SetPixel(lx, ly, Shade(b.Pixel(lx, ly), noise.Next(2) ? 35 : -35));
     }
@@ -182,7 +186,8 @@ gfx::Bitmap DrawLandscape(int width, int height) {
     c.SetBrush({Color::FromRgb(0xFAF5EA), gfx::BrushStyle::Solid});
     c.SetPen({Color::FromRgb(0x8A7A60), 1, gfx::PenStyle::Solid, gfx::PenMode::Copy});
     c.Rectangle(0, fy + 6, hx - width / 30, fy + 10);
-    for (int x = 4; x < hx - width / 30; x += 14) c.Rectangle(x, fy, x + 6, fy + 22);
+    for (int x = 4; x < hx - width / 30; x += 14)
+        c.Rectangle(x, fy, x + 6, fy + 22);
     return b;
 }
 

@@ -83,8 +83,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::uint64_t tick = seed.value_or(0);
-    bar_puzzle::ClockRandom random = seed ? bar_puzzle::ClockRandom([&tick] { return tick++; })
-                                          : bar_puzzle::ClockRandom();
+    bar_puzzle::ClockRandom random =
+        seed ? bar_puzzle::ClockRandom([&tick] { return tick++; }) : bar_puzzle::ClockRandom();
     auto doc = bar_puzzle::BuildDocument(*picture, options, random);
     if (!doc) {
         std::fprintf(stderr, "make-stpx: %s: %s\n", in.c_str(), doc.error().message.c_str());
