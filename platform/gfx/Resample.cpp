@@ -57,6 +57,22 @@ void AccumulateRow(u32* __restrict acc, const std::uint8_t* __restrict row, int 
     }
 }
 
+void AddRow(std::uint16_t* __restrict sum, const std::uint8_t* __restrict row, int n, bool first) {
+    if (first) {
+        for (int k = 0; k < n; ++k) sum[k] = row[k];
+    } else {
+        for (int k = 0; k < n; ++k) sum[k] = std::uint16_t(sum[k] + row[k]);
+    }
+}
+
+void AccumulateSum(u32* __restrict acc, const std::uint16_t* __restrict sum, int n, u32 w, bool first) {
+    if (first) {
+        for (int k = 0; k < n; ++k) acc[k] = w * sum[k];
+    } else {
+        for (int k = 0; k < n; ++k) acc[k] += w * sum[k];
+    }
+}
+
 } // namespace
 
 void HalftoneScale(const Bitmap& src, Rect srcRect, Bitmap& dst, Rect dstRect, Rect clip) {
@@ -75,15 +91,47 @@ void HalftoneScale(const Bitmap& src, Rect srcRect, Bitmap& dst, Rect dstRect, R
     std::vector<u32> acc(std::size_t(span), 0);
     const u64 total = u64(sw) * u64(sh);
     const u64 half = total / 2;
+    // Dividing by `total` three times a pixel dominated the run time; a
+    // multiply by its rounded-up reciprocal gives the same quotient while
+    // sums times `total` stay below 2^64 (sums are at most 256 * total).
+    const bool useReciprocal = total > 1 && total < (u64(1) << 27);
+    const unsigned __int128 one = static_cast<unsigned __int128>(1) << 64;
+    const u64 reciprocal = useReciprocal ? u64((one + total - 1) / total) : 0;
+    auto divide = [&](u64 n) -> std::uint8_t {
+        n += half;
+        if (useReciprocal)
+            return std::uint8_t((static_cast<unsigned __int128>(n) * reciprocal) >> 64);
+        return std::uint8_t(n / total);
+    };
 
+    // Rows wholly inside a destination row all weigh dh: those are summed
+    // in 16 bits first and weighed once, which halves the work on large
+    // down-scales. 257 rows of 255 still fit.
+    std::vector<std::uint16_t> sum16(std::size_t(span), 0);
+    constexpr int kMaxSum16Rows = 257;
     for (int r = 0; r < vis.Height(); ++r) {
         // Vertical pass: the weighted sum of the source rows under this row.
         const int y0 = rows.first[r];
+        bool started = false;
+        int pending = 0;
+        auto flush = [&] {
+            if (pending == 0) return;
+            AccumulateSum(acc.data(), sum16.data(), span, u32(dh), !started);
+            started = true;
+            pending = 0;
+        };
         for (int k = rows.offset[r]; k < rows.offset[r + 1]; ++k) {
             const int sy = srcRect.top + y0 + (k - rows.offset[r]);
             const std::uint8_t* row = src.Row(sy) + std::size_t(srcRect.left + c0) * sb;
-            AccumulateRow(acc.data(), row, span, rows.weight[k], k == rows.offset[r]);
+            if (rows.weight[k] == u32(dh)) {
+                AddRow(sum16.data(), row, span, pending == 0);
+                if (++pending == kMaxSum16Rows) flush();
+            } else {
+                AccumulateRow(acc.data(), row, span, rows.weight[k], !started);
+                started = true;
+            }
         }
+        flush();
         // Horizontal pass over the column sums.
         std::uint8_t* out = dst.Row(vis.top + r) + std::size_t(vis.left) * db;
         for (int c = 0; c < vis.Width(); ++c, out += db) {
@@ -95,9 +143,9 @@ void HalftoneScale(const Bitmap& src, Rect srcRect, Bitmap& dst, Rect dstRect, R
                 g += w * a[1];
                 rr += w * a[2];
             }
-            out[0] = std::uint8_t((b + half) / total);
-            out[1] = std::uint8_t((g + half) / total);
-            out[2] = std::uint8_t((rr + half) / total);
+            out[0] = divide(b);
+            out[1] = divide(g);
+            out[2] = divide(rr);
         }
     }
 }

@@ -22,6 +22,39 @@ TEST(Halftone, ExactHalfGivesTheRoundedMeanOfEachBlock) {
             }
 }
 
+// Straight from the definition: overlap areas of every source pixel.
+Bitmap ReferenceHalftone(const Bitmap& src, int dw, int dh) {
+    const long long sw = src.Width(), sh = src.Height();
+    auto overlap = [](long long i, long long j, long long s, long long d) {
+        // destination i spans [i*s, (i+1)*s), source j spans [j*d, (j+1)*d)
+        const long long lo = std::max(i * s, j * d), hi = std::min((i + 1) * s, (j + 1) * d);
+        return std::max(0LL, hi - lo);
+    };
+    Bitmap out(dw, dh);
+    for (int y = 0; y < dh; ++y)
+        for (int x = 0; x < dw; ++x)
+            for (int c = 0; c < 3; ++c) {
+                long long sum = 0;
+                for (int sy = 0; sy < sh; ++sy)
+                    for (int sx = 0; sx < sw; ++sx)
+                        sum += overlap(x, sx, sw, dw) * overlap(y, sy, sh, dh) * src.Row(sy)[3 * sx + c];
+                out.Row(y)[3 * x + c] = std::uint8_t((sum + sw * sh / 2) / (sw * sh));
+            }
+    return out;
+}
+
+TEST(Halftone, MatchesTheCoverageDefinitionAtOddScales) {
+    const struct {
+        int sw, sh, dw, dh;
+    } cases[] = {{37, 23, 11, 7}, {5, 9, 13, 4},   {64, 3, 9, 2},
+                 {17, 17, 16, 18}, {2, 2, 1, 1}, {3, 700, 2, 1}}; // last: long runs of whole rows
+    for (const auto& c : cases) {
+        const Bitmap src = test::Noise(c.sw, c.sh, std::uint32_t(c.sw * 31 + c.dw));
+        EXPECT_EQ(Halftone(src, c.dw, c.dh), ReferenceHalftone(src, c.dw, c.dh))
+            << c.sw << "x" << c.sh << " -> " << c.dw << "x" << c.dh;
+    }
+}
+
 TEST(Halftone, FlatColourStaysFlatAtAnyScale) {
     const Color flat = Color::FromRgb(0x7B2DF1);
     const struct {

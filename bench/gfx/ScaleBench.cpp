@@ -1,0 +1,92 @@
+#include "platform/gfx/Canvas.h"
+#include "platform/gfx/Resample.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+gfx::Bitmap Picture(int w, int h) {
+    gfx::Bitmap bm(w, h);
+    std::uint32_t v = 12345;
+    for (int y = 0; y < h; ++y) {
+        std::uint8_t* row = bm.Row(y);
+        for (int x = 0; x < w * 3; ++x) {
+            v = v * 1664525u + 1013904223u;
+            row[x] = std::uint8_t(v >> 24);
+        }
+    }
+    return bm;
+}
+
+// Fitting a picture into the work area with area averaging.
+void BM_HalftoneFit(benchmark::State& state) {
+    const gfx::Bitmap src = Picture(int(state.range(0)), int(state.range(1)));
+    gfx::Bitmap dst(int(state.range(2)), int(state.range(3)));
+    for (auto _ : state) {
+        gfx::Canvas cv(dst);
+        cv.SetStretchMode(gfx::StretchMode::Halftone);
+        cv.StretchDraw(dst.Bounds(), src);
+        benchmark::DoNotOptimize(dst.Data());
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(src.ByteSize()));
+}
+BENCHMARK(BM_HalftoneFit)->Args({6000, 4000, 648, 432})->Args({2000, 1000, 600, 300})
+    ->Unit(benchmark::kMillisecond);
+
+// The floor for the above: only writing the destination bytes.
+void BM_MemcpyDestination(benchmark::State& state) {
+    const std::size_t n = std::size_t(state.range(0)) * std::size_t(state.range(1)) * 3;
+    std::vector<std::uint8_t> a(n, 1), b(n);
+    for (auto _ : state) {
+        std::memcpy(b.data(), a.data(), n);
+        benchmark::DoNotOptimize(b.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(n));
+}
+BENCHMARK(BM_MemcpyDestination)->Args({648, 432})->Args({600, 300})->Args({648, 648})
+    ->Unit(benchmark::kMicrosecond);
+
+// Redrawing the mask: the clean picture copied onto the preview, then every
+// pixel outside the grid window tinted to (c + 2 m) / 3 towards the mask colour.
+void BM_MaskRedraw(benchmark::State& state) {
+    const int w = 648, h = 648;
+    const int left = 17, right = 14, top = 9, bottom = 22;
+    const gfx::Bitmap clean = Picture(w, h);
+    gfx::Bitmap preview(w, h);
+    const gfx::Color mask = gfx::Color::FromRgb(0x00FFFF);
+    std::array<std::array<std::uint8_t, 256>, 3> tint{};
+    const std::uint8_t m[3] = {mask.B(), mask.G(), mask.R()};
+    for (int ch = 0; ch < 3; ++ch)
+        for (int c = 0; c < 256; ++c) tint[ch][c] = std::uint8_t((c + 2 * m[ch]) / 3);
+    auto tintSpan = [&](std::uint8_t* p, int from, int to) {
+        for (int x = from; x < to; ++x) {
+            p[3 * x] = tint[0][p[3 * x]];
+            p[3 * x + 1] = tint[1][p[3 * x + 1]];
+            p[3 * x + 2] = tint[2][p[3 * x + 2]];
+        }
+    };
+    for (auto _ : state) {
+        gfx::Canvas cv(preview);
+        cv.Draw(0, 0, clean);
+        for (int y = 0; y < h; ++y) {
+            std::uint8_t* row = preview.Row(y);
+            if (y < top || y > h - bottom) {
+                tintSpan(row, 0, w);
+            } else {
+                tintSpan(row, 0, left);
+                tintSpan(row, w - right + 1, w);
+            }
+        }
+        benchmark::DoNotOptimize(preview.Data());
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(clean.ByteSize()));
+}
+BENCHMARK(BM_MaskRedraw)->Unit(benchmark::kMicrosecond);
+
+} // namespace
