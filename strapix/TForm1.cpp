@@ -1,0 +1,640 @@
+#include "strapix/TForm1.h"
+
+#include "bar_puzzle/StpxFile.h"
+#include "common/Border.h"
+#include "common/WindowFrame.h"
+#include "platform/base/FileIo.h"
+#include "resources/Resources.h"
+#include "resources/strapix/StrapixArt.h"
+#include "strapix/BoardPaint.h"
+#include "strapix/DropRule.h"
+#include "strapix/Glide.h"
+#include "strapix/RemainingText.h"
+#include "strapix/TForm2.h"
+#include "strapix/TForm3.h"
+#include "strapix/WindowLayout.h"
+
+#include <chrono>
+#include <filesystem>
+
+namespace strapix {
+namespace {
+
+using gfx::Color;
+
+constexpr int a = Frame::a;
+constexpr Color kWindowColor = Color::FromRgb(0xD2D2A0);
+constexpr Color kLight = Color::FromRgb(0xE2E2B0);
+constexpr Color kShadow = Color::FromRgb(0xA2A270);
+constexpr Color kBoardFrame = Color::FromRgb(0x727240);
+constexpr Color kBarFrame = Color::FromRgb(0x828250);
+constexpr Color kClockInk = Color::FromRgb(0x400000);
+const std::string kTitle = "Strapix";
+const std::string kFilter = "Strapix (*.stpx)|*.stpx";
+const std::string kFehler = "FEHLER";
+
+// Sizes are pixel heights of the em.
+gfx::Font Arial(int height, bool bold, Color color) {
+    gfx::Font f;
+    f.name = "Arial";
+    f.height = height;
+    f.bold = bold;
+    f.color = color;
+    return f;
+}
+
+void TextButton(common::TPictBtn* b, const std::string& caption) {
+    b->SetPictUp(resources::Bitmap(resources::kButtonUp));
+    b->SetPictDown(resources::Bitmap(resources::kButtonDown));
+    b->SetPictType(common::TPicts::pbAll);
+    b->SetTransparency(true);
+    b->SetFont(Arial(13, true, Color::White()));
+    b->SetCaption(caption);
+}
+
+std::string Lower(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+} // namespace
+
+TForm1::TForm1() {
+    SetName("Form1");
+    hig = Make<ui::Image>();
+    hig->SetParent(this);
+    Label1 = Make<ui::Label>();
+    Label1->SetParent(this);
+    Label1->SetAutoSize(false);
+    Label1->SetColor(Color::Black());
+    Label1->SetFont(Arial(16, true, Color::White()));
+    Label1->SetLayout(ui::TextLayout::Center);
+    ic = Make<ui::Image>();
+    ic->SetParent(this);
+    ic->SetAutoSize(true);
+    ic->SetPicture(resources::Bitmap(resources::kIcon));
+    ic->SetTransparent(true);
+    ic->SetTransparentColor(Color::Black());
+    Label3 = Make<ui::Label>();
+    Label3->SetParent(this);
+    Label3->SetTransparent(true);
+    Label3->SetFont(Arial(11, false, Color::White()));
+    Label3->SetCaption("Version 1.0");
+    schild = Make<ui::Image>();
+    schild->SetParent(this);
+    schild->SetAutoSize(true);
+    Version = Make<ui::Image>();
+    Version->SetParent(this);
+    Version->SetAutoSize(true);
+    Version->SetPicture(resources::Bitmap(resources::kVersion));
+    Version->SetTransparent(true);
+    Version->SetTransparentColor(Version->Picture().Pixel(0, 0));
+    anf = Make<ui::Image>();
+    anf->SetParent(this);
+    anf->SetAutoSize(true);
+    anf->SetPicture(resources::Bitmap(resources::kAnf));
+    anf->SetTransparent(true);
+    anf->SetTransparentColor(anf->Picture().Pixel(0, 0));
+    anf->Hide();
+    zusatz = Make<ui::Image>();
+    zusatz->SetParent(this);
+    zusatz->SetAutoSize(true);
+    zusatz->Hide();
+    stern = Make<ui::Image>();
+    stern->SetParent(this);
+    stern->SetAutoSize(true);
+    stern->SetTransparent(true);
+    stern->Hide();
+    loesung = Make<ui::Image>();
+    loesung->SetParent(this);
+    loesung->SetAutoSize(true);
+    loesung->Hide();
+    loesungGitter = Make<ui::Image>();
+    loesungGitter->SetParent(this);
+    loesungGitter->SetAutoSize(true);
+    loesungGitter->Hide();
+    Label2 = Make<ui::Label>();
+    Label2->SetParent(this);
+    Label2->SetTransparent(true);
+    Label2->SetFont(Arial(13, true, kClockInk));
+    Label2->SetCaption("00:00:00");
+    Label2->Hide();
+    Label4 = Make<ui::Label>();
+    Label4->SetParent(this);
+    Label4->SetTransparent(true);
+    Label4->SetFont(Arial(12, false, kClockInk));
+    Label4->Hide();
+
+    zt = Make<common::TPictBtn>();
+    zt->SetParent(this);
+    zt->SetPictUp(resources::Bitmap(resources::kClockUp));
+    zt->SetPictDown(resources::Bitmap(resources::kClockDown));
+    zt->SetPictType(common::TPicts::pbOver);
+    zt->SetSnap(true);
+    zt->SetHint("Uhr");
+    mini = Make<common::TPictBtn>();
+    mini->SetParent(this);
+    common::DressFrameButton(*mini, resources::FrameGlyph::Minimise,
+                             resources::StrapixFrameColors());
+    aus = Make<common::TPictBtn>();
+    aus->SetParent(this);
+    common::DressFrameButton(*aus, resources::FrameGlyph::Close, resources::StrapixCloseColors());
+    Laden = Make<common::TPictBtn>();
+    Laden->SetParent(this);
+    TextButton(Laden, "Puzzle laden");
+    hinter = Make<common::TPictBtn>();
+    hinter->SetParent(this);
+    TextButton(hinter, "Hintergrund");
+    hinter->Hide();
+    next = Make<common::TPictBtn>();
+    next->SetParent(this);
+    TextButton(next, "Teil wechseln");
+    next->Hide();
+    LSG = Make<common::TPictBtn>();
+    LSG->SetParent(this);
+    TextButton(LSG, "Lösung sehen");
+    LSG->Hide();
+
+    Panel1 = Make<ui::Panel>();
+    Panel1->SetParent(this);
+    Panel1->SetBevelOuter(ui::Bevel::None);
+    Panel1->Hide();
+    balken = Make<ui::Image>();
+    balken->SetParent(Panel1);
+    balken->SetCursor(ui::Cursor::HandPoint);
+    Panel2 = Make<ui::Panel>();
+    Panel2->SetParent(this);
+    Panel2->SetBevelOuter(ui::Bevel::None);
+    Panel2->SetBounds(0, 0, 157, 46);
+    Panel2->Hide();
+    Image1 = Make<ui::Image>();
+    Image1->SetParent(Panel2);
+    Image1->SetAutoSize(true);
+    Image1->SetPicture(resources::Bitmap(resources::kAbout));
+
+    od1 = Make<ui::OpenDialog>();
+    od1->SetFilter(kFilter);
+    od1->SetDefaultExt("stpx");
+    od1->SetOptions(ui::kOptFileMustExist | ui::kOptPathMustExist | ui::kOptHideReadOnly);
+    cd1 = Make<ui::ColorDialog>();
+    Timer1 = Make<ui::Timer>();
+    Timer1->SetInterval(0);
+    Timer1->OnTimer = [this] { Timer1Timer(); };
+    Timer2 = Make<ui::Timer>();
+    Timer2->SetInterval(0);
+    Timer2->OnTimer = [this] { lauf(); };
+
+    // The frame: title drag, minimise, close, about picture on the icon.
+    common::AddDragSource(*Label1, *this);
+    mini->OnClick = [] { common::MinimiseAll(); };
+    aus->OnClick = [this] { Close(); };
+    common::AttachAbout(*ic, *Panel2, *Image1);
+
+    balken->OnMouseDown = [this](ui::MouseButton b, ui::ShiftState, int x, int y) {
+        balkenMouseDown(b, x, y);
+    };
+    balken->OnMouseMove = [this](ui::ShiftState, int x, int y) { balkenMouseMove(x, y); };
+    balken->OnMouseUp = [this](ui::MouseButton, ui::ShiftState, int, int) { balkenMouseUp(); };
+    Laden->OnClick = [this] { LadenClick(false); };
+    next->OnClick = [this] { nextClick(); };
+    hinter->OnClick = [this] { hinterClick(); };
+    LSG->OnMouseDown = [this](ui::MouseButton, ui::ShiftState, int, int) { LSGMouseDown(); };
+    LSG->OnMouseUp = [this](ui::MouseButton, ui::ShiftState, int, int) { LSGMouseUp(); };
+    zt->OnMouseDown = [this](ui::MouseButton b, ui::ShiftState, int, int) {
+        if (b == ui::MouseButton::Left) Label2->SetVisible(zt->Down());
+    };
+    zt->OnClick = [this] { Label2->SetVisible(zt->Down()); };
+
+    OnCreate = [this] { FormCreate(); };
+    OnShow = [this] { FormShow(); };
+    OnClose = [this](ui::CloseAction& action) { FormClose(action); };
+
+    random_.seed(static_cast<std::mt19937::result_type>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::FormCreate() {
+    uhr_.Reset();
+    SetCaption(kTitle);
+    SLD();
+    workArea_ = ui::App().WorkAreaFor(this);
+    Label1->SetHeight(Frame::kTitleHeight);
+    SetColor(kWindowColor);
+    schild->SetLeft(Frame::kBoard.x);
+    schild->SetTop(Frame::kBoard.y);
+    hig->SetBounds(0, 0, hig->Width(), hig->Height());
+    aus->SetTop(3 * a + 1);
+    mini->SetTop(3 * a + 1);
+    zt->SetTop(3 * a + 1);
+    Label1->SetBounds(2 * a, 2 * a, Label1->Width(), Frame::kTitleHeight);
+    Label1->SetCaption(std::string(11, ' ') + ui::App().Title());
+    Laden->SetTop(Label1->Top() + Label1->Height() + 10);
+    hintergrund_ = kWindowColor;
+    higru();
+    Version->SetLeft(schild->Left() + 45);
+    Version->SetTop(schild->Top() + 100);
+    cd1->SetCustomColors({kWindowColor});
+    ic->SetLeft(2 * a + 2);
+    ic->SetTop(2 * a + 2);
+    hinter->SetTop(Laden->Top() + Laden->Height() + 2);
+    next->SetTop(hinter->Top() + hinter->Height() + 2);
+    LSG->SetTop(next->Top() + next->Height() + 2);
+    Label2->SetTop(LSG->Top() + LSG->Height() + 5);
+    home_.y = Label2->Top() + Frame::kClockHeight + 10;
+    Panel1->SetTop(home_.y);
+    balken->SetLeft(0);
+    balken->SetTop(0);
+    Label3->SetTop(17);
+    Panel2->SetLeft(2 * a);
+    Panel2->SetTop(2 * a);
+}
+
+void TForm1::FormShow() {
+    if (shown_) return;
+    shown_ = true;
+    const auto& args = ui::App().Arguments();
+    if (args.empty()) return;
+    // An unquoted path with blanks arrives as several arguments.
+    std::string path = args.front();
+    for (std::size_t i = 1; i < args.size(); ++i) path += " " + args[i];
+    const auto dot = path.find_last_of('.');
+    const auto slash = path.find_last_of('/');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return;
+    if (Lower(path.substr(dot)) != ".stpx") return;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return;
+    od1->SetFileName(path);
+    LadenClick(true);
+}
+
+void TForm1::FormClose(ui::CloseAction&) {
+    for (ui::Form* f : ui::App().Forms())
+        if (auto* hidden = dynamic_cast<TForm3*>(f)) hidden->Close();
+}
+
+TForm2* TForm1::Side() {
+    if (!form2_)
+        for (ui::Form* f : ui::App().Forms())
+            if ((form2_ = dynamic_cast<TForm2*>(f))) break;
+    return form2_;
+}
+
+void TForm1::LadenClick(bool fromCommandLine) {
+    if (!fromCommandLine && !od1->Execute()) return;
+    ui::App().SetScreenCursor(ui::Cursor::HourGlass);
+    auto bytes = base::ReadFile(od1->FileName());
+    if (!bytes.ok()) {
+        OpenFailure();
+        return;
+    }
+    Timer1->SetInterval(0);
+    uhr_.Reset();
+    LSG->SetDown(false);
+    if (Side()) Side()->Hide();
+    stern->Hide();
+
+    bar_puzzle::StpxLoad load = bar_puzzle::ReadStpx(*bytes);
+    if (load.outcome == bar_puzzle::StpxOutcome::WrongMagic) {
+        wieder();
+        ui::App().SetScreenCursor(ui::Cursor::Default);
+        ui::App().ProcessMessages();
+        ui::App().MessageBox("Falsche Version", kFehler, ui::MessageIcon::Error);
+        return;
+    }
+    if (load.outcome != bar_puzzle::StpxOutcome::Ok) {
+        OpenFailure();
+        return;
+    }
+    ApplyDocument(std::move(load.document));
+}
+
+void TForm1::ApplyDocument(bar_puzzle::Document doc) {
+    hintergrund_ = kWindowColor;
+    Timer2->OnTimer = [this] { lauf(); };
+    LSG->SetEnabled(true);
+    mass_ = doc.Mass;
+    LSG->Show();
+    hinter->Show();
+    Version->Hide();
+    gitter_ = doc.Gitter;
+    daneben_ = doc.Daneben;
+    dragging_ = false;
+
+    loesung->SetPicture(doc.picture.ToBgr24());
+    gfx::Bitmap withGrid = loesung->Picture();
+    if (gitter_) DrawDashedGrid(withGrid, mass_);
+    loesungGitter->SetPicture(std::move(withGrid));
+    const gfx::Bitmap& picture = loesung->Picture();
+    schild->SetPicture(gfx::Bitmap(picture.Width(), picture.Height(), gfx::PixelFormat::Bgr24,
+                                   kWindowColor));
+    spiel_ = strapix::Spiel(std::move(doc.Steine), picture.Width() / mass_,
+                            picture.Height() / mass_);
+    loesung->SetLeft(schild->Left());
+    loesung->SetTop(schild->Top());
+    loesungGitter->SetLeft(schild->Left());
+    loesungGitter->SetTop(schild->Top());
+    higru();
+
+    spiel_.Deal(random_);
+    drauf();
+    l4();
+    umrand();
+    anf->Show();
+    zusatz->Show();
+    next->Show();
+    makegitter();
+    next->SetEnabled(true);
+    hinter->SetEnabled(true);
+
+    if (Side()) Side()->TakePicture(loesungGitter->Picture(), picture.Width() + 30, Height());
+
+    ui::App().SetScreenCursor(ui::Cursor::Default);
+    ui::App().ProcessMessages();
+    LSG->SetSnap(daneben_);
+    Timer2->SetInterval(300);
+}
+
+void TForm1::OpenFailure() {
+    ui::App().SetScreenCursor(ui::Cursor::Default);
+    mass_ = Frame::kEmptyMass;
+    wieder();
+    Label4->Hide();
+    ui::App().MessageBox("Fehler beim Öffnen der Datei", kFehler, ui::MessageIcon::Error);
+}
+
+void TForm1::wieder() {
+    Timer1->SetInterval(0);
+    Timer2->SetInterval(0);
+    SLD();
+    Panel1->Hide();
+    anf->Hide();
+    LSG->Hide();
+    hinter->Hide();
+    zusatz->Hide();
+    next->Hide();
+    Version->Show();
+    Label2->SetVisible(zt->Down());
+    zt->SetDown(false);
+    Label4->Hide();
+    spiel_ = strapix::Spiel();
+    dragging_ = false;
+    higru();
+}
+
+void TForm1::SLD() { schild->SetPicture(resources::Bitmap(resources::kSld)); }
+
+void TForm1::higru() {
+    const WindowLayout l = WindowLayout::For({schild->Width(), schild->Height()}, mass_, workArea_,
+                                             {anf->Width(), anf->Height()});
+    SetBounds(l.window.left, l.window.top, l.window.Width(), l.window.Height());
+    hig->SetPicture(gfx::Bitmap(Width(), Height(), gfx::PixelFormat::Bgr24, kWindowColor));
+    hig->SetBounds(0, 0, Width(), Height());
+    for (common::TPictBtn* b : {Laden, hinter, next, LSG}) b->SetLeft(l.buttonLeft);
+    Label1->SetWidth(Width() - 4 * a);
+    aus->SetLeft(l.closeLeft);
+    mini->SetLeft(l.minimiseLeft);
+    zt->SetLeft(l.clockButtonLeft);
+    Label3->SetLeft(zt->Left() - 10 - Label3->Width());
+    l2();
+    Label4->SetTop(l.remainingTop);
+    l4();
+    anf->SetLeft(l.hint.x);
+    anf->SetTop(l.hint.y);
+    Panel1->SetTop(home_.y);
+    rahmen();
+    gfx::Canvas& c = hig->Canvas();
+    c.SetBrush({kWindowColor, gfx::BrushStyle::Clear});
+    c.SetPen({kBoardFrame, 1, gfx::PenStyle::Solid, gfx::PenMode::Copy});
+    c.Rectangle(schild->Left() - 1, schild->Top() - 1, schild->Left() + schild->Width() + 1,
+                schild->Top() + schild->Height() + 1);
+}
+
+void TForm1::rahmen() {
+    gfx::Canvas& c = hig->Canvas();
+    common::border(c, kLight, kShadow, true, a);
+    const int divider = schild->Width() + 2 * a + 70;
+    const int top = Label1->Top() + Label1->Height();
+    c.SetPen({kLight, 1, gfx::PenStyle::Solid, gfx::PenMode::Copy});
+    for (int x : {divider, divider + 1}) {
+        c.MoveTo(x, top);
+        c.LineTo(x, Height() - 2 * a);
+    }
+    c.SetPen({kShadow, 1, gfx::PenStyle::Solid, gfx::PenMode::Copy});
+    for (int x : {divider + 2, divider + 3}) {
+        c.MoveTo(x, top);
+        c.LineTo(x, Height() - a);
+    }
+}
+
+void TForm1::l2() {
+    Label2->SetCaption(uhr_.Text());
+    Label2->SetLeft(Laden->Left() + (Laden->Width() - Label2->Width()) / 2);
+}
+
+void TForm1::l4() {
+    const int r = spiel_.Remaining();
+    Label4->SetVisible(r > 0);
+    Label4->SetCaption(RemainingText(r, spiel_.Total()));
+    Label4->SetLeft(Laden->Left() + (Laden->Width() - Label4->Width()) / 2);
+}
+
+void TForm1::drauf() {
+    if (spiel_.Total() == 0) return;
+    const bar_puzzle::Stein& s = spiel_.CurrentStein();
+    const int w = s.L * mass_;
+    home_.x = Laden->Left() + (Laden->Width() - w) / 2;
+    Panel1->SetBounds(home_.x, home_.y, w, mass_);
+    gfx::Bitmap bar(w, mass_, gfx::PixelFormat::Bgr24, hintergrund_);
+    gfx::Canvas c(bar);
+    c.CopyRect(bar.Bounds(), loesung->Picture(),
+               gfx::Rect::FromXywh(s.X * mass_, s.Y * mass_, w, mass_));
+    balken->SetBounds(0, 0, w, mass_);
+    balken->SetPicture(std::move(bar));
+}
+
+void TForm1::umrand() {
+    const int w = balken->Width() + 8, h = balken->Height() + 8;
+    gfx::Bitmap frame(w, h, gfx::PixelFormat::Bgr24, kWindowColor);
+    gfx::Canvas c(frame);
+    c.SetBrush({kWindowColor, gfx::BrushStyle::Solid});
+    c.SetPen({kBarFrame, 2, gfx::PenStyle::Solid, gfx::PenMode::Copy});
+    c.Rectangle(1, 1, w, h);
+    zusatz->SetPicture(std::move(frame));
+    zusatz->SetLeft(Panel1->Left() - 4);
+    zusatz->SetTop(Panel1->Top() - 4);
+    Panel1->Show();
+}
+
+void TForm1::makegitter() {
+    boardPen_ = ContrastPen(hintergrund_);
+    if (!gitter_) return;
+    gfx::Canvas& c = schild->Canvas();
+    c.SetBrush({kWindowColor, gfx::BrushStyle::Solid});
+    c.SetPen({boardPen_, 1, gfx::PenStyle::Dot, gfx::PenMode::Copy});
+    DrawDottedGrid(c, mass_);
+}
+
+void TForm1::balkenMouseDown(ui::MouseButton button, int x, int y) {
+    if (dragging_ || gliding_ || button != ui::MouseButton::Left) return;
+    ui::App().SetPointerVisible(false);
+    const int bw = balken->Width(), bh = balken->Height();
+    const int titleBottom = Label1->Top() + Label1->Height();
+    ui::App().SetConfinement(gfx::Rect{Left() + 2 * a + x, Top() + titleBottom + y,
+                                       Left() + Width() - bw - 2 * a + x,
+                                       Top() + Height() - bh - 2 * a + y});
+    Timer2->SetInterval(0);
+    zusatz->Hide();
+    anf->Hide();
+    balken->SetMouseCapture(true);
+    dragging_ = true;
+    grab_ = {x, y};
+    Timer1->SetInterval(1000);
+}
+
+void TForm1::balkenMouseMove(int x, int y) {
+    if (!dragging_) return;
+    Panel1->SetBounds(Panel1->Left() + x - grab_.x, Panel1->Top() + y - grab_.y, Panel1->Width(),
+                      Panel1->Height());
+}
+
+void TForm1::balkenMouseUp() {
+    // Any button ends the drag, a right release during a left drag too.
+    if (!dragging_) return;
+    ui::App().SetConfinement(std::nullopt);
+    ui::App().SetPointerVisible(true);
+    // The drag ends here in every case, so the next bar can be picked up.
+    dragging_ = false;
+    balken->SetMouseCapture(false);
+
+    const gfx::Rect bar = Panel1->BoundsRect();
+    const gfx::Rect board = schild->BoundsRect();
+    const auto cell = DropRule(mass_).Cell(bar, board);
+    if (cell && spiel_.Place(*cell)) {
+        schild->Canvas().Draw(cell->x * mass_, cell->y * mass_, balken->Picture());
+        Panel1->Hide();
+        schild->Invalidate();
+        naechste();
+        l4();
+        return;
+    }
+    GlideHome();
+}
+
+void TForm1::GlideHome() {
+    gliding_ = true;
+    while (!IsClosing()) {
+        const gfx::Point now{Panel1->Left(), Panel1->Top()};
+        if (now == home_) break;
+        const gfx::Point step = GlideStep(now, home_);
+        Panel1->SetBounds(step.x, step.y, Panel1->Width(), Panel1->Height());
+        ui::App().ProcessMessages();
+        ui::App().Sleep(6);
+    }
+    gliding_ = false;
+}
+
+void TForm1::naechste() {
+    if (spiel_.Remaining() < 2) next->SetEnabled(false);
+    if (!spiel_.Finished()) {
+        Panel1->SetBounds(home_.x, home_.y, Panel1->Width(), Panel1->Height());
+        spiel_.Deal(random_);
+        drauf();
+        Panel1->Show();
+        return;
+    }
+    EndDisplay();
+}
+
+void TForm1::EndDisplay() {
+    Timer1->SetInterval(0);
+    Label4->Hide();
+    Panel1->SetBounds(home_.x, home_.y, Panel1->Width(), Panel1->Height());
+    hinter->SetEnabled(false);
+    Laden->SetEnabled(false);
+    Timer2->OnTimer = [this] { Timer2Timer(); };
+
+    const bool won = schild->Picture() == loesung->Picture();
+    LSG->SetEnabled(false);
+    if (won) {
+        LSG->SetDown(false);
+        stern->SetPicture(resources::Bitmap(resources::kGut));
+        if (Side()) Side()->Hide();
+    } else {
+        stern->SetPicture(resources::Bitmap(resources::kNog));
+    }
+    stern->SetTransparentColor(stern->Picture().Pixel(0, 0));
+    stern->SetLeft(schild->Left() + (schild->Width() - stern->Width()) / 2);
+    stern->SetTop(schild->Top() + (schild->Height() - stern->Height()) / 2);
+    stern->Show();
+
+    blink_ = 9;
+    ui::App().ProcessMessages();
+    ui::App().Sleep(350);
+    Timer2->SetInterval(120);
+    while (Timer2->Running() && !IsClosing()) {
+        ui::App().ProcessMessages();
+        if (Timer2->Running()) ui::App().Sleep(1);
+    }
+    if (IsClosing()) return;
+    ui::App().Sleep(2000);
+    stern->Hide();
+
+    hinter->SetEnabled(spiel_.Belegt().AnyEmpty());
+    Laden->SetEnabled(true);
+    LSG->SetEnabled(!won);
+}
+
+void TForm1::Timer2Timer() {
+    if (blink_-- != 1)
+        stern->SetVisible(!stern->Visible());
+    else
+        Timer2->SetInterval(0);
+}
+
+void TForm1::lauf() { zusatz->SetVisible(!zusatz->Visible()); }
+
+void TForm1::Timer1Timer() {
+    uhr_.Tick();
+    l2();
+}
+
+void TForm1::nextClick() {
+    if (spiel_.Finished()) return;
+    spiel_.NextBar();
+    drauf();
+    umrand();
+}
+
+void TForm1::hinterClick() {
+    cd1->SetColor(hintergrund_);
+    if (!cd1->Execute()) return;
+    hintergrund_ = cd1->Color();
+    anf->Hide();
+    boardPen_ = ContrastPen(hintergrund_);
+    RefillEmptyCells(schild->MutablePicture(), spiel_.Belegt(), mass_, gitter_, hintergrund_,
+                     boardPen_);
+    schild->Invalidate();
+}
+
+void TForm1::LSGMouseDown() {
+    if (daneben_) {
+        if (Side()) Side()->SetVisible(LSG->Down());
+        return;
+    }
+    (gitter_ ? loesungGitter : loesung)->Show();
+    anf->Hide();
+}
+
+void TForm1::LSGMouseUp() {
+    if (daneben_) {
+        if (Side()) Side()->SetVisible(LSG->Down());
+        return;
+    }
+    loesung->Hide();
+    loesungGitter->Hide();
+}
+
+} // namespace strapix

@@ -1,0 +1,91 @@
+#include "strapix/TForm2.h"
+
+#include "common/Border.h"
+#include "common/WindowFrame.h"
+#include "resources/Resources.h"
+#include "resources/strapix/StrapixArt.h"
+#include "strapix/TForm1.h"
+#include "strapix/WindowLayout.h"
+
+#include <string>
+
+namespace strapix {
+namespace {
+
+constexpr int a = Frame::a;
+constexpr gfx::Color kWindowColor = gfx::Color::FromRgb(0xD2D2A0);
+constexpr gfx::Color kLight = gfx::Color::FromRgb(0xE2E2B0);
+constexpr gfx::Color kShadow = gfx::Color::FromRgb(0xA2A270);
+constexpr gfx::Color kPictureFrame = gfx::Color::FromRgb(0x727240);
+
+} // namespace
+
+TForm2::TForm2() {
+    SetName("Form2");
+    hig = Make<ui::Image>();
+    hig->SetParent(this);
+    Label1 = Make<ui::Label>();
+    Label1->SetParent(this);
+    Label1->SetAutoSize(false);
+    Label1->SetColor(gfx::Color::Black());
+    Label1->SetLayout(ui::TextLayout::Center);
+    ic = Make<ui::Image>();
+    ic->SetParent(this);
+    ic->SetAutoSize(true);
+    ic->SetPicture(resources::Bitmap(resources::kIcon));
+    schild2 = Make<ui::Image>();
+    schild2->SetParent(this);
+    schild2->SetAutoSize(true);
+    aus = Make<common::TPictBtn>();
+    aus->SetParent(this);
+    common::DressFrameButton(*aus, resources::FrameGlyph::Close, resources::StrapixCloseColors());
+
+    common::AddDragSource(*Label1, *this);
+    common::AddDragSource(*ic, *this);
+    aus->OnClick = [this] {
+        Hide();
+        if (form1_) form1_->LSG->SetDown(false);
+    };
+    OnCreate = [this] { FormCreate(); };
+    OnShow = [this] { FormShow(); };
+}
+
+void TForm2::FormCreate() {
+    // The player is created just before this window.
+    for (ui::Form* f : ui::App().Forms())
+        if ((form1_ = dynamic_cast<TForm1*>(f))) break;
+    if (form1_) Label1->SetFont(form1_->Label1->Font());
+    Label1->SetBounds(2 * a, 2 * a, Label1->Width(), 2 * a + aus->Height() + 2);
+    Label1->SetCaption(std::string(11, ' ') + "Original");
+    aus->SetTop(3 * a + 1);
+    SetColor(form1_ ? form1_->Color() : kWindowColor);
+    hig->SetBounds(0, 0, hig->Width(), hig->Height());
+    schild2->SetLeft(15);
+    ic->SetLeft(2 * a + 2);
+    ic->SetTop(2 * a + 2);
+}
+
+void TForm2::TakePicture(const gfx::Bitmap& picture, int width, int height) {
+    schild2->SetPicture(picture);
+    SetBounds(Left(), Top(), width, height);
+}
+
+void TForm2::FormShow() {
+    if (!form1_) return;
+    schild2->SetTop(form1_->schild->Top());
+    hig->SetPicture(gfx::Bitmap(Width(), Height(), gfx::PixelFormat::Bgr24, Color()));
+    hig->SetBounds(0, 0, Width(), Height());
+    gfx::Canvas& c = hig->Canvas();
+    c.SetBrush({Color(), gfx::BrushStyle::Clear});
+    c.SetPen({kPictureFrame, 1, gfx::PenStyle::Solid, gfx::PenMode::Copy});
+    c.Rectangle(schild2->Left() - 1, schild2->Top() - 1, schild2->Left() + schild2->Width() + 1,
+                schild2->Top() + schild2->Height() + 1);
+    aus->SetLeft(Width() - aus->Width() - 3 * a);
+    Label1->SetWidth(Width() - 4 * a);
+    common::border(c, kLight, kShadow, true, a);
+    const gfx::Rect main = gfx::Rect::FromXywh(form1_->Left(), form1_->Top(), form1_->Width(),
+                                               form1_->Height());
+    SetBounds(SideWindowLeft(main, Width(), form1_->WorkArea()), form1_->Top(), Width(), Height());
+}
+
+} // namespace strapix

@@ -1,0 +1,312 @@
+#include "tests/strapix/PlayerWindowFixture.h"
+
+#include "bar_puzzle/StpxFile.h"
+
+namespace strapix::testing {
+namespace {
+
+using gfx::Color;
+
+constexpr Color kWindow = Color::FromRgb(0xD2D2A0);
+constexpr Color kLight = Color::FromRgb(0xE2E2B0);
+constexpr Color kShadow = Color::FromRgb(0xA2A270);
+
+void ExpectEmptyState(TForm1& f1, int mass) {
+    EXPECT_EQ(f1.Mass(), mass);
+    EXPECT_EQ(f1.schild->Picture(), resources::Bitmap(resources::kSld));
+    EXPECT_TRUE(f1.Version->Visible());
+    EXPECT_TRUE(f1.Laden->Visible());
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             f1.hinter, f1.next, f1.LSG, f1.Panel1, f1.anf, f1.zusatz, f1.Label4})
+        EXPECT_FALSE(c->Visible()) << c->Name();
+    EXPECT_EQ(f1.Timer1->Interval(), 0);
+    EXPECT_EQ(f1.Timer2->Interval(), 0);
+}
+
+TEST_F(PlayerWindow, StartsEmptyAndCentredWithOnlyTheLoadButton) {
+    ExpectEmptyState(*f1, 33);
+    EXPECT_EQ(f1->Width(), 406);
+    EXPECT_EQ(f1->Height(), 260);
+    EXPECT_EQ(f1->Left(), (1280 - 406) / 2);
+    EXPECT_EQ(f1->Top(), (994 - 260) / 2);
+    EXPECT_EQ(f1->schild->BoundsRect(), gfx::Rect::FromXywh(43, 75, 152, 146));
+    EXPECT_EQ(f1->Version->Left(), 43 + 45);
+    EXPECT_EQ(f1->Version->Top(), 75 + 100);
+    EXPECT_EQ(f1->Laden->BoundsRect(), gfx::Rect::FromXywh(230 + 30, 50, 112, 28));
+    EXPECT_EQ(f1->aus->Left(), 406 - 34);
+    EXPECT_EQ(f1->Label1->Caption(), "           Strapix");
+    // Start-up: the hidden main window, the player shown, the side window not.
+    EXPECT_EQ(ui::App().MainForm(), windows.form3);
+    EXPECT_FALSE(host.IsShown(*windows.form3));
+    EXPECT_TRUE(host.IsShown(*f1));
+    EXPECT_FALSE(host.IsShown(*f2));
+    EXPECT_EQ(f1->Caption(), "Strapix");
+
+    const gfx::Bitmap shot = host.Render(*f1);
+    EXPECT_EQ(shot.Pixel(0, 0), kLight);               // raised outer bevel
+    EXPECT_EQ(shot.Pixel(405, 259), kShadow);
+    EXPECT_EQ(shot.Pixel(230, 100), kLight);           // divider
+    EXPECT_EQ(shot.Pixel(233, 100), kShadow);
+    EXPECT_EQ(shot.Pixel(42, 74), Color::FromRgb(0x727240)); // frame round the board
+    EXPECT_EQ(shot.Pixel(20, 20 + 30), kWindow);
+    SavePng(*f1, "empty.png");
+}
+
+TEST_F(PlayerWindow, LoadingPreparesBoardBarHintAndSideWindow) {
+    const bar_puzzle::Document doc = Puzzle(40, {{2, 3}, {1, 4}, {5}}, true, true);
+    Load(doc);
+    const auto& od = host.FileDialogs().back();
+    EXPECT_EQ(od.filter, "Strapix (*.stpx)|*.stpx");
+    EXPECT_EQ(od.defaultExt, "stpx");
+    EXPECT_TRUE(od.Has(ui::kOptFileMustExist));
+
+    EXPECT_EQ(f1->Mass(), 40);
+    EXPECT_EQ(f1->schild->BoundsRect(), gfx::Rect::FromXywh(43, 75, 200, 120));
+    EXPECT_EQ(f1->Width(), 200 + 78 + 24 + 160 + 20);
+    EXPECT_EQ(f1->Height(), 32 + 120 + 82);
+    EXPECT_EQ(f1->Spiel().Total(), 5);
+    EXPECT_EQ(f1->Label4->Caption(), " 5 Teile ");
+    EXPECT_TRUE(f1->Label4->Visible());
+    for (ui::Control* c : std::initializer_list<ui::Control*>{f1->hinter, f1->next, f1->LSG,
+                                                              f1->Panel1, f1->anf, f1->zusatz})
+        EXPECT_TRUE(c->Visible()) << c->Name();
+    EXPECT_FALSE(f1->Version->Visible());
+    EXPECT_TRUE(f1->LSG->Snap());
+
+    // The bar beside the board, its picture cut from the puzzle picture.
+    const auto& s = f1->Spiel().CurrentStein();
+    EXPECT_EQ(f1->Panel1->BoundsRect(),
+              gfx::Rect::FromXywh(f1->Laden->Left() + (112 - s.L * 40) / 2, 199, s.L * 40, 40));
+    EXPECT_EQ(f1->balken->Picture(), doc.picture.Copy(gfx::Rect::FromXywh(s.X * 40, s.Y * 40,
+                                                                          s.L * 40, 40)));
+    EXPECT_EQ(f1->zusatz->BoundsRect(),
+              gfx::Rect::FromXywh(f1->Panel1->Left() - 4, 195, s.L * 40 + 8, 48));
+
+    // The empty board: window colour with dotted grid lines between the cells.
+    const gfx::Bitmap& board = f1->schild->Picture();
+    EXPECT_EQ(board.Pixel(5, 5), kWindow);
+    EXPECT_EQ(board.Pixel(39, 39), kWindow);
+    int dots = 0;
+    for (int y = 0; y < 120; ++y) dots += board.Pixel(40, y) == Color::FromRgb(0x9C9C6A);
+    EXPECT_GT(dots, 40);
+    EXPECT_LT(dots, 80);
+
+    // The side window's picture has the dashed grid.
+    EXPECT_EQ(f2->Width(), 230);
+    EXPECT_EQ(f2->Height(), f1->Height());
+    EXPECT_EQ(f2->schild2->Picture(), f1->loesungGitter->Picture());
+    EXPECT_NE(f2->schild2->Picture(), doc.picture);
+    EXPECT_EQ(f1->loesung->Picture(), doc.picture);
+
+    SavePng(*f1, "loaded.png");
+    host.Advance(300);
+    EXPECT_FALSE(f1->zusatz->Visible()); // the frame blinks
+    host.Advance(300);
+    EXPECT_TRUE(f1->zusatz->Visible());
+}
+
+TEST_F(PlayerWindow, WithoutGitterNoViewShowsGridLines) {
+    const bar_puzzle::Document doc = Puzzle(40, {{2, 3}, {5}}, false, true);
+    Load(doc);
+    const gfx::Bitmap& board = f1->schild->Picture();
+    for (int y = 0; y < board.Height(); ++y)
+        for (int x = 0; x < board.Width(); ++x) ASSERT_EQ(board.Pixel(x, y), kWindow);
+    EXPECT_EQ(f1->loesungGitter->Picture(), doc.picture);
+    EXPECT_EQ(f2->schild2->Picture(), doc.picture);
+}
+
+TEST_F(PlayerWindow, LayoutFollowsABoardOf550By385WithMass55) {
+    Load(Puzzle(55, {{4, 3, 3}, {10}, {5, 5}, {2, 4, 4}, {10}, {1, 9}, {3, 3, 4}}));
+    ASSERT_EQ(f1->schild->Width(), 550);
+    EXPECT_EQ(f1->Width(), 892);
+    EXPECT_EQ(f1->Height(), 499);
+    EXPECT_EQ(f1->Left(), (1280 - 892) / 2);
+    const gfx::Bitmap shot = host.Render(*f1);
+    EXPECT_EQ(shot.Pixel(628, 300), kLight);
+    EXPECT_EQ(shot.Pixel(629, 300), kLight);
+    EXPECT_EQ(shot.Pixel(630, 300), kShadow);
+    EXPECT_EQ(shot.Pixel(631, 300), kShadow);
+    EXPECT_EQ(f1->Label4->Top(), 499 - 28);
+    EXPECT_EQ(f1->anf->Left(), (628 - 200) / 2 + 4);
+    EXPECT_EQ(f1->anf->Top(), 40 + 8 + (499 - 32 - 32 - 166) / 2 + 3);
+}
+
+TEST_F(PlayerWindow, WrongMagicKeepsMassAndShowsFalscheVersion) {
+    Load(Puzzle(40, {{2, 3}, {5}}));
+    auto bytes = bar_puzzle::EncodeStpx(Puzzle(50, {{2}}));
+    bytes[9] = '2';
+    Load(WriteBytes("wrong-magic.stpx", bytes));
+    ASSERT_EQ(host.MessageBoxes().size(), 1u);
+    EXPECT_EQ(host.MessageBoxes()[0],
+              (ui::MessageBoxRequest{"Falsche Version", "FEHLER", ui::MessageIcon::Error}));
+    ExpectEmptyState(*f1, 40);
+    EXPECT_EQ(f1->Width(), 230 + 24 + 160 + 20);
+}
+
+TEST_F(PlayerWindow, EveryOtherFailureShowsTheOpenErrorAndTheStartSize) {
+    const auto good = bar_puzzle::EncodeStpx(Puzzle(40, {{2, 3}, {5}}));
+    const std::vector<std::uint8_t> cutInPicture(good.begin(), good.end() - 100);
+    const std::vector<std::uint8_t> cutInRecords(good.begin(), good.begin() + 30);
+    for (const auto& bytes : {cutInPicture, cutInRecords}) {
+        Load(Puzzle(40, {{2, 3}, {5}}));
+        Load(WriteBytes("broken.stpx", bytes));
+        ASSERT_FALSE(host.MessageBoxes().empty());
+        EXPECT_EQ(host.MessageBoxes().back(),
+                  (ui::MessageBoxRequest{"Fehler beim Öffnen der Datei", "FEHLER",
+                                         ui::MessageIcon::Error}));
+        ExpectEmptyState(*f1, 33);
+        EXPECT_EQ(f1->Width(), 406);
+        EXPECT_EQ(f1->Height(), 260);
+    }
+    // A vanished file fails the same way.
+    Load("/nonexistent/strapix.stpx");
+    EXPECT_EQ(host.MessageBoxes().back().text, "Fehler beim Öffnen der Datei");
+}
+
+TEST_F(PlayerWindow, CancelledDialogChangesNothing) {
+    Load(Puzzle(40, {{2, 3}, {5}}));
+    const int current = f1->Spiel().Current();
+    host.AnswerFileDialog(std::nullopt);
+    Click(*f1->Laden);
+    EXPECT_EQ(f1->Spiel().Current(), current);
+    EXPECT_EQ(f1->Mass(), 40);
+    EXPECT_TRUE(host.MessageBoxes().empty());
+}
+
+TEST_F(PlayerWindow, HoldingLoesungSehenShowsThePictureOverTheBoard) {
+    for (bool gitter : {false, true}) {
+        Load(Puzzle(40, {{2, 3}, {5}}, gitter, false));
+        EXPECT_FALSE(f1->LSG->Snap());
+        ui::Image* shown = gitter ? f1->loesungGitter : f1->loesung;
+        Press(*f1->LSG);
+        EXPECT_TRUE(shown->Visible());
+        EXPECT_EQ(shown->BoundsRect(), Board());
+        EXPECT_FALSE(f1->anf->Visible());
+        const gfx::Bitmap shot = host.Render(*f1);
+        EXPECT_EQ(shot.Pixel(Board().left + 1, Board().top + 1), shown->Picture().Pixel(1, 1));
+        Release(*f1->LSG);
+        EXPECT_FALSE(f1->loesung->Visible());
+        EXPECT_FALSE(f1->loesungGitter->Visible());
+        EXPECT_FALSE(host.IsShown(*f2));
+    }
+}
+
+TEST_F(PlayerWindow, WithDanebenEachClickTogglesTheSideWindowLeftOfThePlayer) {
+    Load(Puzzle(40, {{2, 3}, {5}}, true, true));
+    Click(*f1->LSG);
+    ASSERT_TRUE(host.IsShown(*f2));
+    EXPECT_EQ(f2->Left(), f1->Left() - f2->Width());
+    EXPECT_EQ(f2->Top(), f1->Top());
+    EXPECT_EQ(f2->schild2->Top(), f1->schild->Top());
+    EXPECT_EQ(f2->schild2->Left(), 15);
+    SavePng(*f2, "side.png");
+    Click(*f1->LSG);
+    EXPECT_FALSE(host.IsShown(*f2));
+    // Its close button hides it and releases the button.
+    Click(*f1->LSG);
+    Click(*f2->aus);
+    EXPECT_FALSE(host.IsShown(*f2));
+    EXPECT_FALSE(f1->LSG->Down());
+}
+
+class PlayerAtLeftEdge : public PlayerWindow {
+protected:
+    // A work area just as wide as the player: it sits at its left edge.
+    void SetUp() override { StartProgram({0, 0, 500, 994}); }
+};
+
+TEST_F(PlayerAtLeftEdge, SideWindowOpensToTheRight) {
+    Load(Puzzle(40, {{2, 3}, {5}}, false, true));
+    ASSERT_EQ(f1->Width(), 200 + 78 + 24 + 160 + 20);
+    ASSERT_EQ(f1->Left(), (500 - f1->Width()) / 2);
+    Click(*f1->LSG);
+    ASSERT_TRUE(host.IsShown(*f2));
+    EXPECT_EQ(f2->Left(), f1->Left() + f1->Width());
+}
+
+TEST_F(PlayerWindow, HintergrundRefillsOnlyTheEmptyCells) {
+    Load(Puzzle(40, {{2, 3}, {5}}, true, false));
+    DropHome();
+    const gfx::Bitmap before = f1->schild->Picture();
+    host.AnswerColorDialog(Color::Black());
+    Click(*f1->hinter);
+    ASSERT_EQ(host.ColorDialogs().size(), 1u);
+    EXPECT_EQ(host.ColorDialogs()[0].customColors, std::vector<Color>{kWindow});
+    EXPECT_EQ(f1->Hintergrund(), Color::Black());
+    EXPECT_FALSE(f1->anf->Visible());
+
+    const gfx::Bitmap& board = f1->schild->Picture();
+    const Color lighter = Color::FromRgb(0x646464);
+    for (int j = 0; j < 2; ++j)
+        for (int i = 0; i < 5; ++i) {
+            const gfx::Point p{i * 40 + 10, j * 40 + 10};
+            if (f1->Spiel().Belegt().IsCovered(i, j)) {
+                EXPECT_EQ(board.Pixel(p.x, p.y), before.Pixel(p.x, p.y));
+            } else {
+                EXPECT_EQ(board.Pixel(p.x, p.y), Color::Black());
+                if (i > 0) {
+                    int dots = 0;
+                    for (int y = j * 40; y < j * 40 + 40; ++y) dots += board.Pixel(i * 40, y) == lighter;
+                    EXPECT_GT(dots, 10) << i << "," << j;
+                }
+            }
+        }
+    SavePng(*f1, "black-background.png");
+}
+
+TEST_F(PlayerWindow, NewLoadResetsTheRunningGame) {
+    Load(Pairs());
+    DropOnCell(0, 0);
+    host.Advance(2000);
+    ASSERT_EQ(f1->Clock().Text(), "00:00:02");
+    Load(Puzzle(40, {{2, 3}, {5}}));
+    EXPECT_EQ(f1->Clock().Text(), "00:00:00");
+    EXPECT_EQ(f1->Timer1->Interval(), 0);
+    EXPECT_EQ(f1->Spiel().Placed(), 0);
+    EXPECT_EQ(f1->Hintergrund(), kWindow);
+    // After a finished game the next one plays as well.
+    Load(Puzzle(40, {{2}}));
+    DropHome();
+    host.Advance(4000);
+    Load(Puzzle(40, {{1, 1}}));
+    DropHome();
+    EXPECT_EQ(f1->Spiel().Placed(), 1);
+}
+
+TEST_F(PlayerWindow, ClosingThePlayerEndsTheProgram) {
+    Click(*f1->aus);
+    EXPECT_TRUE(ui::App().Terminated());
+}
+
+struct CommandLine {
+    std::vector<std::string> args;
+    bool loads;
+};
+
+class PlayerCommandLine : public PlayerWindow, public ::testing::WithParamInterface<CommandLine> {
+protected:
+    void SetUp() override {}
+};
+
+TEST_P(PlayerCommandLine, OpensAnExistingStpxFileNamedByTheArguments) {
+    WritePuzzle("mit leer zeichen.stpx", Puzzle(40, {{2, 3}, {5}}));
+    WritePuzzle("anders.dat", Puzzle(40, {{2, 3}, {5}}));
+    ui::App().SetArguments(GetParam().args);
+    StartProgram();
+    EXPECT_EQ(f1->Mass(), GetParam().loads ? 40 : 33);
+    EXPECT_TRUE(host.MessageBoxes().empty());
+    EXPECT_TRUE(host.FileDialogs().empty());
+}
+
+const std::string kDir = (std::filesystem::temp_directory_path() / "strapix-tests").string();
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, PlayerCommandLine,
+    ::testing::Values(CommandLine{{kDir + "/mit", "leer", "zeichen.stpx"}, true},
+                      CommandLine{{kDir + "/mit leer zeichen.stpx"}, true},
+                      CommandLine{{kDir + "/anders.dat"}, false},
+                      CommandLine{{kDir + "/fehlt.stpx"}, false},
+                      CommandLine{{}, false}));
+
+} // namespace
+} // namespace strapix::testing
