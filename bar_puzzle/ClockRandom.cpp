@@ -18,7 +18,10 @@ std::uint64_t ClockRandom::HighResolutionTicks() {
 
 void ClockRandom::Reseed() {
     const std::uint64_t t = clock_();
-    std::seed_seq seq{static_cast<std::uint32_t>(t), static_cast<std::uint32_t>(t >> 32)};
+    // The count of re-seeds goes in too: a coarse clock that has not moved
+    // since the last row must not repeat that row's lengths.
+    std::seed_seq seq{static_cast<std::uint32_t>(t), static_cast<std::uint32_t>(t >> 32),
+                      reseeds_++};
     engine_.seed(seq);
 }
 

@@ -9,7 +9,8 @@
 namespace bar_puzzle {
 
 // Mersenne twister re-seeded from a clock (by default the high-resolution
-// clock's tick count) on every Reseed.
+// clock's tick count) on every Reseed. The same clock readings give the same
+// numbers, so a fake clock makes a run repeatable.
 class ClockRandom : public RandomSource {
   public:
     using Clock = std::function<std::uint64_t()>;
@@ -25,6 +26,7 @@ class ClockRandom : public RandomSource {
   private:
     Clock clock_;
     std::mt19937 engine_;
+    std::uint32_t reseeds_ = 0;
 };
 
 } // namespace bar_puzzle

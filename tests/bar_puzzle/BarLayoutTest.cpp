@@ -137,24 +137,30 @@ TEST(BarLayout, SetzenStoresAtItsNumberAndStaysInsideTheGrid) {
     EXPECT_EQ(layout.Raster(), Raster(2, 5));
 }
 
-TEST(ClockRandom, ReseedFromTheSameClockValueRepeatsTheSequence) {
-    std::uint64_t now = 123456789;
-    ClockRandom random([&] { return now; });
-    std::vector<int> first, second, other;
+TEST(ClockRandom, SameClockReadingsGiveTheSameNumbers) {
+    auto run = [](std::uint64_t start) {
+        std::uint64_t now = start;
+        ClockRandom random([&] { return now++; });
+        std::vector<int> out;
+        for (int row = 0; row < 4; ++row) {
+            random.Reseed();
+            for (int i = 0; i < 32; ++i) out.push_back(random.Uniform4());
+        }
+        return out;
+    };
+    EXPECT_EQ(run(1000), run(1000));
+    EXPECT_NE(run(1000), run(2000));
+    for (int v : run(1000)) ASSERT_TRUE(v >= 0 && v <= 3);
+}
+
+TEST(ClockRandom, AClockThatStandsStillDoesNotRepeatTheRow) {
+    ClockRandom random([] { return std::uint64_t{42}; });
+    std::vector<int> first, second;
     random.Reseed();
-    for (int i = 0; i < 64; ++i)
-        first.push_back(random.Uniform4());
+    for (int i = 0; i < 32; ++i) first.push_back(random.Uniform4());
     random.Reseed();
-    for (int i = 0; i < 64; ++i)
-        second.push_back(random.Uniform4());
-    now += 1;
-    random.Reseed();
-    for (int i = 0; i < 64; ++i)
-        other.push_back(random.Uniform4());
-    EXPECT_EQ(first, second);
-    EXPECT_NE(first, other);
-    for (int v : first)
-        EXPECT_TRUE(v >= 0 && v <= 3);
+    for (int i = 0; i < 32; ++i) second.push_back(random.Uniform4());
+    EXPECT_NE(first, second);
 }
 
 } // namespace
