@@ -120,3 +120,17 @@ TEST(Rundreise, FittingCropsToTheTargetAspectAndAveragesOnTheWay) {
 
 } // namespace
 } // namespace tilbo
+
+namespace tilbo {
+namespace {
+
+TEST(Rundreise, BundledSamplesLoad) {
+    for (const char* name : {"sample.pux", "sample-gedreht.pux"}) {
+        Puzzle p;
+        const LadeAusgang a = p.laden(std::string(SUITE_SOURCE_DIR) + "/samples/" + name, SaatZufall(1));
+        EXPECT_EQ(a.status, LadeStatus::Geladen) << name << ": " << a.grund;
+    }
+}
+
+} // namespace
+} // namespace tilbo

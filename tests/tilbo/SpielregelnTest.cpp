@@ -84,7 +84,8 @@ TEST_F(Brett, DropAboveOrBelowTheBoardIsRefused) {
     EXPECT_FALSE(p.Ablageziel({0, 0}, {0, -39})) << "39 px above the top edge";
     EXPECT_EQ(p.Ablageziel({0, 0}, {0, 76 + 37}), (Point{0, 1}));
     EXPECT_FALSE(p.Ablageziel({0, 0}, {0, 76 + 38})) << "rounds to a row beyond the last";
-    EXPECT_FALSE(p.Ablageziel({0, 0}, {-200, 0})) << "left of the board";
+    EXPECT_FALSE(p.Ablageziel({0, 0}, {-200, 0})) << "far left of the board";
+    EXPECT_EQ(p.Ablageziel({0, 0}, {-50, 0}), (Point{0, 0})) << "rounding truncates toward zero";
 }
 
 TEST_F(Brett, DropNeedsAnEmptyCellAndFittingNeighbours) {

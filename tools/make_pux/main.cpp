@@ -1,6 +1,8 @@
 // make-pux IN OUT.pux COLS ROWS [--seed N] [--version TEXT] [--flags A B]
 // Cuts a picture into a tile puzzle. IN is a BMP file, or ":demo" for the
-// landscape drawn by code.
+// landscape drawn by code. The bundled samples are made with
+//   make-pux :demo samples/sample.pux 4 3 --seed 1 --flags 1 0
+//   make-pux :demo samples/sample-gedreht.pux 6 4 --seed 2 --flags 1 1
 #include "platform/base/FileIo.h"
 #include "platform/codecs/Bmp.h"
 #include "tilbo/Geometrie.h"
