@@ -25,12 +25,15 @@ void BarLayout::leer() {
 }
 
 void BarLayout::setzen(const Stein& st) {
-    if (st.W < 1) return;
+    // A grid never holds more bars than cells.
+    if (st.W < 1 || st.W > std::int64_t{Spalten()} * Zeilen()) return;
     const auto index = static_cast<std::size_t>(st.W - 1);
     if (steine_.size() < index + 1) steine_.resize(index + 1);
     steine_[index] = st;
-    for (int c = std::max(st.X, 0); c < st.X + st.L && c < Spalten(); ++c)
-        if (raster_.Contains(st.Y, c)) raster_.Set(st.Y, c, st.W);
+    const std::int64_t end = std::min<std::int64_t>(std::int64_t{st.X} + st.L, Spalten());
+    for (std::int64_t c = std::max(st.X, 0); c < end; ++c)
+        if (raster_.Contains(st.Y, static_cast<int>(c)))
+            raster_.Set(st.Y, static_cast<int>(c), st.W);
 }
 
 void BarLayout::neuteile(RandomSource& random) {

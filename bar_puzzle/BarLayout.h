@@ -39,8 +39,9 @@ class BarLayout {
 
     // Every Raster cell to 0.
     void leer();
-    // Appends a bar at index W - 1 and marks its cells. Cells outside the
-    // grid are not touched.
+    // Stores a bar at index W - 1 (the list grows as needed) and marks its
+    // cells. Cells outside the grid are not touched; a W below 1 or above the
+    // number of cells is ignored.
     void setzen(const Stein& st);
     // Clears and generates a layout in the current pattern.
     void neuteile(RandomSource& random);

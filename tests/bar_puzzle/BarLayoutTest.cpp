@@ -131,6 +131,7 @@ TEST(BarLayout, SetzenStoresAtItsNumberAndStaysInsideTheGrid) {
     layout.setzen({4, 3, 1, 9}); // runs past the right edge: only cells 3 and 4
     layout.setzen({5, 0, 7, 1}); // below the grid: no cell
     layout.setzen({0, 0, 0, 1}); // no number: ignored
+    layout.setzen({0x7FFFFFFF, 0x7FFFFFF0, 1, 0x7FFFFFF0}); // more bars than cells: ignored
     EXPECT_EQ(layout.Raster().At(1, 4), 4);
     EXPECT_EQ(layout.Steine().size(), 5u);
     layout.leer();
@@ -144,22 +145,26 @@ TEST(ClockRandom, SameClockReadingsGiveTheSameNumbers) {
         std::vector<int> out;
         for (int row = 0; row < 4; ++row) {
             random.Reseed();
-            for (int i = 0; i < 32; ++i) out.push_back(random.Uniform4());
+            for (int i = 0; i < 32; ++i)
+                out.push_back(random.Uniform4());
         }
         return out;
     };
     EXPECT_EQ(run(1000), run(1000));
     EXPECT_NE(run(1000), run(2000));
-    for (int v : run(1000)) ASSERT_TRUE(v >= 0 && v <= 3);
+    for (int v : run(1000))
+        ASSERT_TRUE(v >= 0 && v <= 3);
 }
 
 TEST(ClockRandom, AClockThatStandsStillDoesNotRepeatTheRow) {
     ClockRandom random([] { return std::uint64_t{42}; });
     std::vector<int> first, second;
     random.Reseed();
-    for (int i = 0; i < 32; ++i) first.push_back(random.Uniform4());
+    for (int i = 0; i < 32; ++i)
+        first.push_back(random.Uniform4());
     random.Reseed();
-    for (int i = 0; i < 32; ++i) second.push_back(random.Uniform4());
+    for (int i = 0; i < 32; ++i)
+        second.push_back(random.Uniform4());
     EXPECT_NE(first, second);
 }
 
