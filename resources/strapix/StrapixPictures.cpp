@@ -119,14 +119,14 @@ gfx::Bitmap Landscape(int w, int h) {
 gfx::Bitmap DrawSld() {
     gfx::Bitmap bm(152, 146, gfx::PixelFormat::Bgr24, kTitleBack);
     Canvas c(bm);
-    EmbossedText(c, {0, 3, 152, 37}, "Strapix", ArialFont(30, true, kInk), Color::White());
+    EmbossedText(c, {0, 1, 152, 35}, "Strapix", ArialFont(29, true, kInk), Color::White());
 
-    constexpr int cell = 15, cols = 8, rows = 4, px = 16, py = 40;
+    constexpr int cell = 14, cols = 8, rows = 4, px = 20, py = 38;
     const gfx::Bitmap land = Landscape(cols * cell, rows * cell);
     // Bars per row as (first column, length).
     constexpr std::array<std::array<int, 4>, rows> lengths{{{3, 2, 3, 0}, {2, 4, 2, 0},
                                                             {1, 4, 3, 0}, {3, 3, 2, 0}}};
-    constexpr int gapRow = 2, gapBar = 2;  // the bar still being dropped
+    constexpr int gapRow = 1, gapBar = 2;  // the bar still being dropped
     Rect gap, lifted;
     for (int r = 0; r < rows; ++r) {
         int x = 0;
