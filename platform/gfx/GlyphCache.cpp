@@ -284,3 +284,10 @@ std::string GlyphCache::FileFor(const Font& font) {
 }
 
 } // namespace gfx
+
+#if defined(__SANITIZE_ADDRESS__)
+// fontconfig keeps a few bytes from FcInit that it never frees (calling
+// FcFini at exit would race other users of it, such as the toolkit), so
+// the leak checker is told to ignore that library's allocations.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif
