@@ -242,3 +242,29 @@ TEST_F(PlayerWindow, ClockRunsFromTheFirstDragAndCountsWhileHidden) {
 
 } // namespace
 } // namespace strapix::testing
+
+namespace strapix::testing {
+namespace {
+
+TEST_F(PlayerWindow, PlaysTheSamplePuzzleToAWin) {
+    Load(std::string(SUITE_SOURCE_DIR) + "/samples/sample.stpx");
+    ASSERT_TRUE(host.MessageBoxes().empty());
+    EXPECT_EQ(f1->Width(), 892);
+    EXPECT_EQ(f1->Height(), 499);
+    SavePng(*f1, "sample-loaded.png");
+    const int total = f1->Spiel().Total();
+    while (f1->Spiel().Remaining() > total / 2) DropHome();
+    Press(*f1->LSG);
+    SavePng(*f1, "sample-solution.png");
+    Release(*f1->LSG);
+    SavePng(*f1, "sample-half.png");
+    while (f1->Spiel().Remaining() > 1) DropHome();
+    host.At(host.Now() + 100, [this] { SavePng(*f1, "sample-won.png"); });
+    DropHome();
+    host.Advance(4000);
+    EXPECT_EQ(f1->stern->Picture(), resources::Bitmap(resources::kGut));
+    EXPECT_EQ(f1->schild->Picture(), f1->loesung->Picture());
+}
+
+} // namespace
+} // namespace strapix::testing
