@@ -226,7 +226,7 @@ Cursor Application::EffectiveCursor(const Control* over) const {
 }
 
 void Application::UpdateCursor(Form& form, const Control* over) {
-    if (!over) over = form.hover_ ? form.hover_ : &form;
+    if (!over) over = form.over_ ? form.over_ : &form;
     GetHost().SetWindowCursor(form, EffectiveCursor(over));
 }
 

@@ -113,10 +113,11 @@ void Form::VisibleChanged() {
     } else {
         if (OnHide) OnHide();
         App().GetHost().ShowWindow(*this, false);
+        over_ = nullptr;
         if (hover_) {
             Control* old = hover_;
             hover_ = nullptr;
-            if (old != this) old->MouseLeave();
+            old->MouseLeave();
         }
     }
 }
@@ -259,20 +260,26 @@ void Form::UpdateHover(gfx::Point p, ShiftState) {
         }
     }
     if (!ClientRect().Contains(p)) over = nullptr;
-    if (over != hover_) {
-        Control* capture = App().CaptureControl();
+    over_ = over;
+    // While a control holds the capture only it hears enter and leave.
+    Control* capture = App().CaptureControl();
+    if (hover_ != over && hover_ && (!capture || hover_ == capture)) {
         Control* old = hover_;
-        hover_ = over;
-        if (old && (!capture || old == capture)) old->MouseLeave();
-        // The leave handler may have changed things (hidden, freed).
-        if (hover_ == over && over && (!capture || over == capture)) over->MouseEnter();
+        hover_ = nullptr;
+        old->MouseLeave();
     }
-    App().PointerOver(hover_);
-    App().UpdateCursor(*this, hover_);
+    // The leave handler may have changed things (hidden, moved, freed).
+    if (over_ == over && over && !hover_ && (!capture || over == capture)) {
+        hover_ = over;
+        over->MouseEnter();
+    }
+    App().PointerOver(over_);
+    App().UpdateCursor(*this, over_);
 }
 
 void Form::ControlGone(Control* c) {
     if (hover_ == c) hover_ = nullptr;
+    if (over_ == c) over_ = nullptr;
     if (pressed_ == c) pressed_ = nullptr;
 }
 
@@ -340,6 +347,7 @@ void Form::HostMouseUp(MouseButton button, ShiftState shift, gfx::Point p) {
 
 void Form::HostMouseLeave() {
     if (destroyed_ || App().CaptureControl()) return;
+    over_ = nullptr;
     if (hover_) {
         Control* old = hover_;
         hover_ = nullptr;

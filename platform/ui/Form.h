@@ -119,7 +119,8 @@ private:
     bool acceptFiles_ = false;
     bool windowShown_ = false;
     bool painting_ = false;
-    Control* hover_ = nullptr;
+    Control* hover_ = nullptr; // told MouseEnter, not yet MouseLeave
+    Control* over_ = nullptr;  // topmost visible control under the pointer
     Control* pressed_ = nullptr;
 };
 

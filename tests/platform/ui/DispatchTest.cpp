@@ -1,0 +1,242 @@
+#include "Probes.h"
+
+#include "platform/host_test/TestHost.h"
+#include "platform/ui/Application.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ui::MouseButton;
+using ui_test::LoggedGraphic;
+using ui_test::LoggedWindowed;
+
+namespace {
+
+class Dispatch : public ::testing::Test {
+protected:
+    Dispatch() {
+        a = form.Make<LoggedGraphic>("a", log);
+        a->SetBounds(10, 10, 50, 40); // 10..59 x 10..49
+        b = form.Make<LoggedGraphic>("b", log);
+        b->SetBounds(100, 10, 50, 40); // 100..149
+        form.CompleteCreation();
+        form.Show();
+        log.clear();
+    }
+
+    host_test::TestHost host;
+    std::vector<std::string> log;
+    ui_test::PlainForm form;
+    LoggedGraphic* a = nullptr;
+    LoggedGraphic* b = nullptr;
+};
+
+TEST_F(Dispatch, PressCapturesUntilLeftReleaseEvenOutside) {
+    host.MouseDown(form, 20, 20);
+    host.MouseMove(form, 120, 30);             // over b, but a holds the capture
+    host.MouseDown(form, 120, 30, MouseButton::Right);
+    host.MouseUp(form, 120, 30, MouseButton::Right);
+    host.MouseUp(form, 190, 140);              // far outside a: no click
+    host.MouseMove(form, 120, 31);
+    EXPECT_THAT(log, ElementsAre("a:enter", "a:downL 10,10", "a:leave", "a:move 110,20",
+                                 "a:downR 110,20",
+                                 "a:upR 110,20", "a:upL 180,130", "b:enter", "b:move 20,21"));
+    EXPECT_EQ(ui::App().CaptureControl(), nullptr);
+}
+
+TEST_F(Dispatch, ClickOnlyForLeftReleaseInsideThePressedControlAndBeforeMouseUp) {
+    struct Case {
+        MouseButton button;
+        int upX;
+        bool clicks;
+    } cases[] = {
+        {MouseButton::Left, 59, true},   // last pixel inside
+        {MouseButton::Left, 60, false},  // first pixel outside
+        {MouseButton::Left, 120, false}, // released over another control
+        {MouseButton::Right, 30, false},
+    };
+    for (const Case& c : cases) {
+        log.clear();
+        int clicks = 0;
+        a->OnClick = [&] { ++clicks; };
+        host.MouseDown(form, 20, 20, c.button);
+        host.MouseUp(form, c.upX, 20, c.button);
+        EXPECT_EQ(clicks, c.clicks ? 1 : 0) << c.upX;
+        if (c.clicks) {
+            auto click = std::find(log.begin(), log.end(), "a:click");
+            auto up = std::find(log.begin(), log.end(), "a:upL 49,10");
+            EXPECT_LT(click, up);
+        }
+        host.MouseMove(form, 20, 20);
+    }
+    // A release on b after a press on b's neighbour never clicks b.
+    int bClicks = 0;
+    b->OnClick = [&] { ++bClicks; };
+    host.MouseDown(form, 5, 5); // on the form
+    host.MouseUp(form, 120, 20);
+    EXPECT_EQ(bClicks, 0);
+}
+
+TEST_F(Dispatch, EnterAndLeaveFollowTheTopmostControl) {
+    auto* top = form.Make<LoggedGraphic>("top", log);
+    top->SetBounds(30, 10, 50, 40); // overlaps a at 30..59, made later: above it
+    log.clear();
+    host.MouseMove(form, 20, 20);
+    host.MouseMove(form, 40, 20);
+    host.MouseMove(form, 70, 20);
+    host.MouseMove(form, 90, 20);
+    EXPECT_THAT(log, ElementsAre("a:enter", "a:move 10,10", "a:leave", "top:enter",
+                                 "top:move 10,10", "top:move 40,10", "top:leave"));
+}
+
+TEST_F(Dispatch, ControlMovedUnderStillPointerIsEnteredAtTheNextMove) {
+    host.MouseMove(form, 80, 20); // on the form only
+    log.clear();
+    b->SetLeft(70);
+    EXPECT_THAT(log, IsEmpty());
+    host.MouseMove(form, 80, 20);
+    EXPECT_THAT(log, ElementsAre("b:enter", "b:move 10,10"));
+}
+
+TEST_F(Dispatch, WhileCapturedOnlyTheCapturedControlHearsEnterAndLeave) {
+    host.MouseMove(form, 20, 20);
+    host.MouseDown(form, 20, 20);
+    log.clear();
+    host.MouseMove(form, 120, 20); // onto b
+    host.MouseMove(form, 20, 20);  // back onto a
+    host.MouseUp(form, 20, 20);
+    EXPECT_THAT(log, ElementsAre("a:leave", "a:move 110,10", "a:enter", "a:move 10,10", "a:click",
+                                 "a:upL 10,10"));
+}
+
+TEST_F(Dispatch, DisabledWindowlessControlIsLookedThroughDisabledWindowedSwallows) {
+    std::vector<std::string> formLog;
+    form.OnMouseDown = [&](MouseButton, ui::ShiftState, int x, int y) {
+        formLog.push_back(std::to_string(x) + "," + std::to_string(y));
+    };
+    a->SetEnabled(false);
+    host.MouseDown(form, 20, 20);
+    host.MouseUp(form, 20, 20);
+    EXPECT_THAT(formLog, ElementsAre("20,20"));
+
+    auto* w = form.Make<LoggedWindowed>("w", log);
+    w->SetBounds(10, 80, 40, 40);
+    w->SetEnabled(false);
+    log.clear();
+    formLog.clear();
+    host.MouseDown(form, 20, 90);
+    host.MouseUp(form, 20, 90);
+    EXPECT_THAT(formLog, IsEmpty());
+    EXPECT_THAT(log, ElementsAre("a:leave", "w:enter")); // entered all the same
+}
+
+TEST_F(Dispatch, ChildOfPanelGetsItsOwnCoordinates) {
+    auto* panel = form.Make<LoggedWindowed>("p", log);
+    panel->SetBounds(20, 60, 100, 60);
+    auto* inner = form.Make<LoggedGraphic>("in", log);
+    inner->SetParent(panel);
+    inner->SetBounds(5, 5, 20, 20);
+    log.clear();
+    host.MouseDown(form, 30, 70);
+    host.MouseUp(form, 30, 70);
+    EXPECT_THAT(log, ElementsAre("in:enter", "in:downL 5,5", "in:click", "in:upL 5,5"));
+    EXPECT_EQ(inner->ClientToScreen({0, 0}), (gfx::Point{50 + 25, 40 + 65}));
+}
+
+TEST_F(Dispatch, HandlerThatDestroysThePressedControlIsSafe) {
+    std::unique_ptr<LoggedGraphic> doomed = std::make_unique<LoggedGraphic>(&form, "d", log);
+    doomed->SetBounds(10, 80, 30, 30);
+    doomed->OnClick = [&] { doomed.reset(); };
+    host.MouseDown(form, 15, 85);
+    host.MouseUp(form, 15, 85);
+    EXPECT_EQ(doomed, nullptr);
+    EXPECT_EQ(ui::App().CaptureControl(), nullptr);
+    host.MouseMove(form, 16, 86);
+}
+
+TEST_F(Dispatch, ConfinementClampsPositionsAndMovesThePointerBack) {
+    // Screen rectangle of a's area: form at (50, 40).
+    ui::App().SetConfinement(gfx::Rect{60, 50, 110, 90});
+    host.MouseDown(form, 20, 20);
+    host.MouseMove(form, 150, 140); // screen 200,180 -> clamped to 109,89
+    EXPECT_EQ(log.back(), "a:move 49,39");
+    EXPECT_EQ(host.Pointer(), (gfx::Point{109, 89}));
+    host.MouseMove(form, 0, 0);
+    EXPECT_EQ(log.back(), "a:move 0,0");
+    ui::App().SetConfinement(std::nullopt);
+    host.MouseMove(form, 150, 140);
+    EXPECT_EQ(log.back(), "a:move 140,130");
+}
+
+TEST_F(Dispatch, CursorOfControlParentAndScreenOverride) {
+    a->SetCursor(ui::Cursor::HandPoint);
+    host.MouseMove(form, 20, 20);
+    EXPECT_EQ(host.CursorOf(form), ui::Cursor::HandPoint);
+    host.MouseMove(form, 120, 20);
+    EXPECT_EQ(host.CursorOf(form), ui::Cursor::Arrow);
+    ui::App().SetScreenCursor(ui::Cursor::HourGlass);
+    EXPECT_EQ(host.CursorOf(form), ui::Cursor::HourGlass);
+    host.MouseMove(form, 20, 20);
+    EXPECT_EQ(host.CursorOf(form), ui::Cursor::HourGlass);
+    ui::App().SetPointerVisible(false);
+    EXPECT_EQ(host.CursorOf(form), ui::Cursor::None);
+    ui::App().SetPointerVisible(true);
+    ui::App().SetScreenCursor(ui::Cursor::Default);
+    EXPECT_EQ(host.CursorOf(form), ui::Cursor::HandPoint);
+}
+
+TEST_F(Dispatch, HintShowsAfterHoverDelayOnlyWhenSwitchedOn) {
+    a->SetHint("Info");
+    b->SetHint("Beenden");
+    b->SetShowHint(true);
+    host.MouseMove(form, 20, 20);
+    host.Advance(1000);
+    EXPECT_EQ(host.ToolTip(), ""); // a's hint is off
+    host.MouseMove(form, 120, 20);
+    host.Advance(499);
+    EXPECT_EQ(host.ToolTip(), "");
+    host.Advance(1);
+    EXPECT_EQ(host.ToolTip(), "Beenden");
+    host.MouseDown(form, 120, 20);
+    EXPECT_EQ(host.ToolTip(), "");
+    host.MouseUp(form, 120, 20);
+    host.MouseMove(form, 20, 20);
+    host.MouseMove(form, 120, 20);
+    host.Advance(600);
+    EXPECT_EQ(host.ToolTip(), "Beenden");
+    host.MouseMove(form, 180, 100);
+    EXPECT_EQ(host.ToolTip(), "");
+}
+
+TEST_F(Dispatch, KeysDialogCharsAndDroppedFiles) {
+    std::vector<std::string> seen;
+    form.OnKeyUp = [&](ui::Key& key, ui::ShiftState) { seen.push_back("up " + std::to_string(key)); };
+    host.PressKey(form, ui::kKeyEscape);
+    EXPECT_THAT(seen, ElementsAre("up 27"));
+
+    form.OnDropFiles = [&](const std::vector<std::string>& files) {
+        seen.push_back("drop " + files.front());
+    };
+    host.DropFiles(form, {"/x/a.pux"});
+    EXPECT_EQ(seen.size(), 1u); // not accepted yet
+    form.SetAcceptFiles(true);
+    host.DropFiles(form, {"/x/a.pux", "/x/b.pux"});
+    EXPECT_EQ(seen.back(), "drop /x/a.pux");
+}
+
+TEST_F(Dispatch, TitleDragReleasesCaptureAndHandsOverTheWindow) {
+    a->OnMouseDown = [&](MouseButton button, ui::ShiftState, int, int) {
+        if (button == MouseButton::Left) form.StartSystemMove();
+    };
+    host.MouseDown(form, 20, 20, MouseButton::Right);
+    host.MouseUp(form, 20, 20, MouseButton::Right);
+    EXPECT_EQ(host.SystemMoves(), 0);
+    host.MouseDown(form, 20, 20);
+    EXPECT_EQ(host.SystemMoves(), 1);
+    EXPECT_EQ(host.LastSystemMove(), &form);
+    EXPECT_EQ(ui::App().CaptureControl(), nullptr);
+}
+
+} // namespace

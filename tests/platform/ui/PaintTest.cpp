@@ -1,0 +1,277 @@
+#include "Probes.h"
+
+#include "platform/host_test/TestHost.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/TextMeasure.h"
+
+#include <gtest/gtest.h>
+
+using gfx::Color;
+using ui_test::LoggedGraphic;
+using ui_test::LoggedWindowed;
+
+namespace {
+
+constexpr Color kBack = Color::FromRgb(0x102030);
+constexpr Color kRed = Color::FromRgb(0xFF0000);
+constexpr Color kGreen = Color::FromRgb(0x00FF00);
+constexpr Color kBlue = Color::FromRgb(0x0000FF);
+
+class Paint : public ::testing::Test {
+protected:
+    Paint() {
+        form.CompleteCreation();
+        form.Show();
+    }
+    Color At(int x, int y) { return host.Render(form).Pixel(x, y); }
+    // How many pixels of `c` lie in `r`.
+    int Count(gfx::Rect r, Color c) {
+        const gfx::Bitmap b = host.Render(form);
+        int n = 0;
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x) n += b.Pixel(x, y) == c;
+        return n;
+    }
+    host_test::TestHost host;
+    std::vector<std::string> log;
+    ui_test::PlainForm form;
+};
+
+TEST_F(Paint, WindowedControlsLieAboveWindowlessOnesWhateverTheOrder) {
+    auto* panel = form.Make<LoggedWindowed>("p", log, kRed);
+    panel->SetBounds(10, 10, 40, 40);
+    auto* label = form.Make<LoggedGraphic>("g", log, kGreen);
+    label->SetBounds(30, 30, 40, 40);
+    EXPECT_EQ(At(35, 35), kRed);   // overlap: the panel
+    EXPECT_EQ(At(60, 60), kGreen); // only the graphic control
+    EXPECT_EQ(At(5, 5), kBack);
+    label->BringToFront();         // still below every windowed sibling
+    EXPECT_EQ(At(35, 35), kRed);
+    EXPECT_EQ(form.ControlAtPos({35, 35}, true), panel);
+}
+
+TEST_F(Paint, BringToFrontAndSendToBackWithinOneKind) {
+    auto* one = form.Make<LoggedGraphic>("1", log, kRed);
+    one->SetBounds(10, 10, 40, 40);
+    auto* two = form.Make<LoggedGraphic>("2", log, kGreen);
+    two->SetBounds(20, 20, 40, 40);
+    EXPECT_EQ(At(30, 30), kGreen);
+    one->BringToFront();
+    EXPECT_EQ(At(30, 30), kRed);
+    EXPECT_EQ(form.ControlAtPos({30, 30}, true), one);
+    one->SendToBack();
+    EXPECT_EQ(At(30, 30), kGreen);
+}
+
+TEST_F(Paint, ControlsAreClippedToThemselvesAndToTheirParents) {
+    struct Spill : ui::GraphicControl {
+        using GraphicControl::GraphicControl;
+        void Paint(gfx::Canvas& c) override {
+            c.GetBrush() = gfx::Brush{kBlue, gfx::BrushStyle::Solid};
+            c.FillRect({-100, -100, 500, 500});
+        }
+    };
+    auto* panel = form.Make<ui::Panel>();
+    panel->SetBevelOuter(ui::Bevel::None);
+    panel->SetColor(kRed);
+    panel->SetBounds(20, 20, 50, 50);
+    auto* spill = form.Make<Spill>();
+    spill->SetParent(panel);
+    spill->SetBounds(30, 30, 40, 40); // reaches past the panel's right and bottom
+    EXPECT_EQ(At(19, 19), kBack);
+    EXPECT_EQ(At(49, 49), kRed);
+    EXPECT_EQ(At(50, 50), kBlue);
+    EXPECT_EQ(At(69, 69), kBlue);
+    EXPECT_EQ(At(70, 70), kBack); // outside the panel
+    EXPECT_EQ(At(75, 55), kBack);
+}
+
+TEST_F(Paint, WindowedBackgroundIsErasedUnlessOpaque) {
+    struct Empty : ui::WinControl {
+        using WinControl::WinControl;
+    };
+    auto* normal = form.Make<Empty>();
+    normal->SetColor(kGreen);
+    normal->SetBounds(0, 0, 20, 20);
+    auto* opaque = form.Make<Empty>();
+    opaque->SetColor(kGreen);
+    opaque->SetStyle(opaque->Style() | ui::kStyleOpaque);
+    opaque->SetBounds(30, 0, 20, 20);
+    EXPECT_EQ(At(10, 10), kGreen);
+    EXPECT_EQ(At(40, 10), kBack);
+}
+
+TEST_F(Paint, OnlyTheInvalidAreaIsPaintedAndRepaintIsImmediate) {
+    auto* a = form.Make<LoggedGraphic>("a", log, kRed);
+    a->SetBounds(0, 0, 10, 10);
+    auto* b = form.Make<LoggedGraphic>("b", log, kGreen);
+    b->SetBounds(100, 100, 10, 10);
+    host.Render(form);
+    const int aPaints = a->paints, bPaints = b->paints;
+    a->Invalidate();
+    host.Render(form);
+    EXPECT_EQ(a->paints, aPaints + 1);
+    EXPECT_EQ(b->paints, bPaints);
+    a->Repaint();
+    EXPECT_EQ(a->paints, aPaints + 2);
+    EXPECT_TRUE(form.InvalidRect().IsEmpty());
+}
+
+TEST_F(Paint, HidingAndMovingRepaintTheUncoveredArea) {
+    auto* a = form.Make<LoggedGraphic>("a", log, kRed);
+    a->SetBounds(0, 0, 10, 10);
+    EXPECT_EQ(At(5, 5), kRed);
+    a->SetLeft(50);
+    EXPECT_EQ(At(5, 5), kBack);
+    EXPECT_EQ(At(55, 5), kRed);
+    a->Hide();
+    EXPECT_EQ(At(55, 5), kBack);
+}
+
+TEST_F(Paint, FormPaintHandlerDrawsBelowTheControls) {
+    form.OnPaint = [&] {
+        gfx::Canvas& c = form.Canvas();
+        c.GetBrush() = gfx::Brush{kBlue, gfx::BrushStyle::Solid};
+        c.FillRect({0, 0, 30, 30});
+    };
+    auto* a = form.Make<LoggedGraphic>("a", log, kRed);
+    a->SetBounds(20, 20, 20, 20);
+    form.Invalidate();
+    EXPECT_EQ(At(5, 5), kBlue);
+    EXPECT_EQ(At(25, 25), kRed);
+    EXPECT_EQ(At(35, 35), kRed);
+    EXPECT_EQ(At(50, 50), kBack);
+}
+
+TEST_F(Paint, ImageKeyColourStretchAndAutoSize) {
+    gfx::Bitmap pic(4, 2, gfx::PixelFormat::Bgr24, kRed);
+    pic.SetPixel(0, 0, kGreen); // the key
+    auto* img = form.Make<ui::Image>();
+    img->SetBounds(10, 10, 100, 100);
+    img->SetAutoSize(true);
+    img->SetPicture(pic);
+    EXPECT_EQ(img->Width(), 4);
+    EXPECT_EQ(img->Height(), 2);
+    EXPECT_EQ(At(10, 10), kGreen);
+    img->SetTransparent(true);
+    img->SetTransparentColor(kGreen);
+    EXPECT_EQ(At(10, 10), kBack);
+    EXPECT_EQ(At(11, 10), kRed);
+
+    img->SetAutoSize(false);
+    img->SetStretch(true);
+    img->SetBounds(10, 10, 8, 4); // twice the size: the key pixel is 2x2
+    EXPECT_EQ(At(10, 10), kBack);
+    EXPECT_EQ(At(11, 11), kBack);
+    EXPECT_EQ(At(12, 10), kRed);
+    EXPECT_EQ(At(17, 13), kRed);
+}
+
+TEST_F(Paint, ImageCanvasOnEmptyPictureMakesOneOfTheControlSize) {
+    auto* img = form.Make<ui::Image>();
+    img->SetBounds(0, 0, 12, 7);
+    gfx::Canvas& c = img->Canvas();
+    EXPECT_EQ(img->Picture().Width(), 12);
+    EXPECT_EQ(img->Picture().Height(), 7);
+    c.SetPixel(3, 3, kBlue);
+    EXPECT_EQ(At(3, 3), kBlue);
+    EXPECT_EQ(At(4, 3), Color::White());
+}
+
+TEST_F(Paint, PanelBevelsAndListLines) {
+    auto* panel = form.Make<ui::Panel>();
+    panel->SetColor(kRed);
+    panel->SetBounds(10, 10, 30, 20);
+    EXPECT_EQ(At(10, 10), Color::BtnHighlight());
+    EXPECT_EQ(At(39, 29), Color::BtnShadow());
+    EXPECT_EQ(At(20, 20), kRed);
+    panel->SetBevelOuter(ui::Bevel::Lowered);
+    EXPECT_EQ(At(10, 10), Color::BtnShadow());
+    panel->SetBevelOuter(ui::Bevel::None);
+    EXPECT_EQ(At(10, 10), kRed);
+
+    auto* list = form.Make<ui::ListBox>();
+    list->SetBorderStyle(ui::BorderStyle::None);
+    list->SetColor(kGreen);
+    list->SetBounds(60, 10, 100, 60);
+    const int lineHeight = list->ItemHeight();
+    ASSERT_GT(lineHeight, 0);
+    list->SetItems({"Erste Zeile", "Zweite"});
+    const Color ink = list->Font().color;
+    EXPECT_GT(Count({60, 10, 160, 10 + lineHeight}, ink), 0);
+    EXPECT_GT(Count({60, 10 + lineHeight, 160, 10 + 2 * lineHeight}, ink), 0);
+    EXPECT_EQ(Count({60, 10 + 2 * lineHeight, 160, 70}, ink), 0);
+}
+
+TEST_F(Paint, LabelFillsOrShowsThroughAndSizesToItsText) {
+    auto* label = form.Make<ui::Label>();
+    label->SetBounds(10, 10, 0, 0);
+    label->SetCaption("Moment bitte !");
+    const gfx::Size text = ui::MeasureText(label->Font(), "Moment bitte !");
+    EXPECT_EQ(label->Width(), text.width);
+    EXPECT_GT(label->Height(), 0);
+    EXPECT_EQ(label->Color(), kBack); // the parent's colour until given its own
+    label->SetColor(kGreen);
+    const gfx::Rect r = label->BoundsRect();
+    EXPECT_GT(Count(r, kGreen), r.Width() * r.Height() / 2);
+    EXPECT_GT(Count(r, label->Font().color), 0);
+    label->SetTransparent(true);
+    EXPECT_EQ(Count(r, kGreen), 0);
+}
+
+TEST_F(Paint, LabelAlignmentAndVerticalCentring) {
+    auto* label = form.Make<ui::Label>();
+    label->SetAutoSize(false);
+    label->SetBounds(0, 0, 190, 60);
+    label->SetCaption("x");
+    auto inkColumns = [&] {
+        const gfx::Bitmap b = host.Render(form);
+        int lo = 1000, hi = -1, top = 1000;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 190; ++x)
+                if (b.Pixel(x, y) != kBack) {
+                    lo = std::min(lo, x);
+                    hi = std::max(hi, x);
+                    top = std::min(top, y);
+                }
+        return std::array<int, 3>{lo, hi, top};
+    };
+    const auto left = inkColumns();
+    ASSERT_GE(left[1], 0);
+    EXPECT_LT(left[1], 20);
+    label->SetAlignment(ui::Alignment::Center);
+    const auto centre = inkColumns();
+    EXPECT_NEAR((centre[0] + centre[1]) / 2, 95, 4);
+    label->SetAlignment(ui::Alignment::Right);
+    EXPECT_GT(inkColumns()[0], 170);
+    EXPECT_LT(left[2], 15);
+    label->SetLayout(ui::TextLayout::Center);
+    EXPECT_GT(inkColumns()[2], 20);
+}
+
+TEST_F(Paint, LabelWordWrapKeepsWidthAndGrowsDown) {
+    auto* label = form.Make<ui::Label>();
+    label->SetBounds(0, 0, 60, 10);
+    label->SetWordWrap(true);
+    label->SetCaption("eins zwei drei vier fünf");
+    EXPECT_EQ(label->Width(), 60);
+    const int oneLine = ui::MeasureText(label->Font(), "Wg").height;
+    EXPECT_GE(label->Height(), 2 * oneLine);
+}
+
+TEST_F(Paint, RenderingIsTheSameEveryTime) {
+    auto* label = form.Make<ui::Label>();
+    label->SetCaption("Gleich");
+    auto* img = form.Make<ui::Image>();
+    img->SetBounds(50, 50, 20, 20);
+    img->SetPicture(gfx::Bitmap(20, 20, gfx::PixelFormat::Bgr24, kRed));
+    const gfx::Bitmap first = host.Render(form);
+    form.Invalidate();
+    EXPECT_EQ(host.Render(form), first);
+}
+
+} // namespace
