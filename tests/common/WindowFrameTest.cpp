@@ -1,0 +1,101 @@
+#include "common/WindowFrame.h"
+
+#include "FormFixture.h"
+
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
+
+namespace {
+
+using common::TPictBtn;
+using common_test::FormTest;
+
+// A window dressed like the programs' windows: title label, icon, about panel
+// with its picture over the icon, minimise and close buttons.
+class FrameTest : public FormTest {
+protected:
+    void SetUp() override {
+        MakeForm(
+            [this](ui::Form& f) {
+                title = f.Make<ui::Label>();
+                title->SetAutoSize(false);
+                title->SetBounds(8, 8, 200, 32);
+                title->SetCaption("        Titel");
+                icon = f.Make<ui::Image>();
+                icon->SetBounds(10, 10, 16, 16);
+                icon->SetPicture(gfx::Bitmap(16, 16, gfx::PixelFormat::Bgr24,
+                                             gfx::Color::FromRgb(0xFFD000)));
+                panel = f.Make<ui::Panel>();
+                panel->SetBounds(8, 8, 120, 60);
+                panel->Hide();
+                picture = panel->Make<ui::Image>();
+                picture->SetParent(panel);
+                picture->SetBounds(0, 0, 120, 60);
+                picture->SetPicture(gfx::Bitmap(120, 60));
+                mini = f.Make<TPictBtn>();
+                mini->SetBounds(250, 13, 22, 22);
+                aus = f.Make<TPictBtn>();
+                aus->SetBounds(274, 13, 22, 22);
+                common::AttachFrameButtons(*mini, *aus, f);
+                common::AddDragSource(*title, f);
+                common::AttachAbout(*icon, *panel, *picture);
+            },
+            320, 120);
+    }
+
+    ui::Label* title = nullptr;
+    ui::Image* icon = nullptr;
+    ui::Panel* panel = nullptr;
+    ui::Image* picture = nullptr;
+    TPictBtn* mini = nullptr;
+    TPictBtn* aus = nullptr;
+};
+
+TEST_F(FrameTest, OnlyALeftPressOnTheTitleMovesTheWindow) {
+    host_.MouseDown(form(), 100, 30, ui::MouseButton::Right);
+    host_.MouseUp(form(), 100, 30, ui::MouseButton::Right);
+    host_.MouseDown(form(), 100, 30, ui::MouseButton::Middle);
+    host_.MouseUp(form(), 100, 30, ui::MouseButton::Middle);
+    EXPECT_EQ(host_.SystemMoves(), 0);
+    host_.MouseDown(form(), 100, 30);
+    EXPECT_EQ(host_.SystemMoves(), 1);
+    EXPECT_EQ(host_.LastSystemMove(), &form());
+    EXPECT_EQ(ui::App().CaptureControl(), nullptr);
+}
+
+TEST_F(FrameTest, FrameButtonsAreTwentyTwoSquareAndShowTheirOverFrame) {
+    EXPECT_EQ(mini->Width(), 22);
+    EXPECT_EQ(mini->Height(), 22);
+    EXPECT_EQ(aus->PictType(), common::TPicts::pbOver);
+    EXPECT_FALSE(aus->AllowUp());
+    host_.MouseMove(form(), 285, 24);
+    EXPECT_EQ(aus->FrameOffset(), 22);
+}
+
+TEST_F(FrameTest, MinimiseSendsTheWholeApplicationAway) {
+    host_.Click(form(), 261, 24);
+    EXPECT_TRUE(host_.Minimized());
+    EXPECT_TRUE(host_.IsShown(form()));
+}
+
+TEST_F(FrameTest, CloseEndsTheMainWindow) {
+    host_.Click(form(), 285, 24);
+    EXPECT_TRUE(form().IsClosing());
+    EXPECT_TRUE(ui::App().Terminated());
+}
+
+TEST_F(FrameTest, AboutPictureShowsOnTheIconAndHidesWhenLeavingThePicture) {
+    host_.MouseMove(form(), 150, 100);
+    EXPECT_FALSE(panel->Visible());
+    host_.MouseMove(form(), 15, 15);
+    EXPECT_TRUE(panel->Visible());
+    host_.MouseMove(form(), 100, 50); // inside the picture, away from the icon
+    EXPECT_TRUE(panel->Visible());
+    host_.MouseMove(form(), 15, 15);
+    EXPECT_TRUE(panel->Visible());
+    host_.MouseMove(form(), 150, 100);
+    EXPECT_FALSE(panel->Visible());
+}
+
+} // namespace
