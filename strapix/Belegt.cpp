@@ -9,8 +9,7 @@ Belegt::Belegt(int spalten, int zeilen)
       cells_(static_cast<std::size_t>(spalten_) * zeilen_, 0) {}
 
 bool Belegt::IsCovered(int column, int row) const {
-    return Contains(column, row) &&
-           cells_[static_cast<std::size_t>(column) * zeilen_ + row] != 0;
+    return Contains(column, row) && cells_[static_cast<std::size_t>(column) * zeilen_ + row] != 0;
 }
 
 bool Belegt::Fits(int column, int row, int length) const {

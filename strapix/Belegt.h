@@ -7,7 +7,7 @@ namespace strapix {
 
 // Which cells of the board a dropped bar has covered, [column][row].
 class Belegt {
-public:
+  public:
     Belegt() = default;
     Belegt(int spalten, int zeilen);
 
@@ -27,7 +27,7 @@ public:
 
     bool AnyEmpty() const;
 
-private:
+  private:
     int spalten_ = 0;
     int zeilen_ = 0;
     std::vector<std::uint8_t> cells_;

@@ -4,8 +4,8 @@ namespace strapix {
 
 bool DropRule::Accepts(gfx::Rect bar, gfx::Rect board) const {
     const int t = Tolerance();
-    return bar.left >= board.left - t && bar.top >= board.top - t &&
-           bar.right - t <= board.right && bar.bottom - t <= board.bottom;
+    return bar.left >= board.left - t && bar.top >= board.top - t && bar.right - t <= board.right &&
+           bar.bottom - t <= board.bottom;
 }
 
 std::optional<gfx::Point> DropRule::Cell(gfx::Rect bar, gfx::Rect board) const {

@@ -11,7 +11,7 @@ namespace strapix {
 // on every side and then snaps to the cell its edges are nearest to (the split
 // lies two pixels past the middle of a cell).
 class DropRule {
-public:
+  public:
     explicit DropRule(int mass) : mass_(mass) {}
 
     int Tolerance() const { return mass_ / 2 - 2; }
@@ -21,7 +21,7 @@ public:
     // Cell (column, row) of the bar's leftmost cell, or nothing when refused.
     std::optional<gfx::Point> Cell(gfx::Rect bar, gfx::Rect board) const;
 
-private:
+  private:
     int mass_;
 };
 

@@ -7,9 +7,9 @@ class TForm2;
 class TForm3;
 
 struct Windows {
-    TForm3* form3 = nullptr;  // hidden main window
-    TForm1* form1 = nullptr;  // the player
-    TForm2* form2 = nullptr;  // the picture beside it
+    TForm3* form3 = nullptr; // hidden main window
+    TForm1* form1 = nullptr; // the player
+    TForm2* form2 = nullptr; // the picture beside it
 };
 
 // Sets the title, creates the hidden main window, the player and the side

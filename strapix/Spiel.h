@@ -12,7 +12,7 @@ namespace strapix {
 // One game of the bar player without any window: the bars still to place
 // (W >= 1), the current one, the covered cells.
 class Spiel {
-public:
+  public:
     Spiel() = default;
     Spiel(std::vector<bar_puzzle::Stein> steine, int spalten, int zeilen);
 
@@ -34,7 +34,7 @@ public:
     // (nothing changes) when it would reach outside the grid.
     bool Place(gfx::Point cell);
 
-private:
+  private:
     std::vector<bar_puzzle::Stein> steine_;
     strapix::Belegt belegt_;
     int current_ = 0;

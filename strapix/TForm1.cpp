@@ -132,7 +132,6 @@ TForm1::TForm1() {
     zt->SetPictDown(resources::Bitmap(resources::kClockDown));
     zt->SetPictType(common::TPicts::pbOver);
     zt->SetSnap(true);
-    zt->SetHint("Uhr");
     mini = Make<common::TPictBtn>();
     mini->SetParent(this);
     common::DressFrameButton(*mini, resources::FrameGlyph::Minimise,
@@ -259,7 +258,8 @@ void TForm1::FormShow() {
     if (args.empty()) return;
     // An unquoted path with blanks arrives as several arguments.
     std::string path = args.front();
-    for (std::size_t i = 1; i < args.size(); ++i) path += " " + args[i];
+    for (std::size_t i = 1; i < args.size(); ++i)
+        path += " " + args[i];
     const auto dot = path.find_last_of('.');
     const auto slash = path.find_last_of('/');
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return;
@@ -328,10 +328,10 @@ void TForm1::ApplyDocument(bar_puzzle::Document doc) {
     if (gitter_) DrawDashedGrid(withGrid, mass_);
     loesungGitter->SetPicture(std::move(withGrid));
     const gfx::Bitmap& picture = loesung->Picture();
-    schild->SetPicture(gfx::Bitmap(picture.Width(), picture.Height(), gfx::PixelFormat::Bgr24,
-                                   kWindowColor));
-    spiel_ = strapix::Spiel(std::move(doc.Steine), picture.Width() / mass_,
-                            picture.Height() / mass_);
+    schild->SetPicture(
+        gfx::Bitmap(picture.Width(), picture.Height(), gfx::PixelFormat::Bgr24, kWindowColor));
+    spiel_ =
+        strapix::Spiel(std::move(doc.Steine), picture.Width() / mass_, picture.Height() / mass_);
     loesung->SetLeft(schild->Left());
     loesung->SetTop(schild->Top());
     loesungGitter->SetLeft(schild->Left());
@@ -384,7 +384,9 @@ void TForm1::wieder() {
     higru();
 }
 
-void TForm1::SLD() { schild->SetPicture(resources::Bitmap(resources::kSld)); }
+void TForm1::SLD() {
+    schild->SetPicture(resources::Bitmap(resources::kSld));
+}
 
 void TForm1::higru() {
     const WindowLayout l = WindowLayout::For({schild->Width(), schild->Height()}, mass_, workArea_,
@@ -392,7 +394,8 @@ void TForm1::higru() {
     SetBounds(l.window.left, l.window.top, l.window.Width(), l.window.Height());
     hig->SetPicture(gfx::Bitmap(Width(), Height(), gfx::PixelFormat::Bgr24, kWindowColor));
     hig->SetBounds(0, 0, Width(), Height());
-    for (common::TPictBtn* b : {Laden, hinter, next, LSG}) b->SetLeft(l.buttonLeft);
+    for (common::TPictBtn* b : {Laden, hinter, next, LSG})
+        b->SetLeft(l.buttonLeft);
     Label1->SetWidth(Width() - 4 * a);
     aus->SetLeft(l.closeLeft);
     mini->SetLeft(l.minimiseLeft);
@@ -594,7 +597,9 @@ void TForm1::Timer2Timer() {
         Timer2->SetInterval(0);
 }
 
-void TForm1::lauf() { zusatz->SetVisible(!zusatz->Visible()); }
+void TForm1::lauf() {
+    zusatz->SetVisible(!zusatz->Visible());
+}
 
 void TForm1::Timer1Timer() {
     uhr_.Tick();

@@ -16,7 +16,7 @@ class TForm2;
 // The bar player's window: the board, the bar beside it, the buttons, the
 // clock; it owns the loaded puzzle and the game.
 class TForm1 : public ui::Form {
-public:
+  public:
     TForm1();
     ~TForm1() override;
 
@@ -30,8 +30,8 @@ public:
     ui::Image* anf;
     ui::Image* zusatz;
     ui::Image* stern;
-    ui::Image* loesung;        // hidden solution picture over the board
-    ui::Image* loesungGitter;  // the same with dashed grid lines
+    ui::Image* loesung;       // hidden solution picture over the board
+    ui::Image* loesungGitter; // the same with dashed grid lines
     ui::Label* Label2;
     ui::Label* Label4;
     common::TPictBtn* zt;
@@ -66,7 +66,7 @@ public:
     // The load command; `fromCommandLine` takes the name already in od1.
     void LadenClick(bool fromCommandLine);
 
-private:
+  private:
     void FormCreate();
     void FormShow();
     void FormClose(ui::CloseAction& action);
@@ -111,7 +111,7 @@ private:
     gfx::Color boardPen_;
     gfx::Rect workArea_;
     gfx::Point home_;
-    gfx::Point grab_;  // press point inside the bar
+    gfx::Point grab_; // press point inside the bar
     bool dragging_ = false;
     bool gliding_ = false;
     bool shown_ = false;

@@ -83,8 +83,8 @@ void TForm2::FormShow() {
     aus->SetLeft(Width() - aus->Width() - 3 * a);
     Label1->SetWidth(Width() - 4 * a);
     common::border(c, kLight, kShadow, true, a);
-    const gfx::Rect main = gfx::Rect::FromXywh(form1_->Left(), form1_->Top(), form1_->Width(),
-                                               form1_->Height());
+    const gfx::Rect main =
+        gfx::Rect::FromXywh(form1_->Left(), form1_->Top(), form1_->Width(), form1_->Height());
     SetBounds(SideWindowLeft(main, Width(), form1_->WorkArea()), form1_->Top(), Width(), Height());
 }
 

@@ -9,7 +9,7 @@ class TForm1;
 
 // The complete picture in a window of its own beside the main window.
 class TForm2 : public ui::Form {
-public:
+  public:
     TForm2();
 
     ui::Image* hig;
@@ -21,7 +21,7 @@ public:
     // Picture and size for a newly loaded puzzle.
     void TakePicture(const gfx::Bitmap& picture, int width, int height);
 
-private:
+  private:
     void FormCreate();
     void FormShow();
 

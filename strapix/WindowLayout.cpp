@@ -2,8 +2,7 @@
 
 namespace strapix {
 
-WindowLayout WindowLayout::For(gfx::Size board, int mass, gfx::Rect workArea,
-                               gfx::Size hintSize) {
+WindowLayout WindowLayout::For(gfx::Size board, int mass, gfx::Rect workArea, gfx::Size hintSize) {
     constexpr int a = Frame::a;
     WindowLayout l;
     l.divider = board.width + 2 * a + 70;
@@ -19,8 +18,8 @@ WindowLayout WindowLayout::For(gfx::Size board, int mass, gfx::Rect workArea,
     l.clockButtonLeft = l.minimiseLeft - 2 - Frame::kFrameButton;
     const int titleBottom = 2 * a + Frame::kTitleHeight;
     l.hint = {(l.divider - hintSize.width) / 2 + a,
-              titleBottom + 2 * a +
-                  (height - Frame::kTitleHeight - 8 * a - hintSize.height) / 2 + 3};
+              titleBottom + 2 * a + (height - Frame::kTitleHeight - 8 * a - hintSize.height) / 2 +
+                  3};
     l.remainingTop = height - 28;
     return l;
 }

@@ -7,11 +7,11 @@ namespace strapix {
 
 // Fixed measures of the player's main window.
 struct Frame {
-    static constexpr int a = 4;              // frame width: margins, bevel, bar range
-    static constexpr int kTitleHeight = 32;  // 2a + close button height + 2
+    static constexpr int a = 4;             // frame width: margins, bevel, bar range
+    static constexpr int kTitleHeight = 32; // 2a + close button height + 2
     static constexpr int kButtonWidth = 112;
     static constexpr int kButtonHeight = 28;
-    static constexpr int kFrameButton = 22;  // minimise, close, clock
+    static constexpr int kFrameButton = 22; // minimise, close, clock
     static constexpr gfx::Point kBoard{2 * a + 35, kTitleHeight + 2 * a + 35};
     static constexpr int kLadenTop = 2 * a + kTitleHeight + 10;
     static constexpr int kClockTop = kLadenTop + 3 * (kButtonHeight + 2) + kButtonHeight + 5;
@@ -22,14 +22,14 @@ struct Frame {
 
 // Where everything of the main window goes for a board of the given size.
 struct WindowLayout {
-    int divider = 0;          // x of the line between board and button column
-    gfx::Rect window;         // on screen, centred in the work area
-    int buttonLeft = 0;       // x1: left of the text buttons
-    int closeLeft = 0;        // aus
-    int minimiseLeft = 0;     // mini
-    int clockButtonLeft = 0;  // zt
-    gfx::Point hint;          // top-left of the hint picture anf
-    int remainingTop = 0;     // Label4
+    int divider = 0;         // x of the line between board and button column
+    gfx::Rect window;        // on screen, centred in the work area
+    int buttonLeft = 0;      // x1: left of the text buttons
+    int closeLeft = 0;       // aus
+    int minimiseLeft = 0;    // mini
+    int clockButtonLeft = 0; // zt
+    gfx::Point hint;         // top-left of the hint picture anf
+    int remainingTop = 0;    // Label4
 
     static WindowLayout For(gfx::Size board, int mass, gfx::Rect workArea,
                             gfx::Size hintSize = {200, 166});

@@ -7,16 +7,16 @@
 namespace resources {
 
 // Names of the bar player's pictures (after SetProgram(Program::Strapix)).
-inline constexpr std::string_view kSld = "sld";          // 152 x 146 title picture
-inline constexpr std::string_view kVersion = "version";  // "Version 1.0"
-inline constexpr std::string_view kAnf = "anf";          // 200 x 166 hint
-inline constexpr std::string_view kGut = "gut";          // 160 x 160 won
-inline constexpr std::string_view kNog = "nog";          // 160 x 160 lost
-inline constexpr std::string_view kIcon = "icon";        // 30 x 29
-inline constexpr std::string_view kAbout = "about";      // 157 x 46
-inline constexpr std::string_view kClockUp = "uhr_up";   // 44 x 22, two frames
+inline constexpr std::string_view kSld = "sld";         // 152 x 146 title picture
+inline constexpr std::string_view kVersion = "version"; // "Version 1.0"
+inline constexpr std::string_view kAnf = "anf";         // 200 x 166 hint
+inline constexpr std::string_view kGut = "gut";         // 160 x 160 won
+inline constexpr std::string_view kNog = "nog";         // 160 x 160 lost
+inline constexpr std::string_view kIcon = "icon";       // 30 x 29
+inline constexpr std::string_view kAbout = "about";     // 157 x 46
+inline constexpr std::string_view kClockUp = "uhr_up";  // 44 x 22, two frames
 inline constexpr std::string_view kClockDown = "uhr_down";
-inline constexpr std::string_view kButtonUp = "knopf_up";  // 336 x 28, three frames
+inline constexpr std::string_view kButtonUp = "knopf_up"; // 336 x 28, three frames
 inline constexpr std::string_view kButtonDown = "knopf_down";
 
 // Minimise and close buttons on the player's black title bar.

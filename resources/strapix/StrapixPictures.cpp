@@ -16,7 +16,7 @@ using gfx::Point;
 using gfx::Rect;
 
 constexpr Color kKey = Color::FromRgb(0xFF00FF);       // left out when drawn transparent
-constexpr Color kTitleBack = Color::FromRgb(0xECECC8);  // flat: "Version 1.0" lies on it
+constexpr Color kTitleBack = Color::FromRgb(0xECECC8); // flat: "Version 1.0" lies on it
 constexpr Color kInk = Color::FromRgb(0x505028);
 constexpr Color kOlive = Color::FromRgb(0x727240);
 constexpr Color kWindow = Color::FromRgb(0xD2D2A0);
@@ -71,9 +71,9 @@ void VerticalGradient(Canvas& c, Rect r, Color top, Color bottom) {
 
 // The classic arrow pointer, tip at (x, y).
 void Pointer(Canvas& c, int x, int y) {
-    const std::array<Point, 7> arrow{Point{x, y},          Point{x, y + 13},     Point{x + 3, y + 10},
-                                     Point{x + 6, y + 16}, Point{x + 8, y + 15}, Point{x + 5, y + 9},
-                                     Point{x + 9, y + 9}};
+    const std::array<Point, 7> arrow{
+        Point{x, y},          Point{x, y + 13},    Point{x + 3, y + 10}, Point{x + 6, y + 16},
+        Point{x + 8, y + 15}, Point{x + 5, y + 9}, Point{x + 9, y + 9}};
     Shape(c, Color::Black(), Color::White());
     c.Polygon(arrow);
 }
@@ -87,17 +87,16 @@ gfx::Bitmap Landscape(int w, int h) {
     Shape(c, Color::FromRgb(0xE8A830), Color::FromRgb(0xF8D048));
     c.Ellipse(w - 34, 6, w - 14, 26);
     Shape(c, Color::FromRgb(0x6E9A4E), Color::FromRgb(0x7FAE5A));
-    const std::array<Point, 6> far{Point{0, h / 2},          Point{w / 4, h / 3},
-                                   Point{w / 2, h / 2 - 2},  Point{w * 3 / 4, h * 2 / 5},
-                                   Point{w, h / 2 + 2},      Point{w, h}};
+    const std::array<Point, 6> far{Point{0, h / 2},         Point{w / 4, h / 3},
+                                   Point{w / 2, h / 2 - 2}, Point{w * 3 / 4, h * 2 / 5},
+                                   Point{w, h / 2 + 2},     Point{w, h}};
     std::array<Point, 7> farClosed{};
     std::copy(far.begin(), far.end(), farClosed.begin());
     farClosed[6] = Point{0, h};
     c.Polygon(farClosed);
     Shape(c, Color::FromRgb(0x3E7030), Color::FromRgb(0x4E8A3A));
     const std::array<Point, 5> near{Point{0, h * 3 / 4}, Point{w / 3, h * 3 / 5},
-                                    Point{w * 2 / 3, h * 4 / 5}, Point{w, h * 2 / 3},
-                                    Point{w, h}};
+                                    Point{w * 2 / 3, h * 4 / 5}, Point{w, h * 2 / 3}, Point{w, h}};
     std::array<Point, 6> nearClosed{};
     std::copy(near.begin(), near.end(), nearClosed.begin());
     nearClosed[5] = Point{0, h};
@@ -124,14 +123,15 @@ gfx::Bitmap DrawSld() {
     constexpr int cell = 14, cols = 8, rows = 4, px = 20, py = 38;
     const gfx::Bitmap land = Landscape(cols * cell, rows * cell);
     // Bars per row as (first column, length).
-    constexpr std::array<std::array<int, 4>, rows> lengths{{{3, 2, 3, 0}, {2, 4, 2, 0},
-                                                            {1, 4, 3, 0}, {3, 3, 2, 0}}};
-    constexpr int gapRow = 1, gapBar = 2;  // the bar still being dropped
+    constexpr std::array<std::array<int, 4>, rows> lengths{
+        {{3, 2, 3, 0}, {2, 4, 2, 0}, {1, 4, 3, 0}, {3, 3, 2, 0}}};
+    constexpr int gapRow = 1, gapBar = 2; // the bar still being dropped
     Rect gap, lifted;
     for (int r = 0; r < rows; ++r) {
         int x = 0;
         for (int b = 0; b < 4 && lengths[r][b] > 0; ++b) {
-            const Rect dst = Rect::FromXywh(px + x * cell, py + r * cell, lengths[r][b] * cell, cell);
+            const Rect dst =
+                Rect::FromXywh(px + x * cell, py + r * cell, lengths[r][b] * cell, cell);
             const Rect src = Rect::FromXywh(x * cell, r * cell, dst.Width(), cell);
             if (r == gapRow && b == gapBar) {
                 gap = dst;
@@ -195,7 +195,8 @@ gfx::Bitmap DrawVersion() {
 void SmallBar(Canvas& c, int x, int y, int cell) {
     const Color colors[3] = {Color::FromRgb(0xC8553D), Color::FromRgb(0xE8A33D),
                              Color::FromRgb(0x3D8C8C)};
-    for (int i = 0; i < 3; ++i) Fill(c, Rect::FromXywh(x + i * cell, y, cell, cell), colors[i]);
+    for (int i = 0; i < 3; ++i)
+        Fill(c, Rect::FromXywh(x + i * cell, y, cell, cell), colors[i]);
     Shape(c, kInk, kInk);
     c.SetBrush({kInk, gfx::BrushStyle::Clear});
     c.Rectangle(x, y, x + 3 * cell + 1, y + cell + 1);
@@ -229,8 +230,7 @@ gfx::Bitmap DrawAnf() {
 
     const gfx::Font body = ArialFont(13, false, Color::FromRgb(0x303018));
     const std::array<std::string_view, 3> how{"Ziehen Sie das Teil mit der",
-                                              "linken Maustaste an die",
-                                              "richtige Stelle."};
+                                              "linken Maustaste an die", "richtige Stelle."};
     for (std::size_t i = 0; i < how.size(); ++i)
         Text(c, Rect::FromXywh(0, 64 + 16 * static_cast<int>(i), 196, 16), how[i], body);
     Fill(c, {40, 115, 156, 116}, kLight);
@@ -279,9 +279,9 @@ gfx::Bitmap Face(Mood mood) {
         c.Ellipse(30, 70, 46, 82);
         c.Ellipse(110, 70, 126, 82);
         Shape(c, dark, Color::FromRgb(0x9A2A1A));
-        const std::array<Point, 9> smile{Point{44, 80},  Point{54, 92},  Point{66, 99},
-                                         Point{78, 101}, Point{90, 99},  Point{102, 92},
-                                         Point{112, 80}, Point{94, 86},  Point{62, 86}};
+        const std::array<Point, 9> smile{Point{44, 80},  Point{54, 92}, Point{66, 99},
+                                         Point{78, 101}, Point{90, 99}, Point{102, 92},
+                                         Point{112, 80}, Point{94, 86}, Point{62, 86}};
         c.Polygon(smile);
         Shape(c, Color::White(), Color::White());
         c.Rectangle(62, 87, 94, 91);
@@ -320,8 +320,12 @@ gfx::Bitmap Face(Mood mood) {
     return bm;
 }
 
-gfx::Bitmap DrawGut() { return Face(Mood::Happy); }
-gfx::Bitmap DrawNog() { return Face(Mood::Sad); }
+gfx::Bitmap DrawGut() {
+    return Face(Mood::Happy);
+}
+gfx::Bitmap DrawNog() {
+    return Face(Mood::Sad);
+}
 
 // Bars of the icon and about picture, on the black title bar.
 void IconBars(Canvas& c, int x, int y) {
@@ -330,11 +334,14 @@ void IconBars(Canvas& c, int x, int y) {
         int col, row, len;
         std::uint32_t color;
     };
-    constexpr Bar bars[] = {{0, 0, 2, 0xE8A33D}, {2, 0, 1, 0xC8553D}, {0, 1, 1, 0x3D8C8C},
-                            {1, 1, 2, 0x7FAE5A}, {0, 2, 3, 0x4670A8}};
+    constexpr Bar bars[] = {{0, 0, 2, 0xE8A33D},
+                            {2, 0, 1, 0xC8553D},
+                            {0, 1, 1, 0x3D8C8C},
+                            {1, 1, 2, 0x7FAE5A},
+                            {0, 2, 3, 0x4670A8}};
     for (const Bar& b : bars) {
-        const Rect r = Rect::FromXywh(x + b.col * cell, y + b.row * (cell + 1), b.len * cell - 1,
-                                      cell);
+        const Rect r =
+            Rect::FromXywh(x + b.col * cell, y + b.row * (cell + 1), b.len * cell - 1, cell);
         Fill(c, r, Color::FromRgb(b.color));
         Fill(c, {r.left, r.top, r.right, r.top + 1}, Lighter(Color::FromRgb(b.color), 60));
     }
@@ -388,8 +395,12 @@ gfx::Bitmap ClockStrip(StripPress press) {
     return strip;
 }
 
-gfx::Bitmap DrawClockUp() { return ClockStrip(StripPress::Up); }
-gfx::Bitmap DrawClockDown() { return ClockStrip(StripPress::Down); }
+gfx::Bitmap DrawClockUp() {
+    return ClockStrip(StripPress::Up);
+}
+gfx::Bitmap DrawClockDown() {
+    return ClockStrip(StripPress::Down);
+}
 
 TextButtonColors ButtonColors() {
     TextButtonColors colors;
@@ -401,16 +412,25 @@ TextButtonColors ButtonColors() {
     return colors;
 }
 
-gfx::Bitmap DrawButtonUp() { return TextButtonStrip({112, 28}, 3, ButtonColors(), StripPress::Up); }
+gfx::Bitmap DrawButtonUp() {
+    return TextButtonStrip({112, 28}, 3, ButtonColors(), StripPress::Up);
+}
 gfx::Bitmap DrawButtonDown() {
     return TextButtonStrip({112, 28}, 3, ButtonColors(), StripPress::Down);
 }
 
 constexpr PictureEntry kPictures[] = {
-    {kSld, DrawSld},           {kVersion, DrawVersion},         {kAnf, DrawAnf},
-    {kGut, DrawGut},           {kNog, DrawNog},                 {kIcon, DrawIcon},
-    {kAbout, DrawAbout},       {kClockUp, DrawClockUp},         {kClockDown, DrawClockDown},
-    {kButtonUp, DrawButtonUp}, {kButtonDown, DrawButtonDown},
+    {kSld, DrawSld},
+    {kVersion, DrawVersion},
+    {kAnf, DrawAnf},
+    {kGut, DrawGut},
+    {kNog, DrawNog},
+    {kIcon, DrawIcon},
+    {kAbout, DrawAbout},
+    {kClockUp, DrawClockUp},
+    {kClockDown, DrawClockDown},
+    {kButtonUp, DrawButtonUp},
+    {kButtonDown, DrawButtonDown},
 };
 
 } // namespace
@@ -433,6 +453,8 @@ FrameButtonColors StrapixCloseColors() {
     return colors;
 }
 
-std::span<const PictureEntry> StrapixPictures() { return kPictures; }
+std::span<const PictureEntry> StrapixPictures() {
+    return kPictures;
+}
 
 } // namespace resources

@@ -18,13 +18,11 @@ TEST(BoardPaint, ContrastPenIsDarkerOnLightAndLighterOnDarkBoards) {
     struct Case {
         std::uint32_t background, pen;
     } cases[] = {
-        {0xD2D2A0, 0x9C9C6A}, // the window colour, brightness 202
-        {0x000000, 0x646464},
-        {0x808080, 0x4A4A4A}, // brightness 128 counts as light
-        {0x7F7F7F, 0xE3E3E3}, // 127 as dark
-        {0x20FF20, 0x00C900}, // light by its green; red and blue stop at 0
-        {0xC0C0C0, 0x8A8A8A},
-        {0xFF10FF, 0xFF74FF}, // dark by its green; channels stop at 255
+        {0xD2D2A0, 0x9C9C6A},                       // the window colour, brightness 202
+        {0x000000, 0x646464}, {0x808080, 0x4A4A4A}, // brightness 128 counts as light
+        {0x7F7F7F, 0xE3E3E3},                       // 127 as dark
+        {0x20FF20, 0x00C900},                       // light by its green; red and blue stop at 0
+        {0xC0C0C0, 0x8A8A8A}, {0xFF10FF, 0xFF74FF}, // dark by its green; channels stop at 255
     };
     for (const auto& c : cases)
         EXPECT_EQ(ContrastPen(Color::FromRgb(c.background)).Rgb(), c.pen)
@@ -82,7 +80,8 @@ TEST(BoardPaint, RefillTouchesOnlyEmptyCells) {
         // 3 x 2 cells of 4 pixels; the middle cell of the top row is covered.
         Bitmap bm(12, 8, gfx::PixelFormat::Bgr24, old);
         for (int y = 0; y < 4; ++y)
-            for (int x = 4; x < 8; ++x) bm.SetPixel(x, y, placed);
+            for (int x = 4; x < 8; ++x)
+                bm.SetPixel(x, y, placed);
         Belegt belegt(3, 2);
         ASSERT_TRUE(belegt.Cover(1, 0, 1));
         RefillEmptyCells(bm, belegt, 4, gitter, fresh, pen);

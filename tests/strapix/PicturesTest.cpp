@@ -18,11 +18,11 @@ struct Expected {
 TEST(StrapixPictures, HaveTheSizesTheWindowsNeed) {
     resources::SetProgram(resources::Program::Strapix);
     const Expected pictures[] = {
-        {resources::kSld, 152, 146},      {resources::kAnf, 200, 166},
-        {resources::kGut, 160, 160},      {resources::kNog, 160, 160},
-        {resources::kIcon, 30, 29},       {resources::kAbout, 157, 46},
-        {resources::kClockUp, 44, 22},    {resources::kClockDown, 44, 22},
-        {resources::kButtonUp, 336, 28},  {resources::kButtonDown, 336, 28},
+        {resources::kSld, 152, 146},     {resources::kAnf, 200, 166},
+        {resources::kGut, 160, 160},     {resources::kNog, 160, 160},
+        {resources::kIcon, 30, 29},      {resources::kAbout, 157, 46},
+        {resources::kClockUp, 44, 22},   {resources::kClockDown, 44, 22},
+        {resources::kButtonUp, 336, 28}, {resources::kButtonDown, 336, 28},
     };
     int height = 0;
     for (const auto& p : pictures) {

@@ -24,8 +24,8 @@ TEST(DropRule, ToleranceIsHalfTheGridUnitLessTwo) {
 struct DropCase {
     const char* what;
     int mass;
-    int dx, dy;  // bar's top-left relative to the board's
-    int cells;   // bar length
+    int dx, dy; // bar's top-left relative to the board's
+    int cells;  // bar length
     std::optional<Point> cell;
 };
 
@@ -81,7 +81,8 @@ TEST(Glide, StepsFivePixelsPerAxisWithoutOvershooting) {
 
     Point p{17, 403};
     int steps = 0;
-    while (p != home && steps < 1000) p = GlideStep(p, home), ++steps;
+    while (p != home && steps < 1000)
+        p = GlideStep(p, home), ++steps;
     EXPECT_EQ(steps, (300 - 17 + 4) / 5);
 }
 
@@ -96,9 +97,11 @@ TEST(RemainingText, WordsFollowTheCount) {
 TEST(Uhr, FormatsHoursMinutesSecondsAndWrapsAtMidnight) {
     Uhr u;
     EXPECT_EQ(u.Text(), "00:00:00");
-    for (int i = 0; i < 3661; ++i) u.Tick();
+    for (int i = 0; i < 3661; ++i)
+        u.Tick();
     EXPECT_EQ(u.Text(), "01:01:01");
-    for (int i = 3661; i < 24 * 3600; ++i) u.Tick();
+    for (int i = 3661; i < 24 * 3600; ++i)
+        u.Tick();
     EXPECT_EQ(u.Text(), "00:00:00");
 }
 

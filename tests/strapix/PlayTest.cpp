@@ -153,7 +153,8 @@ TEST_F(PlayerWindow, WinningShowsGutBlinkingEightTimes) {
     Load(Puzzle(40, {{2, 1}, {3}}, true, true));
     Click(*f1->LSG);
     ASSERT_TRUE(host.IsShown(*f2));
-    while (f1->Spiel().Remaining() > 1) DropHome();
+    while (f1->Spiel().Remaining() > 1)
+        DropHome();
 
     std::vector<std::int64_t> toggles;
     bool last = false;
@@ -194,7 +195,8 @@ TEST_F(PlayerWindow, SwappingIdenticalBarsStillWins) {
     bar_puzzle::Document doc = Puzzle(40, {{2, 1}, {2, 1}});
     // Both rows alike: bar 1 and bar 3 have the same picture.
     for (int y = 40; y < 80; ++y)
-        for (int x = 0; x < 120; ++x) doc.picture.SetPixel(x, y, doc.picture.Pixel(x, y - 40));
+        for (int x = 0; x < 120; ++x)
+            doc.picture.SetPixel(x, y, doc.picture.Pixel(x, y - 40));
     Load(doc);
     while (!f1->Spiel().Finished()) {
         const auto& s = f1->Spiel().CurrentStein();
@@ -253,12 +255,14 @@ TEST_F(PlayerWindow, PlaysTheSamplePuzzleToAWin) {
     EXPECT_EQ(f1->Height(), 499);
     SavePng(*f1, "sample-loaded.png");
     const int total = f1->Spiel().Total();
-    while (f1->Spiel().Remaining() > total / 2) DropHome();
+    while (f1->Spiel().Remaining() > total / 2)
+        DropHome();
     Press(*f1->LSG);
     SavePng(*f1, "sample-solution.png");
     Release(*f1->LSG);
     SavePng(*f1, "sample-half.png");
-    while (f1->Spiel().Remaining() > 1) DropHome();
+    while (f1->Spiel().Remaining() > 1)
+        DropHome();
     host.At(host.Now() + 100, [this] { SavePng(*f1, "sample-won.png"); });
     DropHome();
     host.Advance(4000);

@@ -18,7 +18,7 @@ namespace strapix::testing {
 // The real program on the headless host: the three windows as start-up makes
 // them, driven with the mouse at form coordinates.
 class PlayerWindow : public ::testing::Test {
-protected:
+  protected:
     void StartProgram(gfx::Rect workArea = {0, 0, 1280, 994}) {
         host.SetWorkArea(workArea);
         windows = Start();

@@ -42,7 +42,8 @@ inline bar_puzzle::Document Puzzle(int mass, const std::vector<std::vector<int>>
     doc.Mass = mass;
     doc.Steine = Rows(lengths);
     int spalten = 0;
-    for (int l : lengths.front()) spalten += l;
+    for (int l : lengths.front())
+        spalten += l;
     doc.picture = CellPicture(mass, spalten, static_cast<int>(lengths.size()));
     doc.Gitter = gitter;
     doc.Daneben = daneben;
@@ -50,7 +51,9 @@ inline bar_puzzle::Document Puzzle(int mass, const std::vector<std::vector<int>>
 }
 
 // Six bars of two cells on a 6 x 2 board of 40 pixels.
-inline bar_puzzle::Document Pairs() { return Puzzle(40, {{2, 2, 2}, {2, 2, 2}}); }
+inline bar_puzzle::Document Pairs() {
+    return Puzzle(40, {{2, 2, 2}, {2, 2, 2}});
+}
 
 inline std::string WriteBytes(const std::string& name, const std::vector<std::uint8_t>& bytes) {
     const auto dir = std::filesystem::temp_directory_path() / "strapix-tests";

@@ -23,7 +23,8 @@ TEST(Spiel, DealsEveryOpenBarWithEqualOdds) {
         ++seen[s.Current()];
     }
     ASSERT_EQ(seen.size(), 4u);
-    for (auto [bar, count] : seen) EXPECT_NEAR(count, 1000, 120) << bar;
+    for (auto [bar, count] : seen)
+        EXPECT_NEAR(count, 1000, 120) << bar;
 }
 
 TEST(Spiel, NeverDealsAPlacedBar) {

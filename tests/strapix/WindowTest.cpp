@@ -16,8 +16,8 @@ void ExpectEmptyState(TForm1& f1, int mass) {
     EXPECT_EQ(f1.schild->Picture(), resources::Bitmap(resources::kSld));
     EXPECT_TRUE(f1.Version->Visible());
     EXPECT_TRUE(f1.Laden->Visible());
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             f1.hinter, f1.next, f1.LSG, f1.Panel1, f1.anf, f1.zusatz, f1.Label4})
+    for (ui::Control* c : std::initializer_list<ui::Control*>{f1.hinter, f1.next, f1.LSG, f1.Panel1,
+                                                              f1.anf, f1.zusatz, f1.Label4})
         EXPECT_FALSE(c->Visible()) << c->Name();
     EXPECT_EQ(f1.Timer1->Interval(), 0);
     EXPECT_EQ(f1.Timer2->Interval(), 0);
@@ -43,9 +43,9 @@ TEST_F(PlayerWindow, StartsEmptyAndCentredWithOnlyTheLoadButton) {
     EXPECT_EQ(f1->Caption(), "Strapix");
 
     const gfx::Bitmap shot = host.Render(*f1);
-    EXPECT_EQ(shot.Pixel(0, 0), kLight);               // raised outer bevel
+    EXPECT_EQ(shot.Pixel(0, 0), kLight); // raised outer bevel
     EXPECT_EQ(shot.Pixel(405, 259), kShadow);
-    EXPECT_EQ(shot.Pixel(230, 100), kLight);           // divider
+    EXPECT_EQ(shot.Pixel(230, 100), kLight); // divider
     EXPECT_EQ(shot.Pixel(233, 100), kShadow);
     EXPECT_EQ(shot.Pixel(42, 74), Color::FromRgb(0x727240)); // frame round the board
     EXPECT_EQ(shot.Pixel(20, 20 + 30), kWindow);
@@ -77,8 +77,8 @@ TEST_F(PlayerWindow, LoadingPreparesBoardBarHintAndSideWindow) {
     const auto& s = f1->Spiel().CurrentStein();
     EXPECT_EQ(f1->Panel1->BoundsRect(),
               gfx::Rect::FromXywh(f1->Laden->Left() + (112 - s.L * 40) / 2, 199, s.L * 40, 40));
-    EXPECT_EQ(f1->balken->Picture(), doc.picture.Copy(gfx::Rect::FromXywh(s.X * 40, s.Y * 40,
-                                                                          s.L * 40, 40)));
+    EXPECT_EQ(f1->balken->Picture(),
+              doc.picture.Copy(gfx::Rect::FromXywh(s.X * 40, s.Y * 40, s.L * 40, 40)));
     EXPECT_EQ(f1->zusatz->BoundsRect(),
               gfx::Rect::FromXywh(f1->Panel1->Left() - 4, 195, s.L * 40 + 8, 48));
 
@@ -87,7 +87,8 @@ TEST_F(PlayerWindow, LoadingPreparesBoardBarHintAndSideWindow) {
     EXPECT_EQ(board.Pixel(5, 5), kWindow);
     EXPECT_EQ(board.Pixel(39, 39), kWindow);
     int dots = 0;
-    for (int y = 0; y < 120; ++y) dots += board.Pixel(40, y) == Color::FromRgb(0x9C9C6A);
+    for (int y = 0; y < 120; ++y)
+        dots += board.Pixel(40, y) == Color::FromRgb(0x9C9C6A);
     EXPECT_GT(dots, 40);
     EXPECT_LT(dots, 80);
 
@@ -110,7 +111,8 @@ TEST_F(PlayerWindow, WithoutGitterNoViewShowsGridLines) {
     Load(doc);
     const gfx::Bitmap& board = f1->schild->Picture();
     for (int y = 0; y < board.Height(); ++y)
-        for (int x = 0; x < board.Width(); ++x) ASSERT_EQ(board.Pixel(x, y), kWindow);
+        for (int x = 0; x < board.Width(); ++x)
+            ASSERT_EQ(board.Pixel(x, y), kWindow);
     EXPECT_EQ(f1->loesungGitter->Picture(), doc.picture);
     EXPECT_EQ(f2->schild2->Picture(), doc.picture);
 }
@@ -210,7 +212,7 @@ TEST_F(PlayerWindow, WithDanebenEachClickTogglesTheSideWindowLeftOfThePlayer) {
 }
 
 class PlayerAtLeftEdge : public PlayerWindow {
-protected:
+  protected:
     // A work area just as wide as the player: it sits at its left edge.
     void SetUp() override { StartProgram({0, 0, 500, 994}); }
 };
@@ -246,7 +248,8 @@ TEST_F(PlayerWindow, HintergrundRefillsOnlyTheEmptyCells) {
                 EXPECT_EQ(board.Pixel(p.x, p.y), Color::Black());
                 if (i > 0) {
                     int dots = 0;
-                    for (int y = j * 40; y < j * 40 + 40; ++y) dots += board.Pixel(i * 40, y) == lighter;
+                    for (int y = j * 40; y < j * 40 + 40; ++y)
+                        dots += board.Pixel(i * 40, y) == lighter;
                     EXPECT_GT(dots, 10) << i << "," << j;
                 }
             }
@@ -284,7 +287,7 @@ struct CommandLine {
 };
 
 class PlayerCommandLine : public PlayerWindow, public ::testing::WithParamInterface<CommandLine> {
-protected:
+  protected:
     void SetUp() override {}
 };
 
@@ -305,8 +308,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CommandLine{{kDir + "/mit", "leer", "zeichen.stpx"}, true},
                       CommandLine{{kDir + "/mit leer zeichen.stpx"}, true},
                       CommandLine{{kDir + "/anders.dat"}, false},
-                      CommandLine{{kDir + "/fehlt.stpx"}, false},
-                      CommandLine{{}, false}));
+                      CommandLine{{kDir + "/fehlt.stpx"}, false}, CommandLine{{}, false}));
 
 } // namespace
 } // namespace strapix::testing
