@@ -113,6 +113,26 @@ TEST_F(TRButtonTest, UpAndPressedLooksPlaceTheCaptionAndTheInnerLine) {
     EXPECT_EQ(shot.Pixel(12, 12), kFace);
 }
 
+TEST_F(TRButtonTest, NonFlatButtonsShowRaisedAndSunkenEdges) {
+    b->SetFlat(false);
+    struct Case {
+        bool down;
+        Color outerTopLeft, innerTopLeft, outerBottomRight, innerBottomRight;
+    } cases[] = {
+        {false, Color::Light3D(), Color::BtnHighlight(), Color::DkShadow3D(), Color::BtnShadow()},
+        {true, Color::BtnShadow(), Color::DkShadow3D(), Color::BtnHighlight(), Color::Light3D()},
+    };
+    for (const Case& c : cases) {
+        b->SetDown(c.down);
+        const gfx::Bitmap shot = host_.Render(form());
+        EXPECT_EQ(shot.Pixel(10, 20), c.outerTopLeft) << c.down;
+        EXPECT_EQ(shot.Pixel(11, 20), c.innerTopLeft) << c.down;
+        EXPECT_EQ(shot.Pixel(45, 20), c.outerBottomRight) << c.down;
+        EXPECT_EQ(shot.Pixel(44, 20), c.innerBottomRight) << c.down;
+        EXPECT_EQ(shot.Pixel(20, 33), c.outerBottomRight) << c.down;
+    }
+}
+
 TEST_F(TRButtonTest, DisabledColoursAndBackToImageZeroWhenEnabled) {
     b->SetNotEnabledColor(Color::FromRgb(0xBCBFD8));
     b->SetNotEnabledBild(Color::FromRgb(0x808080));

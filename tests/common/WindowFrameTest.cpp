@@ -1,3 +1,4 @@
+#include "common/Border.h"
 #include "common/WindowFrame.h"
 
 #include "FormFixture.h"
@@ -62,6 +63,25 @@ TEST_F(FrameTest, OnlyALeftPressOnTheTitleMovesTheWindow) {
     EXPECT_EQ(host_.SystemMoves(), 1);
     EXPECT_EQ(host_.LastSystemMove(), &form());
     EXPECT_EQ(ui::App().CaptureControl(), nullptr);
+}
+
+TEST_F(FrameTest, ThePlainBackgroundCanBeADragSourceToo) {
+    common::AddDragSource(form(), form());
+    host_.MouseDown(form(), 150, 100, ui::MouseButton::Right);
+    EXPECT_EQ(host_.SystemMoves(), 0);
+    host_.MouseDown(form(), 150, 100);
+    EXPECT_EQ(host_.SystemMoves(), 1);
+}
+
+TEST_F(FrameTest, BorderOnTheWindowItselfUsesItsClientSize) {
+    const gfx::Color licht = gfx::Color::FromRgb(0xAAAAFF), schatten = gfx::Color::FromRgb(0x777799);
+    common::border(form(), licht, schatten, true, 3);
+    const gfx::Bitmap& buf = form().BackBuffer();
+    EXPECT_EQ(buf.Pixel(0, 0), licht);
+    EXPECT_EQ(buf.Pixel(319, 0), schatten);
+    EXPECT_EQ(buf.Pixel(319, 119), schatten);
+    EXPECT_EQ(buf.Pixel(3, 60), schatten); // first inner ring, reversed
+    EXPECT_EQ(buf.Pixel(316, 60), licht);
 }
 
 TEST_F(FrameTest, FrameButtonsAreTwentyTwoSquareAndShowTheirOverFrame) {
