@@ -24,3 +24,23 @@ gfx::Bitmap DropUnusedAlpha(gfx::Bitmap bitmap) {
 }
 
 } // namespace codecs
+
+namespace codecs {
+
+gfx::Bitmap FlattenOnto(const gfx::Bitmap& bitmap, gfx::Color background) {
+    if (bitmap.Format() != gfx::PixelFormat::Bgra32) return bitmap;
+    gfx::Bitmap out(bitmap.Width(), bitmap.Height());
+    const unsigned bg[3] = {background.B(), background.G(), background.R()};
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        const std::uint8_t* s = bitmap.Row(y);
+        std::uint8_t* d = out.Row(y);
+        for (int x = 0; x < bitmap.Width(); ++x)
+            for (int c = 0; c < 3; ++c) {
+                const unsigned a = s[4 * x + 3];
+                d[3 * x + c] = static_cast<std::uint8_t>((s[4 * x + c] * a + bg[c] * (255 - a) + 127) / 255);
+            }
+    }
+    return out;
+}
+
+} // namespace codecs

@@ -12,3 +12,10 @@ bool HasRealAlpha(const gfx::Bitmap& bitmap);
 gfx::Bitmap DropUnusedAlpha(gfx::Bitmap bitmap);
 
 } // namespace codecs
+
+namespace codecs {
+
+// A 24-bit picture with a 32-bit one's colours blended over `background`.
+gfx::Bitmap FlattenOnto(const gfx::Bitmap& bitmap, gfx::Color background);
+
+} // namespace codecs

@@ -1,0 +1,132 @@
+#include "platform/codecs/Jpeg.h"
+
+#include "platform/codecs/SizeLimit.h"
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <jerror.h>
+#include <jpeglib.h>
+
+namespace codecs {
+namespace {
+
+struct ErrorManager {
+    jpeg_error_mgr base;
+    std::jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];
+};
+
+[[noreturn]] void OnError(j_common_ptr cinfo) {
+    auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
+    (*cinfo->err->format_message)(cinfo, err->message);
+    std::longjmp(err->jump, 1);
+}
+
+void OnMessage(j_common_ptr cinfo, int level) {
+    // A file that ends early is an unreadable file, not a picture with a
+    // grey bottom; other warnings (stray bytes between markers) are common
+    // in camera files and harmless.
+    if (level < 0 && cinfo->err->msg_code == JWRN_JPEG_EOF) OnError(cinfo);
+}
+
+// Decoding state kept outside the setjmp frame so nothing with a destructor
+// is skipped by longjmp.
+struct Decode {
+    jpeg_decompress_struct cinfo;
+    ErrorManager err;
+    gfx::Bitmap out;
+    std::vector<std::uint8_t> cmykRow;
+};
+
+bool Run(Decode& d, std::span<const std::uint8_t> data, int keepSide) {
+    jpeg_decompress_struct& cinfo = d.cinfo;
+    jpeg_mem_src(&cinfo, data.data(), static_cast<unsigned long>(data.size()));
+    jpeg_read_header(&cinfo, TRUE);
+    if (!ClaimAllowed(cinfo.image_width, cinfo.image_height, data.size(), 4096)) {
+        std::snprintf(d.err.message, sizeof d.err.message, "picture too large");
+        return false;
+    }
+    const int div = JpegScaleDivisor(static_cast<int>(cinfo.image_width),
+                                     static_cast<int>(cinfo.image_height), keepSide);
+    cinfo.scale_num = 1;
+    cinfo.scale_denom = static_cast<unsigned>(div);
+    const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
+    cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGR;
+    // Progressive pictures keep all coefficients; bound that memory.
+    cinfo.mem->max_memory_to_use = 1024L * 1024 * 1024;
+    jpeg_start_decompress(&cinfo);
+    d.out = gfx::Bitmap(static_cast<int>(cinfo.output_width),
+                        static_cast<int>(cinfo.output_height));
+    if (cmyk) d.cmykRow.resize(static_cast<std::size_t>(cinfo.output_width) * 4);
+    // Adobe writes CMYK inverted; that is what the files in the wild hold.
+    const bool inverted = cinfo.saw_Adobe_marker;
+    while (cinfo.output_scanline < cinfo.output_height) {
+        std::uint8_t* dst = d.out.Row(static_cast<int>(cinfo.output_scanline));
+        JSAMPROW row = cmyk ? d.cmykRow.data() : dst;
+        jpeg_read_scanlines(&cinfo, &row, 1);
+        if (!cmyk) continue;
+        for (unsigned x = 0; x < cinfo.output_width; ++x) {
+            unsigned c = d.cmykRow[4 * x], m = d.cmykRow[4 * x + 1], y = d.cmykRow[4 * x + 2],
+                     k = d.cmykRow[4 * x + 3];
+            if (!inverted) {
+                c = 255 - c;
+                m = 255 - m;
+                y = 255 - y;
+                k = 255 - k;
+            }
+            dst[3 * x] = static_cast<std::uint8_t>(y * k / 255);
+            dst[3 * x + 1] = static_cast<std::uint8_t>(m * k / 255);
+            dst[3 * x + 2] = static_cast<std::uint8_t>(c * k / 255);
+        }
+    }
+    jpeg_finish_decompress(&cinfo);
+    return true;
+}
+
+// Kept apart so the setjmp frame holds no objects with destructors.
+bool Guarded(Decode& d, std::span<const std::uint8_t> data, int keepSide) {
+    if (setjmp(d.err.jump)) return false;
+    return Run(d, data, keepSide);
+}
+
+} // namespace
+
+bool LooksLikeJpeg(std::span<const std::uint8_t> data) {
+    return data.size() >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF;
+}
+
+int JpegScaleDivisor(int width, int height, int keepSide) {
+    const int side = std::max(width, height);
+    if (keepSide <= 0 || side <= keepSide) return 1;
+    // What the fit keeps of each side, rounded up so the scaled picture
+    // never has fewer pixels than the fitted one.
+    const std::int64_t needW = (std::int64_t{width} * keepSide + side - 1) / side;
+    const std::int64_t needH = (std::int64_t{height} * keepSide + side - 1) / side;
+    for (int div : {8, 4, 2}) {
+        const std::int64_t w = (width + div - 1) / div, h = (height + div - 1) / div;
+        if (w >= needW && h >= needH) return div;
+    }
+    return 1;
+}
+
+base::Result<gfx::Bitmap> ReadJpeg(std::span<const std::uint8_t> data, int keepSide) {
+    if (!LooksLikeJpeg(data)) return base::Fail("jpeg: no signature");
+    auto d = std::make_unique<Decode>();
+    d->cinfo.err = jpeg_std_error(&d->err.base);
+    d->err.base.error_exit = OnError;
+    d->err.base.emit_message = OnMessage;
+    d->err.message[0] = 0;
+    jpeg_create_decompress(&d->cinfo);
+    const bool ok = Guarded(*d, data, keepSide);
+    jpeg_destroy_decompress(&d->cinfo);
+    if (!ok) return base::Fail(std::string("jpeg: ") + d->err.message);
+    return std::move(d->out);
+}
+
+} // namespace codecs

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/base/Result.h"
+#include "platform/gfx/Bitmap.h"
+
+#include <cstdint>
+#include <span>
+
+namespace codecs {
+
+// The DCT scale (1, 2, 4 or 8 as divisor) that decodes a width x height
+// picture to the smallest size still covering what a fit of its larger side
+// into `keepSide` pixels needs. 0 keeps the full size.
+int JpegScaleDivisor(int width, int height, int keepSide);
+
+// Reads a baseline or progressive JPEG (grey, YCbCr, CMYK) into 24 bits.
+// With `keepSide` > 0 it decodes with DCT scaling as JpegScaleDivisor says.
+base::Result<gfx::Bitmap> ReadJpeg(std::span<const std::uint8_t> data, int keepSide = 0);
+
+bool LooksLikeJpeg(std::span<const std::uint8_t> data);
+
+} // namespace codecs

@@ -1,0 +1,166 @@
+#include "platform/codecs/Jpeg2000.h"
+
+#include "platform/codecs/SizeLimit.h"
+
+#include <openjpeg.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <memory>
+
+namespace codecs {
+namespace {
+
+struct Input {
+    std::span<const std::uint8_t> data;
+    std::size_t pos = 0;
+};
+
+OPJ_SIZE_T Read(void* buf, OPJ_SIZE_T n, void* user) {
+    auto* in = static_cast<Input*>(user);
+    if (in->pos >= in->data.size()) return static_cast<OPJ_SIZE_T>(-1);
+    const std::size_t take = std::min<std::size_t>(n, in->data.size() - in->pos);
+    std::memcpy(buf, in->data.data() + in->pos, take);
+    in->pos += take;
+    return take;
+}
+OPJ_OFF_T Skip(OPJ_OFF_T n, void* user) {
+    auto* in = static_cast<Input*>(user);
+    if (n < 0) {
+        const std::size_t back = std::min<std::size_t>(static_cast<std::size_t>(-n), in->pos);
+        in->pos -= back;
+        return -static_cast<OPJ_OFF_T>(back);
+    }
+    const std::size_t take = std::min<std::size_t>(static_cast<std::size_t>(n), in->data.size() - in->pos);
+    in->pos += take;
+    return static_cast<OPJ_OFF_T>(take);
+}
+OPJ_BOOL SeekTo(OPJ_OFF_T n, void* user) {
+    auto* in = static_cast<Input*>(user);
+    if (n < 0 || static_cast<std::uint64_t>(n) > in->data.size()) return OPJ_FALSE;
+    in->pos = static_cast<std::size_t>(n);
+    return OPJ_TRUE;
+}
+void Quiet(const char*, void*) {}
+
+struct CodecDel {
+    void operator()(opj_codec_t* c) const { opj_destroy_codec(c); }
+};
+struct StreamDel {
+    void operator()(opj_stream_t* s) const { opj_stream_destroy(s); }
+};
+struct ImageDel {
+    void operator()(opj_image_t* i) const { opj_image_destroy(i); }
+};
+
+// One component as 8-bit samples, read at output pixel (x, y).
+struct Plane {
+    const opj_image_comp_t* c = nullptr;
+    int dx = 1, dy = 1; // relative to the first component
+    std::int64_t offset = 0, maxv = 255;
+    int shift = 0;
+
+    std::uint8_t At(int x, int y) const {
+        const std::uint32_t cx = std::min<std::uint32_t>(static_cast<std::uint32_t>(x / dx), c->w - 1);
+        const std::uint32_t cy = std::min<std::uint32_t>(static_cast<std::uint32_t>(y / dy), c->h - 1);
+        std::int64_t v = static_cast<std::int64_t>(c->data[static_cast<std::size_t>(cy) * c->w + cx]) + offset;
+        v = std::clamp<std::int64_t>(v, 0, maxv);
+        if (shift > 0) return static_cast<std::uint8_t>(v >> shift);
+        return static_cast<std::uint8_t>(maxv == 255 ? v : (v * 255 + maxv / 2) / maxv);
+    }
+};
+
+} // namespace
+
+bool LooksLikeJp2Container(std::span<const std::uint8_t> data) {
+    static constexpr std::uint8_t kSig[12] = {0, 0, 0, 0x0C, 'j', 'P', ' ', ' ', 0x0D, 0x0A, 0x87, 0x0A};
+    return data.size() >= 12 && std::memcmp(data.data(), kSig, 12) == 0;
+}
+
+bool LooksLikeJ2kCodestream(std::span<const std::uint8_t> data) {
+    return data.size() >= 4 && data[0] == 0xFF && data[1] == 0x4F && data[2] == 0xFF && data[3] == 0x51;
+}
+
+base::Result<gfx::Bitmap> ReadJpeg2000(std::span<const std::uint8_t> data) {
+    OPJ_CODEC_FORMAT format;
+    if (LooksLikeJp2Container(data)) format = OPJ_CODEC_JP2;
+    else if (LooksLikeJ2kCodestream(data)) format = OPJ_CODEC_J2K;
+    else return base::Fail("jpeg2000: no signature");
+
+    Input in{data};
+    std::unique_ptr<opj_stream_t, StreamDel> stream(opj_stream_create(64 * 1024, OPJ_TRUE));
+    if (!stream) return base::Fail("jpeg2000: no stream");
+    opj_stream_set_user_data(stream.get(), &in, nullptr);
+    opj_stream_set_user_data_length(stream.get(), data.size());
+    opj_stream_set_read_function(stream.get(), Read);
+    opj_stream_set_skip_function(stream.get(), Skip);
+    opj_stream_set_seek_function(stream.get(), SeekTo);
+
+    std::unique_ptr<opj_codec_t, CodecDel> codec(opj_create_decompress(format));
+    if (!codec) return base::Fail("jpeg2000: no codec");
+    opj_set_error_handler(codec.get(), Quiet, nullptr);
+    opj_set_warning_handler(codec.get(), Quiet, nullptr);
+    opj_set_info_handler(codec.get(), Quiet, nullptr);
+    opj_dparameters_t params;
+    opj_set_default_decoder_parameters(&params);
+    if (!opj_setup_decoder(codec.get(), &params)) return base::Fail("jpeg2000: setup failed");
+    opj_decoder_set_strict_mode(codec.get(), OPJ_TRUE); // a cut file fails instead of decoding grey
+
+    opj_image_t* raw = nullptr;
+    if (!opj_read_header(stream.get(), codec.get(), &raw)) return base::Fail("jpeg2000: bad header");
+    std::unique_ptr<opj_image_t, ImageDel> image(raw);
+    const std::int64_t w = std::int64_t{image->x1} - image->x0;
+    const std::int64_t h = std::int64_t{image->y1} - image->y0;
+    if (image->numcomps == 0) return base::Fail("jpeg2000: no components");
+    if (!ClaimAllowed(w, h, data.size(), 2048)) return base::Fail("jpeg2000: picture too large");
+    if (!opj_decode(codec.get(), stream.get(), image.get()) ||
+        !opj_end_decompress(codec.get(), stream.get()))
+        return base::Fail("jpeg2000: cannot decode");
+
+    const opj_image_comp_t& first = image->comps[0];
+    if (!first.data || first.w == 0 || first.h == 0 || !gfx::Bitmap::SizeAllowed(first.w, first.h))
+        return base::Fail("jpeg2000: bad component");
+    const std::uint32_t n = image->numcomps;
+    const int used = n == 3 ? 3 : n == 4 ? 4 : 1;
+    std::array<Plane, 4> planes;
+    for (int i = 0; i < used; ++i) {
+        const opj_image_comp_t& c = image->comps[i];
+        if (!c.data || c.w == 0 || c.h == 0 || c.prec == 0 || c.prec > 31 || c.dx == 0 || c.dy == 0)
+            return base::Fail("jpeg2000: bad component");
+        Plane& p = planes[i];
+        p.c = &c;
+        p.dx = static_cast<int>(std::max<std::uint32_t>(1, c.dx / std::max<std::uint32_t>(1, first.dx)));
+        p.dy = static_cast<int>(std::max<std::uint32_t>(1, c.dy / std::max<std::uint32_t>(1, first.dy)));
+        p.offset = c.sgnd ? (std::int64_t{1} << (c.prec - 1)) : 0;
+        p.maxv = (std::int64_t{1} << c.prec) - 1;
+        p.shift = c.prec > 8 ? static_cast<int>(c.prec) - 8 : 0;
+    }
+    const int ow = static_cast<int>(first.w), oh = static_cast<int>(first.h);
+    const bool ycc = image->color_space == OPJ_CLRSPC_SYCC && used >= 3;
+    gfx::Bitmap out(ow, oh, used == 4 ? gfx::PixelFormat::Bgra32 : gfx::PixelFormat::Bgr24);
+    const int bpp = out.BytesPerPixel();
+    for (int y = 0; y < oh; ++y) {
+        std::uint8_t* d = out.Row(y);
+        for (int x = 0; x < ow; ++x, d += bpp) {
+            if (used == 1) {
+                d[0] = d[1] = d[2] = planes[0].At(x, y);
+                continue;
+            }
+            int r = planes[0].At(x, y), g = planes[1].At(x, y), b = planes[2].At(x, y);
+            if (ycc) {
+                const int Y = r, cb = g - 128, cr = b - 128;
+                r = std::clamp(Y + (91881 * cr + 32768) / 65536, 0, 255);
+                g = std::clamp(Y - (22554 * cb + 46802 * cr - 32768) / 65536, 0, 255);
+                b = std::clamp(Y + (116130 * cb + 32768) / 65536, 0, 255);
+            }
+            d[0] = static_cast<std::uint8_t>(b);
+            d[1] = static_cast<std::uint8_t>(g);
+            d[2] = static_cast<std::uint8_t>(r);
+            if (used == 4) d[3] = planes[3].At(x, y);
+        }
+    }
+    return out;
+}
+
+} // namespace codecs

@@ -1,0 +1,250 @@
+#include "platform/codecs/Metafile.h"
+
+#include "platform/base/ByteReader.h"
+#include "platform/codecs/AlphaUse.h"
+#include "platform/codecs/Png.h"
+
+#include <cairo.h>
+#include <emf2svg.h>
+#include <librsvg/rsvg.h>
+#include <libwmf/api.h>
+#include <libwmf/gd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace codecs {
+namespace {
+
+// Both libraries trust the record structure; check it ourselves first so a
+// record never claims bytes beyond the file.
+bool WmfRecordsInside(std::span<const std::uint8_t> data) {
+    base::ByteReader r(data);
+    std::uint32_t key = 0;
+    if (!r.ReadU32(key)) return false;
+    if (key == 0x9AC6CDD7u) {
+        if (!r.Seek(22)) return false;
+    } else if (!r.Seek(0)) {
+        return false;
+    }
+    std::uint16_t type = 0, headerWords = 0;
+    if (!r.ReadU16(type) || !r.ReadU16(headerWords) || (type != 1 && type != 2) || headerWords != 9)
+        return false;
+    if (!r.Skip(14)) return false;
+    while (true) {
+        std::uint32_t words = 0;
+        std::uint16_t function = 0;
+        if (!r.ReadU32(words) || !r.ReadU16(function)) return false;
+        if (function == 0) return true; // the end record
+        if (words < 3 || (words - 3) > r.Remaining() / 2) return false;
+        r.Skip((words - 3) * 2);
+    }
+}
+
+bool EmfRecordsInside(std::span<const std::uint8_t> data) {
+    base::ByteReader r(data);
+    bool first = true;
+    while (true) {
+        std::uint32_t type = 0, size = 0;
+        if (!r.ReadU32(type) || !r.ReadU32(size)) return false;
+        if (first && (type != 1 || size < 88)) return false;
+        first = false;
+        if (size < 8 || size % 4 != 0 || size - 8 > r.Remaining()) return false;
+        r.Skip(size - 8);
+        if (type == 14) return true; // EMR_EOF
+    }
+}
+
+// Scale factor that keeps a w x h drawing within the side limit.
+double FitScale(double w, double h) {
+    const double side = std::max(w, h);
+    return side > kMaxMetafileSide ? kMaxMetafileSide / side : 1.0;
+}
+
+#define LIB_FONT(file) const_cast<char*>("/usr/share/fonts/truetype/liberation2/" file)
+#define NAME(text) const_cast<char*>(text)
+wmfFontMap kWmfFonts[] = {
+    {NAME("Courier"), NAME("Courier"), NAME("Courier-Oblique"), NAME("Courier-Bold"), NAME("Courier-BoldOblique")},
+    {NAME("Helvetica"), NAME("Helvetica"), NAME("Helvetica-Oblique"), NAME("Helvetica-Bold"), NAME("Helvetica-BoldOblique")},
+    {NAME("Arial"), NAME("Helvetica"), NAME("Helvetica-Oblique"), NAME("Helvetica-Bold"), NAME("Helvetica-BoldOblique")},
+    {NAME("Times"), NAME("Times-Roman"), NAME("Times-Italic"), NAME("Times-Bold"), NAME("Times-BoldItalic")},
+    {NAME("Times New Roman"), NAME("Times-Roman"), NAME("Times-Italic"), NAME("Times-Bold"), NAME("Times-BoldItalic")},
+    {nullptr, nullptr, nullptr, nullptr, nullptr},
+};
+wmfMapping kPsFonts[] = {
+    {NAME("Courier"), LIB_FONT("LiberationMono-Regular.ttf"), FT_ENCODING_NONE},
+    {NAME("Courier-Oblique"), LIB_FONT("LiberationMono-Italic.ttf"), FT_ENCODING_NONE},
+    {NAME("Courier-Bold"), LIB_FONT("LiberationMono-Bold.ttf"), FT_ENCODING_NONE},
+    {NAME("Courier-BoldOblique"), LIB_FONT("LiberationMono-BoldItalic.ttf"), FT_ENCODING_NONE},
+    {NAME("Helvetica"), LIB_FONT("LiberationSans-Regular.ttf"), FT_ENCODING_NONE},
+    {NAME("Helvetica-Oblique"), LIB_FONT("LiberationSans-Italic.ttf"), FT_ENCODING_NONE},
+    {NAME("Helvetica-Bold"), LIB_FONT("LiberationSans-Bold.ttf"), FT_ENCODING_NONE},
+    {NAME("Helvetica-BoldOblique"), LIB_FONT("LiberationSans-BoldItalic.ttf"), FT_ENCODING_NONE},
+    {NAME("Times-Roman"), LIB_FONT("LiberationSerif-Regular.ttf"), FT_ENCODING_NONE},
+    {NAME("Times-Italic"), LIB_FONT("LiberationSerif-Italic.ttf"), FT_ENCODING_NONE},
+    {NAME("Times-Bold"), LIB_FONT("LiberationSerif-Bold.ttf"), FT_ENCODING_NONE},
+    {NAME("Times-BoldItalic"), LIB_FONT("LiberationSerif-BoldItalic.ttf"), FT_ENCODING_NONE},
+    {nullptr, nullptr, FT_ENCODING_NONE},
+};
+#undef LIB_FONT
+#undef NAME
+
+int PngSink(void* context, char* buffer, int length) {
+    auto* out = static_cast<std::vector<std::uint8_t>*>(context);
+    if (length > 0) out->insert(out->end(), buffer, buffer + length);
+    return length;
+}
+
+struct WmfApi {
+    wmfAPI* api = nullptr;
+    ~WmfApi() {
+        if (api) wmf_api_destroy(api);
+    }
+};
+
+} // namespace
+
+bool LooksLikeWmf(std::span<const std::uint8_t> data) {
+    if (data.size() >= 4 && data[0] == 0xD7 && data[1] == 0xCD && data[2] == 0xC6 && data[3] == 0x9A)
+        return true;
+    return data.size() >= 6 && (data[0] == 1 || data[0] == 2) && data[1] == 0 && data[2] == 9 &&
+           data[3] == 0 && (data[4] == 0 || data[4] == 3) && data[5] == 3;
+}
+
+bool LooksLikeEmf(std::span<const std::uint8_t> data) {
+    return data.size() >= 44 && data[0] == 1 && data[1] == 0 && data[2] == 0 && data[3] == 0 &&
+           std::memcmp(data.data() + 40, " EMF", 4) == 0;
+}
+
+base::Result<gfx::Bitmap> ReadWmf(std::span<const std::uint8_t> data) {
+    if (!LooksLikeWmf(data) || !WmfRecordsInside(data)) return base::Fail("wmf: not a metafile");
+    wmfAPI_Options options;
+    std::memset(&options, 0, sizeof options);
+    options.function = wmf_gd_function;
+    // libwmf looks for the PostScript base fonts; give it the metric-compatible
+    // TrueType fonts the suite installs instead.
+    options.font.wmf = kWmfFonts;
+    options.font.ps = kPsFonts;
+    WmfApi w;
+    const unsigned long flags = WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR |
+                                WMF_OPT_NO_DEBUG | WMF_OPT_FONTMAP;
+    if (wmf_api_create(&w.api, flags, &options) != wmf_E_None) return base::Fail("wmf: no renderer");
+    // libwmf only reads through this pointer.
+    std::vector<unsigned char> copy(data.begin(), data.end());
+    if (wmf_mem_open(w.api, copy.data(), static_cast<long>(copy.size())) != wmf_E_None)
+        return base::Fail("wmf: cannot open");
+    wmfD_Rect bbox;
+    if (wmf_scan(w.api, 0, &bbox) != wmf_E_None) return base::Fail("wmf: bad records");
+    // The scan gives the extent of what is drawn; a placeable header states
+    // the picture's own frame, which keeps margins where nothing is drawn.
+    if (data[0] == 0xD7 && data.size() >= 22) {
+        base::ByteReader ph(data.subspan(6));
+        std::uint16_t l = 0, t = 0, rr = 0, b = 0, inch = 0;
+        ph.ReadU16(l);
+        ph.ReadU16(t);
+        ph.ReadU16(rr);
+        ph.ReadU16(b);
+        ph.ReadU16(inch);
+        const auto sl = static_cast<std::int16_t>(l), st = static_cast<std::int16_t>(t);
+        const auto sr = static_cast<std::int16_t>(rr), sb = static_cast<std::int16_t>(b);
+        if (inch > 0 && sr > sl && sb > st) {
+            const float k = 72.0f / inch;
+            bbox.TL.x = sl * k;
+            bbox.TL.y = st * k;
+            bbox.BR.x = sr * k;
+            bbox.BR.y = sb * k;
+        }
+    }
+    unsigned int pw = 0, ph = 0;
+    if (wmf_display_size(w.api, &pw, &ph, 96, 96) != wmf_E_None || pw == 0 || ph == 0)
+        return base::Fail("wmf: no size");
+    const double s = FitScale(pw, ph);
+    const int width = std::max(1, static_cast<int>(std::lround(pw * s)));
+    const int height = std::max(1, static_cast<int>(std::lround(ph * s)));
+
+    // The device hands its picture over as PNG through the sink (memory
+    // output with a sink set): asked for the raw image, libwmf never frees it.
+    std::vector<std::uint8_t> png;
+    wmf_gd_t* dev = WMF_GD_GetData(w.api);
+    dev->type = wmf_gd_png;
+    dev->flags |= WMF_GD_OUTPUT_MEMORY | WMF_GD_OWN_BUFFER;
+    dev->sink.context = &png;
+    dev->sink.function = PngSink;
+    dev->bbox = bbox;
+    dev->width = static_cast<unsigned>(width);
+    dev->height = static_cast<unsigned>(height);
+    if (!(dev->flags & WMF_GD_SUPPORTS_PNG)) return base::Fail("wmf: renderer without PNG");
+    if (wmf_play(w.api, 0, &bbox) != wmf_E_None) return base::Fail("wmf: cannot draw");
+    // The PNG is written when the device closes, with the API.
+    wmf_api_destroy(w.api);
+    w.api = nullptr;
+    auto pic = ReadPng(png);
+    if (!pic) return base::Fail("wmf: no picture drawn");
+    return FlattenOnto(*pic, gfx::Color::White());
+}
+
+base::Result<gfx::Bitmap> ReadEmf(std::span<const std::uint8_t> data) {
+    if (!LooksLikeEmf(data) || !EmfRecordsInside(data)) return base::Fail("emf: not a metafile");
+    // The frame in the header is in 0.01 mm.
+    base::ByteReader r(data);
+    std::int32_t fl = 0, ft = 0, fr = 0, fb = 0;
+    r.Seek(24);
+    if (!r.ReadI32(fl) || !r.ReadI32(ft) || !r.ReadI32(fr) || !r.ReadI32(fb))
+        return base::Fail("emf: header truncated");
+    const double mmW = (static_cast<double>(fr) - fl) / 100.0, mmH = (static_cast<double>(fb) - ft) / 100.0;
+    if (!(mmW > 0) || !(mmH > 0)) return base::Fail("emf: empty frame");
+    const double pxW = mmW * 96 / 25.4, pxH = mmH * 96 / 25.4;
+    const double s = FitScale(pxW, pxH);
+    const int width = std::max(1, static_cast<int>(std::lround(pxW * s)));
+    const int height = std::max(1, static_cast<int>(std::lround(pxH * s)));
+
+    generatorOptions opt;
+    std::memset(&opt, 0, sizeof opt);
+    char ns[] = "";
+    opt.nameSpace = ns;
+    opt.svgDelimiter = true;
+    opt.emfplus = true;
+    opt.imgWidth = width;
+    opt.imgHeight = height;
+    std::vector<char> copy(data.begin(), data.end());
+    char* svg = nullptr;
+    std::size_t svgLen = 0;
+    const int ok = emf2svg(copy.data(), copy.size(), &svg, &svgLen, &opt);
+    std::unique_ptr<char, decltype(&std::free)> svgOwner(svg, std::free);
+    if (!ok || !svg || svgLen == 0) return base::Fail("emf: cannot convert");
+
+    GError* err = nullptr;
+    RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg), svgLen, &err);
+    if (!handle) {
+        if (err) g_error_free(err);
+        return base::Fail("emf: cannot parse drawing");
+    }
+    std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handleOwner(handle, g_object_unref);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surfaceOwner(
+        surface, cairo_surface_destroy);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) return base::Fail("emf: no surface");
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
+    const bool drawn = rsvg_handle_render_document(handle, cr, &viewport, &err);
+    cairo_destroy(cr);
+    if (err) g_error_free(err);
+    if (!drawn) return base::Fail("emf: cannot draw");
+    cairo_surface_flush(surface);
+    const unsigned char* base = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    gfx::Bitmap out(width, height);
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* s2 = base + static_cast<std::size_t>(y) * stride;
+        std::uint8_t* d = out.Row(y);
+        for (int x = 0; x < width; ++x) std::memcpy(d + 3 * x, s2 + 4 * x, 3); // B, G, R on little endian
+    }
+    return out;
+}
+
+} // namespace codecs

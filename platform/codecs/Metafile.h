@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/base/Result.h"
+#include "platform/gfx/Bitmap.h"
+
+#include <cstdint>
+#include <span>
+
+namespace codecs {
+
+// Metafiles are drawings; these render them to a picture at their stated
+// size (96 pixels per inch), scaled down to at most kMaxMetafileSide on
+// the longer side. Areas they leave undrawn are white.
+inline constexpr int kMaxMetafileSide = 4096;
+
+// Windows Metafile (with or without the placeable header), through libwmf.
+base::Result<gfx::Bitmap> ReadWmf(std::span<const std::uint8_t> data);
+
+// Enhanced Metafile, converted to SVG by libemf2svg and drawn by librsvg.
+base::Result<gfx::Bitmap> ReadEmf(std::span<const std::uint8_t> data);
+
+bool LooksLikeWmf(std::span<const std::uint8_t> data);
+bool LooksLikeEmf(std::span<const std::uint8_t> data);
+
+} // namespace codecs

@@ -1,0 +1,118 @@
+#include "platform/codecs/PictureRegistry.h"
+
+#include "platform/base/FileIo.h"
+#include "platform/codecs/AlphaUse.h"
+#include "platform/codecs/Bmp.h"
+#include "platform/codecs/Gif.h"
+#include "platform/codecs/Ico.h"
+#include "platform/codecs/Jpeg.h"
+#include "platform/codecs/Jpeg2000.h"
+#include "platform/codecs/Metafile.h"
+#include "platform/codecs/Png.h"
+#include "platform/codecs/Tga.h"
+#include "platform/codecs/Tiff.h"
+#include "platform/gfx/Resample.h"
+
+#include <array>
+#include <cctype>
+#include <algorithm>
+#include <cmath>
+
+namespace codecs {
+namespace {
+
+constexpr std::array<PictureFormat, 14> kFormats = {{
+    {"bmp", "Bitmaps", PictureReader::Bmp},
+    {"ico", "Symbole", PictureReader::Ico},
+    {"wmf", "Metadateien", PictureReader::Wmf},
+    {"emf", "Erweiterte Metadateien", PictureReader::Emf},
+    {"tif", "TIFF-Bilder", PictureReader::Tiff},
+    {"tiff", "TIFF-Bilder", PictureReader::Tiff},
+    {"jpeg", "JPEG-Grafikdatei", PictureReader::Jpeg},
+    {"jpg", "JPEG-Grafikdatei", PictureReader::Jpeg},
+    {"PNG", "Portable Network Graphics", PictureReader::Png},
+    {"GIF", "GIF-Bild", PictureReader::Gif},
+    {"TGA", "TGA-Format", PictureReader::Tga},
+    {"jp2", "JPEG 2000 Image", PictureReader::Jpeg2000},
+    {"j2k", "JPEG 2000 Image", PictureReader::Jpeg2000},
+    {"jpc", "JPEG 2000 Image", PictureReader::Jpeg2000},
+}};
+
+bool SameText(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+std::string_view ExtensionOf(std::string_view s) {
+    const std::size_t slash = s.find_last_of('/');
+    if (slash != std::string_view::npos) s.remove_prefix(slash + 1);
+    const std::size_t dot = s.find_last_of('.');
+    return dot == std::string_view::npos ? s : s.substr(dot + 1);
+}
+
+base::Result<gfx::Bitmap> Decode(PictureReader reader, std::span<const std::uint8_t> data, int keepSide) {
+    switch (reader) {
+    case PictureReader::Bmp: {
+        auto img = ReadBmp(data);
+        if (!img) return img.error();
+        return std::move(img->bitmap);
+    }
+    case PictureReader::Ico: return ReadIco(data);
+    case PictureReader::Wmf: return ReadWmf(data);
+    case PictureReader::Emf: return ReadEmf(data);
+    case PictureReader::Tiff: return ReadTiff(data);
+    case PictureReader::Jpeg: return ReadJpeg(data, keepSide);
+    case PictureReader::Png: return ReadPng(data);
+    case PictureReader::Gif: return ReadGif(data);
+    case PictureReader::Tga: return ReadTga(data);
+    case PictureReader::Jpeg2000: return ReadJpeg2000(data);
+    }
+    return base::Fail("unknown reader");
+}
+
+} // namespace
+
+std::span<const PictureFormat> PictureFormats() {
+    return kFormats;
+}
+
+const PictureFormat* FindPictureFormat(std::string_view extensionOrPath) {
+    const std::string_view ext = ExtensionOf(extensionOrPath);
+    for (const PictureFormat& f : PictureFormats())
+        if (SameText(f.extension, ext)) return &f;
+    return nullptr;
+}
+
+base::Result<gfx::Bitmap> DecodePicture(std::span<const std::uint8_t> data, std::string_view extension,
+                                        int keepSide) {
+    const PictureFormat* f = FindPictureFormat(extension);
+    if (!f) return base::Fail("no reader for this extension");
+    auto bmp = Decode(f->reader, data, keepSide);
+    if (bmp && (bmp->IsEmpty() || !gfx::Bitmap::SizeAllowed(bmp->Width(), bmp->Height())))
+        return base::Fail("picture empty or too large");
+    return bmp;
+}
+
+base::Result<gfx::Bitmap> LoadPicture(const std::string& path, int keepSide) {
+    if (!FindPictureFormat(path)) return base::Fail("no reader for this extension");
+    auto bytes = base::ReadFile(path, std::uint64_t{1} << 30);
+    if (!bytes) return bytes.error();
+    return DecodePicture(*bytes, path, keepSide);
+}
+
+base::Result<gfx::Bitmap> LoadPicturePreview(const std::string& path, int boxWidth, int boxHeight) {
+    if (boxWidth <= 0 || boxHeight <= 0) return base::Fail("empty preview box");
+    auto pic = LoadPicture(path, std::max(boxWidth, boxHeight));
+    if (!pic) return pic.error();
+    const gfx::Bitmap flat = FlattenOnto(*pic, gfx::Color::White());
+    const double s = std::min({1.0, double(boxWidth) / flat.Width(), double(boxHeight) / flat.Height()});
+    const int w = std::clamp(static_cast<int>(std::lround(flat.Width() * s)), 1, boxWidth);
+    const int h = std::clamp(static_cast<int>(std::lround(flat.Height() * s)), 1, boxHeight);
+    if (w == flat.Width() && h == flat.Height()) return flat;
+    return gfx::Halftone(flat, w, h);
+}
+
+} // namespace codecs

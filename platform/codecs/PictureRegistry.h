@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/base/Result.h"
+#include "platform/gfx/Bitmap.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace codecs {
+
+enum class PictureReader { Bmp, Ico, Wmf, Emf, Tiff, Jpeg, Png, Gif, Tga, Jpeg2000 };
+
+// One registered extension. The descriptions are carried, never shown: the
+// builders give their dialog an explicit filter.
+struct PictureFormat {
+    std::string_view extension; // without the dot
+    std::string_view description;
+    PictureReader reader;
+};
+
+// Every registered extension, one entry each.
+std::span<const PictureFormat> PictureFormats();
+
+// The entry for an extension ("tga", ".TGA") or a file name, matched
+// without regard to case; nullptr when none is registered.
+const PictureFormat* FindPictureFormat(std::string_view extensionOrPath);
+
+// The decoded picture: 24 bits, or 32 bits where the file has alpha.
+// `keepSide` is the largest side the caller keeps after fitting (0: all);
+// readers that can decode smaller (JPEG by DCT scaling) then return a
+// picture at least large enough for that fit, which the caller fits as
+// before. Pictures larger than Bitmap::SizeAllowed are refused before
+// they are decoded.
+base::Result<gfx::Bitmap> DecodePicture(std::span<const std::uint8_t> data,
+                                        std::string_view extension, int keepSide = 0);
+
+// Reads the file and decodes it by its extension.
+base::Result<gfx::Bitmap> LoadPicture(const std::string& path, int keepSide = 0);
+
+// For the preview pane of the open-picture dialog: the picture fitted
+// (area-averaged, never enlarged, aspect kept) into boxWidth x boxHeight,
+// transparent parts shown on white; 24 bits.
+base::Result<gfx::Bitmap> LoadPicturePreview(const std::string& path, int boxWidth, int boxHeight);
+
+} // namespace codecs

@@ -1,0 +1,118 @@
+#include "platform/codecs/Tiff.h"
+
+#include "platform/codecs/AlphaUse.h"
+#include "platform/codecs/SizeLimit.h"
+
+#include <tiffio.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace codecs {
+namespace {
+
+struct Input {
+    std::span<const std::uint8_t> data;
+    toff_t pos = 0;
+};
+
+tsize_t Read(thandle_t h, tdata_t buf, tsize_t n) {
+    auto* in = static_cast<Input*>(h);
+    if (n <= 0 || in->pos >= in->data.size()) return 0;
+    const std::size_t take = std::min<std::size_t>(static_cast<std::size_t>(n), in->data.size() - in->pos);
+    std::memcpy(buf, in->data.data() + in->pos, take);
+    in->pos += take;
+    return static_cast<tsize_t>(take);
+}
+tsize_t Write(thandle_t, tdata_t, tsize_t) { return 0; }
+toff_t Seek(thandle_t h, toff_t off, int whence) {
+    auto* in = static_cast<Input*>(h);
+    toff_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? in->pos : in->data.size();
+    if (off > static_cast<toff_t>(INT64_MAX) - base) return static_cast<toff_t>(-1);
+    in->pos = base + off;
+    return in->pos;
+}
+int Close(thandle_t) { return 0; }
+toff_t Size(thandle_t h) { return static_cast<Input*>(h)->data.size(); }
+int Map(thandle_t h, tdata_t* base, toff_t* size) {
+    auto* in = static_cast<Input*>(h);
+    *base = const_cast<std::uint8_t*>(in->data.data());
+    *size = in->data.size();
+    return 1;
+}
+void Unmap(thandle_t, tdata_t, toff_t) {}
+
+int Quiet(TIFF*, void*, const char*, const char*, va_list) { return 1; }
+
+struct TiffCloser {
+    void operator()(TIFF* t) const { TIFFClose(t); }
+};
+
+// Deflate packs at most ~1032 bytes into one, and a pixel is at least one bit;
+// fax codings pack white lines tighter still.
+constexpr std::int64_t kPixelsPerByte = 65536;
+
+} // namespace
+
+bool LooksLikeTiff(std::span<const std::uint8_t> data) {
+    return data.size() >= 4 &&
+           ((data[0] == 'I' && data[1] == 'I' && (data[2] == 42 || data[2] == 43) && data[3] == 0) ||
+            (data[0] == 'M' && data[1] == 'M' && data[2] == 0 && (data[3] == 42 || data[3] == 43)));
+}
+
+base::Result<gfx::Bitmap> ReadTiff(std::span<const std::uint8_t> data) {
+    if (!LooksLikeTiff(data)) return base::Fail("tiff: no signature");
+    Input in{data};
+    std::unique_ptr<TIFFOpenOptions, decltype(&TIFFOpenOptionsFree)> opts(TIFFOpenOptionsAlloc(),
+                                                                         TIFFOpenOptionsFree);
+    TIFFOpenOptionsSetMaxSingleMemAlloc(opts.get(), 512 * 1024 * 1024);
+    TIFFOpenOptionsSetErrorHandlerExtR(opts.get(), Quiet, nullptr);
+    TIFFOpenOptionsSetWarningHandlerExtR(opts.get(), Quiet, nullptr);
+    std::unique_ptr<TIFF, TiffCloser> tif(TIFFClientOpenExt("memory", "rm", &in, Read, Write, Seek,
+                                                            Close, Size, Map, Unmap, opts.get()));
+    if (!tif) return base::Fail("tiff: cannot open");
+    std::uint32_t w = 0, h = 0;
+    if (!TIFFGetField(tif.get(), TIFFTAG_IMAGEWIDTH, &w) ||
+        !TIFFGetField(tif.get(), TIFFTAG_IMAGELENGTH, &h))
+        return base::Fail("tiff: no size");
+    if (!ClaimAllowed(w, h, data.size(), kPixelsPerByte)) return base::Fail("tiff: picture too large");
+    char emsg[1024] = "";
+    if (!TIFFRGBAImageOK(tif.get(), emsg)) return base::Fail(std::string("tiff: ") + emsg);
+
+    std::uint16_t extraCount = 0;
+    std::uint16_t* extra = nullptr;
+    bool alpha = false;
+    if (TIFFGetField(tif.get(), TIFFTAG_EXTRASAMPLES, &extraCount, &extra) && extraCount > 0)
+        alpha = extra[0] == EXTRASAMPLE_ASSOCALPHA || extra[0] == EXTRASAMPLE_UNASSALPHA;
+    std::vector<std::uint32_t> raster(static_cast<std::size_t>(w) * h);
+    if (!TIFFReadRGBAImageOriented(tif.get(), w, h, raster.data(), ORIENTATION_TOPLEFT, 1))
+        return base::Fail("tiff: cannot decode");
+
+    gfx::Bitmap out(static_cast<int>(w), static_cast<int>(h),
+                    alpha ? gfx::PixelFormat::Bgra32 : gfx::PixelFormat::Bgr24);
+    const int bpp = out.BytesPerPixel();
+    for (std::uint32_t y = 0; y < h; ++y) {
+        const std::uint32_t* s = raster.data() + static_cast<std::size_t>(y) * w;
+        std::uint8_t* d = out.Row(static_cast<int>(y));
+        for (std::uint32_t x = 0; x < w; ++x, d += bpp) {
+            const std::uint32_t p = s[x];
+            unsigned r = TIFFGetR(p), g = TIFFGetG(p), b = TIFFGetB(p);
+            const unsigned a = TIFFGetA(p);
+            // libtiff hands alpha back premultiplied; our pictures keep
+            // straight colours.
+            if (alpha && a != 0 && a != 255) {
+                r = std::min(255u, (r * 255 + a / 2) / a);
+                g = std::min(255u, (g * 255 + a / 2) / a);
+                b = std::min(255u, (b * 255 + a / 2) / a);
+            }
+            d[0] = static_cast<std::uint8_t>(b);
+            d[1] = static_cast<std::uint8_t>(g);
+            d[2] = static_cast<std::uint8_t>(r);
+            if (alpha) d[3] = static_cast<std::uint8_t>(a);
+        }
+    }
+    return DropUnusedAlpha(std::move(out));
+}
+
+} // namespace codecs

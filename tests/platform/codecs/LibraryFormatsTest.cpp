@@ -1,0 +1,162 @@
+#include "platform/codecs/Gif.h"
+#include "platform/codecs/Jpeg.h"
+#include "platform/codecs/Jpeg2000.h"
+#include "platform/codecs/Metafile.h"
+#include "platform/codecs/Png.h"
+#include "platform/codecs/Tiff.h"
+#include "tests/platform/codecs/MetafileFixture.h"
+#include "tests/platform/codecs/TestEncoders.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace codecs {
+namespace {
+
+using namespace codecs::testing;
+
+int MaxChannelDiff(const gfx::Bitmap& a, const gfx::Bitmap& b) {
+    int worst = 0;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x) {
+            const gfx::Color p = a.Pixel(x, y), q = b.Pixel(x, y);
+            worst = std::max({worst, std::abs(p.R() - q.R()), std::abs(p.G() - q.G()), std::abs(p.B() - q.B())});
+        }
+    return worst;
+}
+
+// Few colours, so it fits a GIF palette unchanged.
+gfx::Bitmap Posterised(int w, int h, bool alpha) {
+    gfx::Bitmap b = TestPicture(w, h, alpha);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const gfx::Color c = b.Pixel(x, y);
+            b.SetPixel(x, y, gfx::Color(c.R() & 0xC0, c.G() & 0xC0, c.B() & 0xC0));
+            if (alpha) b.SetAlpha(x, y, b.Alpha(x, y) < 128 ? 0 : 255);
+        }
+    return b;
+}
+
+TEST(PngRead, RoundTripsColourAndAlpha) {
+    for (bool alpha : {false, true}) {
+        const gfx::Bitmap pic = TestPicture(37, 21, alpha);
+        auto png = EncodePng(pic);
+        ASSERT_TRUE(png.ok());
+        auto back = ReadPng(*png);
+        ASSERT_TRUE(back.ok()) << back.error().message;
+        EXPECT_EQ(*back, pic);
+    }
+}
+
+TEST(JpegRead, DecodesColourAndGreyCloseToTheOriginal) {
+    const gfx::Bitmap pic = TestPicture(64, 48);
+    auto back = ReadJpeg(EncodeJpeg(pic, 98, Chroma::Full444));
+    ASSERT_TRUE(back.ok()) << back.error().message;
+    ASSERT_EQ(back->Width(), 64);
+    ASSERT_EQ(back->Height(), 48);
+    EXPECT_LE(MaxChannelDiff(*back, pic), 40); // hard edges ring a little
+
+    auto grey = ReadJpeg(EncodeJpeg(pic, 95, Chroma::Full444, true));
+    ASSERT_TRUE(grey.ok());
+    const gfx::Color c = grey->Pixel(30, 30);
+    EXPECT_EQ(c.R(), c.G());
+    EXPECT_EQ(c.G(), c.B());
+}
+
+TEST(JpegRead, ScaleDivisorIsTheSmallestScaleCoveringTheFit) {
+    struct Case {
+        int w, h, keep, divisor;
+    };
+    const Case cases[] = {
+        {6000, 4000, 648, 8}, {4000, 6000, 648, 8}, {6000, 4000, 800, 4}, {1300, 1300, 648, 2},
+        {1294, 1294, 648, 1}, {1000, 1000, 648, 1}, {600, 400, 648, 1},   {6000, 4000, 0, 1},
+        {801, 600, 100, 8},   {5000, 10, 648, 4},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(JpegScaleDivisor(c.w, c.h, c.keep), c.divisor) << c.w << "x" << c.h << " into " << c.keep;
+}
+
+TEST(JpegRead, ScaledDecodeGivesTheScaledSize) {
+    auto jpeg = EncodeJpeg(TestPicture(800, 600), 90, Chroma::Half420);
+    auto small = ReadJpeg(jpeg, 100);
+    ASSERT_TRUE(small.ok());
+    EXPECT_EQ(small->Width(), 100);
+    EXPECT_EQ(small->Height(), 75);
+    auto half = ReadJpeg(jpeg, 400);
+    ASSERT_TRUE(half.ok());
+    EXPECT_EQ(half->Width(), 400);
+}
+
+TEST(GifRead, RoundTripsTheFirstFrameWithTransparency) {
+    for (bool interlace : {false, true}) {
+        SCOPED_TRACE(interlace ? "interlaced" : "progressive");
+        const gfx::Bitmap pic = Posterised(23, 17, false);
+        auto back = ReadGif(EncodeGif(pic, interlace));
+        ASSERT_TRUE(back.ok()) << back.error().message;
+        EXPECT_EQ(*back, pic);
+    }
+    const gfx::Bitmap pic = Posterised(23, 17, true);
+    auto back = ReadGif(EncodeGif(pic));
+    ASSERT_TRUE(back.ok()) << back.error().message;
+    ASSERT_EQ(back->Format(), gfx::PixelFormat::Bgra32);
+    EXPECT_EQ(back->Alpha(0, 0), 0);
+    EXPECT_EQ(back->Alpha(22, 0), 255);
+    EXPECT_EQ(back->Pixel(22, 5), pic.Pixel(22, 5));
+}
+
+TEST(TiffRead, RoundTripsEveryCodingAndAlpha) {
+    const gfx::Bitmap pic = TestPicture(40, 35);
+    for (TiffCoding coding : {TiffCoding::None, TiffCoding::Lzw, TiffCoding::Deflate}) {
+        auto back = ReadTiff(EncodeTiff(pic, coding));
+        ASSERT_TRUE(back.ok()) << back.error().message;
+        EXPECT_EQ(*back, pic);
+    }
+    const gfx::Bitmap withAlpha = TestPicture(40, 35, true);
+    auto back = ReadTiff(EncodeTiff(withAlpha));
+    ASSERT_TRUE(back.ok()) << back.error().message;
+    ASSERT_EQ(back->Format(), gfx::PixelFormat::Bgra32);
+    for (int x : {0, 20, 39}) {
+        EXPECT_EQ(back->Alpha(x, 3), withAlpha.Alpha(x, 3));
+        if (withAlpha.Alpha(x, 3) == 255) {
+            EXPECT_EQ(back->Pixel(x, 3), withAlpha.Pixel(x, 3));
+        }
+    }
+    // Half transparent colours survive libtiff's premultiplication closely.
+    EXPECT_LE(MaxChannelDiff(back->Copy({14, 0, 26, 35}), withAlpha.Copy({14, 0, 26, 35})), 2);
+}
+
+TEST(Jpeg2000Read, ComponentCountsGiveTheirFormats) {
+    const gfx::Bitmap pic = TestPicture(20, 16, true);
+    for (bool container : {true, false}) {
+        SCOPED_TRACE(container ? "JP2 container" : "codestream");
+        auto rgb = ReadJpeg2000(EncodeJpeg2000(pic, 3, container));
+        ASSERT_TRUE(rgb.ok()) << rgb.error().message;
+        EXPECT_EQ(*rgb, pic.ToBgr24());
+
+        auto rgba = ReadJpeg2000(EncodeJpeg2000(pic, 4, container));
+        ASSERT_TRUE(rgba.ok()) << rgba.error().message;
+        EXPECT_EQ(*rgba, pic);
+
+        auto grey = ReadJpeg2000(EncodeJpeg2000(pic, 1, container));
+        ASSERT_TRUE(grey.ok()) << grey.error().message;
+        ASSERT_EQ(grey->Format(), gfx::PixelFormat::Bgr24);
+        const std::uint8_t g = pic.Pixel(7, 9).G();
+        EXPECT_EQ(grey->Pixel(7, 9), gfx::Color(g, g, g));
+    }
+}
+
+TEST(MetafileRead, DrawsWmfAndEmfAtTheirStatedSize) {
+    for (bool emf : {false, true}) {
+        SCOPED_TRACE(emf ? "EMF" : "WMF");
+        auto b = emf ? ReadEmf(MakeEmf(0x0000FF)) : ReadWmf(MakeWmf(0x0000FF));
+        ASSERT_TRUE(b.ok()) << b.error().message;
+        EXPECT_EQ(b->Width(), 96);
+        EXPECT_EQ(b->Height(), 48);
+        EXPECT_EQ(b->Pixel(10, 24).Rgb(), 0xFF0000u); // the filled left half
+        EXPECT_EQ(b->Pixel(80, 24).Rgb(), 0xFFFFFFu); // nothing drawn there
+    }
+}
+
+} // namespace
+} // namespace codecs

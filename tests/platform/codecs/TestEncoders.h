@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/gfx/Bitmap.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Writers for the formats the suite only reads, built on the same libraries,
+// so tests and benchmarks make their own pictures.
+namespace codecs::testing {
+
+enum class Chroma { Full444, Half420 };
+std::vector<std::uint8_t> EncodeJpeg(const gfx::Bitmap& bmp, int quality, Chroma chroma,
+                                     bool grey = false);
+
+// Palette of up to 256 colours built from the picture; `transparent` makes
+// pixels with alpha 0 use a transparent index.
+std::vector<std::uint8_t> EncodeGif(const gfx::Bitmap& bmp, bool interlace = false);
+
+enum class TiffCoding { None, Lzw, Deflate };
+std::vector<std::uint8_t> EncodeTiff(const gfx::Bitmap& bmp, TiffCoding coding = TiffCoding::None);
+
+// Lossless JPEG 2000 with 1, 3 or 4 components (1: grey from the green
+// channel, 4: alpha as the fourth), as JP2 container or raw codestream.
+std::vector<std::uint8_t> EncodeJpeg2000(const gfx::Bitmap& bmp, int components, bool container);
+
+// A picture with some structure: gradients and a few hard edges.
+gfx::Bitmap TestPicture(int width, int height, bool alpha = false);
+
+} // namespace codecs::testing
