@@ -312,6 +312,12 @@ void TForm1::LadenClick(bool fromCommandLine) {
 }
 
 void TForm1::ApplyDocument(bar_puzzle::Document doc) {
+    const WindowLayout fits =
+        WindowLayout::For({doc.picture.Width(), doc.picture.Height()}, doc.Mass, workArea_);
+    if (!fits.Drawable()) {
+        OpenFailure();
+        return;
+    }
     hintergrund_ = kWindowColor;
     Timer2->OnTimer = [this] { lauf(); };
     LSG->SetEnabled(true);

@@ -1,5 +1,7 @@
 #include "strapix/WindowLayout.h"
 
+#include "platform/gfx/Bitmap.h"
+
 namespace strapix {
 
 WindowLayout WindowLayout::For(gfx::Size board, int mass, gfx::Rect workArea, gfx::Size hintSize) {
@@ -22,6 +24,11 @@ WindowLayout WindowLayout::For(gfx::Size board, int mass, gfx::Rect workArea, gf
                   3};
     l.remainingTop = height - 28;
     return l;
+}
+
+bool WindowLayout::Drawable() const {
+    return window.Width() > 0 && window.Height() > 0 &&
+           gfx::Bitmap::SizeAllowed(window.Width(), window.Height());
 }
 
 int SideWindowLeft(gfx::Rect mainWindow, int sideWidth, gfx::Rect workArea) {

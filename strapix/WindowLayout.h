@@ -31,6 +31,10 @@ struct WindowLayout {
     gfx::Point hint;         // top-left of the hint picture anf
     int remainingTop = 0;    // Label4
 
+    // Whether a window of this size can be drawn at all (huge grid units or
+    // pictures make windows larger than any bitmap).
+    bool Drawable() const;
+
     static WindowLayout For(gfx::Size board, int mass, gfx::Rect workArea,
                             gfx::Size hintSize = {200, 166});
 };

@@ -119,6 +119,14 @@ TEST(WindowLayout, FollowsBoardAndGridUnit) {
     EXPECT_EQ(empty.remainingTop, 260 - 28);
 }
 
+TEST(WindowLayout, RefusesWindowsNoBitmapCanHold) {
+    const Rect work{0, 0, 1280, 1000};
+    EXPECT_TRUE(WindowLayout::For({550, 385}, 55, work).Drawable());
+    EXPECT_TRUE(WindowLayout::For({16000, 4096}, 4096, work).Drawable());
+    EXPECT_FALSE(WindowLayout::For({16384, 4096}, 4096, work).Drawable());
+    EXPECT_FALSE(WindowLayout::For({1000, 32768}, 64, work).Drawable());
+}
+
 TEST(WindowLayout, CentresInAnOffsetWorkArea) {
     const auto l = WindowLayout::For({550, 385}, 55, Rect{100, 40, 1380, 1064});
     EXPECT_EQ(l.window.left, 100 + (1280 - 892) / 2);

@@ -149,7 +149,13 @@ TEST_F(PlayerWindow, EveryOtherFailureShowsTheOpenErrorAndTheStartSize) {
     const auto good = bar_puzzle::EncodeStpx(Puzzle(40, {{2, 3}, {5}}));
     const std::vector<std::uint8_t> cutInPicture(good.begin(), good.end() - 100);
     const std::vector<std::uint8_t> cutInRecords(good.begin(), good.begin() + 30);
-    for (const auto& bytes : {cutInPicture, cutInRecords}) {
+    // Files no builder writes: a bar beyond the grid, a bar already marked placed.
+    bar_puzzle::Document outside = Puzzle(40, {{2, 3}, {5}});
+    outside.Steine[1].X = 4;
+    bar_puzzle::Document placed = Puzzle(40, {{2, 3}, {5}});
+    placed.Steine[2].W = 0;
+    for (const auto& bytes : {cutInPicture, cutInRecords, bar_puzzle::EncodeStpx(outside),
+                              bar_puzzle::EncodeStpx(placed)}) {
         Load(Puzzle(40, {{2, 3}, {5}}));
         Load(WriteBytes("broken.stpx", bytes));
         ASSERT_FALSE(host.MessageBoxes().empty());
