@@ -67,15 +67,15 @@ void ForEachClippedLinePixel(Point a, Point b, const Rect& clip, int margin, Vis
     ForEachLinePixel(a, b, lo, hi, visit);
 }
 
-bool PatternOn(PenStyle style, int phase) {
+// Whether the styled pen draws at `major`, the pixel's bitmap coordinate
+// along the line's major axis.
+bool PatternOn(PenStyle style, i64 major) {
     switch (style) {
-    case PenStyle::Dot: return phase % 2 == 0;         // 1 on, 1 off
-    case PenStyle::Dash: return phase % 8 < 6;         // 6 on, 2 off
+    case PenStyle::Dot: return (major & 1) == 0;     // 1 on, 1 off
+    case PenStyle::Dash: return (major & 7) < 6;     // 6 on, 2 off
     default: return true;
     }
 }
-
-int PatternPeriod(PenStyle style) { return style == PenStyle::Dash ? 8 : 2; }
 
 // B, G, R of the pixel at p in a bitmap of `bpp` bytes per pixel.
 inline Color ReadPixel(const std::uint8_t* p) { return Color(p[2], p[1], p[0]); }
@@ -123,20 +123,18 @@ void Canvas::FillBox(Rect r, Color c, PenMode mode) {
 }
 
 void Canvas::StrokeThin(Point a, Point b, const Rect& clip) {
-    const int phase0 = penPatternPhase_;
     const PenStyle style = pen_.style;
     const bool gaps = FillsGaps();
+    const bool xMajor = std::abs(i64(b.x) - a.x) >= std::abs(i64(b.y) - a.y);
     const int bpp = target_->BytesPerPixel();
-    ForEachClippedLinePixel(a, b, clip, 0, [&](i64 x, i64 y, i64 i) {
+    ForEachClippedLinePixel(a, b, clip, 0, [&](i64 x, i64 y, i64) {
         if (x < clip.left || x >= clip.right || y < clip.top || y >= clip.bottom) return;
         std::uint8_t* p = target_->Row(int(y)) + std::size_t(x) * bpp;
-        if (PatternOn(style, int((phase0 + i) % PatternPeriod(style))))
+        if (PatternOn(style, xMajor ? x : y))
             ApplyRasterOp(p, pen_.color, pen_.mode);
         else if (gaps)
             ApplyRasterOp(p, brush_.color, pen_.mode);
     });
-    const i64 n = std::max(std::abs(i64(b.x) - a.x), std::abs(i64(b.y) - a.y));
-    penPatternPhase_ = int((phase0 + n) % PatternPeriod(style));
 }
 
 void Canvas::StrokeWide(std::span<const Point> pts, bool closed, const Rect& clip) {
@@ -180,10 +178,7 @@ void Canvas::Stroke(std::span<const Point> pts, bool closed) {
     if (closed) StrokeThin(pts.back(), pts.front(), clip);
 }
 
-void Canvas::MoveTo(int x, int y) {
-    penPos_ = {x, y};
-    penPatternPhase_ = 0;
-}
+void Canvas::MoveTo(int x, int y) { penPos_ = {x, y}; }
 
 void Canvas::LineTo(int x, int y) {
     const Point pts[2] = {penPos_ + origin_, Point{x, y} + origin_};
@@ -194,7 +189,6 @@ void Canvas::LineTo(int x, int y) {
 void Canvas::Polyline(std::span<const Point> points) {
     std::vector<Point> dev(points.begin(), points.end());
     for (Point& p : dev) p = p + origin_;
-    penPatternPhase_ = 0;
     Stroke(dev, false);
 }
 
@@ -220,7 +214,6 @@ void Canvas::Rectangle(int left, int top, int right, int bottom) {
                           {box.right - 1, box.top},
                           {box.right - 1, box.bottom - 1},
                           {box.left, box.bottom - 1}};
-    penPatternPhase_ = 0;
     Stroke(pts, true);
 }
 
@@ -278,7 +271,6 @@ void Canvas::Polygon(std::span<const Point> points) {
             }
         }
     }
-    penPatternPhase_ = 0;
     Stroke(dev, true);
 }
 

@@ -152,7 +152,6 @@ private:
     bool clipSet_ = false;
     bool opaqueBackground_ = false;
     StretchMode stretchMode_ = StretchMode::ColorOnColor;
-    int penPatternPhase_ = 0;
 };
 
 } // namespace gfx

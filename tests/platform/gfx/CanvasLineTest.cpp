@@ -138,17 +138,25 @@ TEST(CanvasLine, WideNotXorPenInvertsOverlapsOnlyOnce) {
     EXPECT_GT(Changed(copied, Color::Black()).size(), 40u);
 }
 
-TEST(CanvasLine, DottedPenAlternatesFromTheStartAndRunsOnAcrossLines) {
-    Bitmap bm(12, 3);
-    Canvas cv(bm);
-    cv.GetPen().style = PenStyle::Dot;
-    cv.MoveTo(0, 0);
-    cv.LineTo(5, 0);
-    cv.LineTo(10, 0); // continues the pattern
-    cv.MoveTo(1, 1);  // restarts it
-    cv.LineTo(8, 1);
-    EXPECT_EQ(Art(bm, kWhite)[0], "#.#.#.#.#...");
-    EXPECT_EQ(Art(bm, kWhite)[1], ".#.#.#.#....");
+TEST(CanvasLine, DottedPenFollowsTheBitmapSoRedrawnPiecesMatch) {
+    Bitmap whole(12, 13), pieces(12, 13);
+    Canvas a(whole), b(pieces);
+    a.GetPen().style = b.GetPen().style = PenStyle::Dot;
+    a.MoveTo(0, 0);
+    a.LineTo(11, 0);
+    a.MoveTo(4, 0);
+    a.LineTo(4, 13);
+    EXPECT_EQ(Art(whole, kWhite)[0], "#.#.#.#.#.#.");
+    // The same lines again, cell by cell from odd starts.
+    b.MoveTo(0, 0);
+    b.LineTo(5, 0);
+    b.LineTo(11, 0);
+    for (int y0 = 0; y0 < 13; y0 += 5) {
+        b.MoveTo(4, y0);
+        b.LineTo(4, std::min(y0 + 5, 13));
+    }
+    EXPECT_EQ(pieces, whole);
+    for (int y = 0; y < 13; ++y) EXPECT_EQ(whole.Pixel(4, y) != kWhite, y % 2 == 0) << y;
 }
 
 TEST(CanvasLine, DottedGapsTakeTheBrushOnlyWhenOpaque) {
@@ -159,8 +167,8 @@ TEST(CanvasLine, DottedGapsTakeTheBrushOnlyWhenOpaque) {
         cv.GetPen() = Pen{pen, 1, PenStyle::Dot, PenMode::Copy};
         cv.GetBrush().color = brush;
         cv.SetBackgroundOpaque(opaque);
-        cv.MoveTo(0, 0);
-        cv.LineTo(6, 0);
+        cv.MoveTo(5, 0);
+        cv.LineTo(-1, 0); // drawn backwards: the dots sit where they would anyway
         EXPECT_EQ(bm.Pixel(0, 0), pen);
         EXPECT_EQ(bm.Pixel(1, 0), opaque ? brush : Color::FromRgb(0x777777));
         EXPECT_EQ(bm.Pixel(2, 0), pen);
