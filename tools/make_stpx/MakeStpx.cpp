@@ -1,5 +1,7 @@
-// make-stpx IN.bmp OUT.stpx [Mass] [pattern] [--seed=N] [--daneben] [--no-gitter]
+// make-stpx IN OUT.stpx [Mass] [pattern] [--seed=N] [--daneben] [--no-gitter]
 //
+// IN is any picture the builders read (BMP, PNG, JPEG, GIF, TIFF, TGA, ICO,
+// JPEG 2000, WMF, EMF), chosen by its extension.
 // Runs the bar builder's road without its window: fit the picture into the
 // work area, grid and margins, cut (all margins), generate the bars in the
 // pattern (12, random, as after "Teile erstellen" when not given) and save.
@@ -9,8 +11,7 @@
 #include "bar_puzzle/ClockRandom.h"
 #include "bar_puzzle/Pipeline.h"
 #include "bar_puzzle/StpxFile.h"
-#include "platform/base/FileIo.h"
-#include "platform/codecs/Bmp.h"
+#include "platform/codecs/PictureRegistry.h"
 
 #include <charconv>
 #include <cstdio>
@@ -29,17 +30,9 @@ std::optional<long long> Number(std::string_view s) {
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: make-stpx IN.bmp OUT.stpx [Mass 40..70] [pattern 0..12] "
+    std::fprintf(stderr, "usage: make-stpx IN OUT.stpx [Mass 40..70] [pattern 0..12] "
                          "[--seed=N] [--daneben] [--no-gitter]\n");
     return 2;
-}
-
-base::Result<gfx::Bitmap> ReadPicture(const std::string& path) {
-    auto bytes = base::ReadFile(path);
-    if (!bytes) return bytes.error();
-    auto bmp = codecs::ReadBmp(*bytes);
-    if (!bmp) return bmp.error();
-    return std::move(bmp->bitmap);
 }
 
 } // namespace
@@ -77,7 +70,8 @@ int main(int argc, char** argv) {
     }
 
     const std::string in(positional[0]), out(positional[1]);
-    auto picture = ReadPicture(in);
+    // Decoders that can scale while decoding stop at what the work area keeps.
+    auto picture = codecs::LoadPicture(in, options.flaeche);
     if (!picture) {
         std::fprintf(stderr, "make-stpx: %s: %s\n", in.c_str(), picture.error().message.c_str());
         return 1;
