@@ -25,8 +25,8 @@ void Bevel(gfx::Canvas& cnv, int R, int B, int a, gfx::Color P, gfx::Color Q, in
 
 } // namespace
 
-void borderAt(gfx::Canvas& cnv, int R, int B, gfx::Color Licht, gfx::Color Schatten,
-              bool Innenrand, std::uint8_t Breite) {
+void borderAt(gfx::Canvas& cnv, int R, int B, gfx::Color Licht, gfx::Color Schatten, bool Innenrand,
+              std::uint8_t Breite) {
     Bevel(cnv, R, B, 0, Licht, Schatten, Breite);
     if (Innenrand) Bevel(cnv, R, B, Breite, Schatten, Licht, Breite);
 }
@@ -44,8 +44,8 @@ void border(gfx::Canvas& cnv, gfx::Size client, gfx::Color Licht, gfx::Color Sch
 
 void border(ui::Form& window, gfx::Color Licht, gfx::Color Schatten, bool Innenrand,
             std::uint8_t Breite) {
-    border(window.Canvas(), gfx::Size{window.ClientWidth(), window.ClientHeight()}, Licht,
-           Schatten, Innenrand, Breite);
+    border(window.Canvas(), gfx::Size{window.ClientWidth(), window.ClientHeight()}, Licht, Schatten,
+           Innenrand, Breite);
 }
 
 } // namespace common

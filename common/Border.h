@@ -14,8 +14,8 @@ namespace common {
 // it keeps the shaded colour of the last ring.
 
 // Right edge R and bottom edge B given outright (inclusive pixel coordinates).
-void borderAt(gfx::Canvas& cnv, int R, int B, gfx::Color Licht, gfx::Color Schatten,
-              bool Innenrand, std::uint8_t Breite);
+void borderAt(gfx::Canvas& cnv, int R, int B, gfx::Color Licht, gfx::Color Schatten, bool Innenrand,
+              std::uint8_t Breite);
 
 // R and B from the canvas' clip rectangle: for a whole picture, its width - 1
 // and height - 1.

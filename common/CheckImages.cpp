@@ -25,10 +25,10 @@ void Put(Table& t, int offset, int x, int y, Rgb c) {
     p[2] = static_cast<std::uint8_t>(c.r);
 }
 
-template <typename Palette>
-void PutArt(Table& t, int offset, const Art& art, Palette palette) {
+template <typename Palette> void PutArt(Table& t, int offset, const Art& art, Palette palette) {
     for (int y = 0; y < 12; ++y)
-        for (int x = 0; x < 12; ++x) Put(t, offset, x, y, palette(art[y][x]));
+        for (int x = 0; x < 12; ++x)
+            Put(t, offset, x, y, palette(art[y][x]));
 }
 
 Rgb Lerp(Rgb a, Rgb b, int num, int den) {
@@ -39,57 +39,122 @@ Rgb Lerp(Rgb a, Rgb b, int num, int den) {
 // Style 3: the flat box every window uses.
 Rgb Style3(char c) {
     switch (c) {
-    case 'W': return Hex(0xFFFFFF);
-    case 'B': return Hex(0x7F9DB9);
-    case 'K': return Hex(0x000000);
-    case 'g': return Hex(0x7F7F7F);
-    case '1': return Hex(0xFCFCFC);
-    case '2': return Hex(0xF7F7F7);
-    case '3': return Hex(0xF2F2F2);
-    case '4': return Hex(0xEDEDED);
-    case '5': return Hex(0xE7E7E7);
-    case '6': return Hex(0xE2E2E2);
-    case '7': return Hex(0xDDDDDD);
-    case '8': return Hex(0xD8D8D8);
-    case '9': return Hex(0xD3D3D3);
-    default: return Hex(0xCECECE); // 'A'
+    case 'W':
+        return Hex(0xFFFFFF);
+    case 'B':
+        return Hex(0x7F9DB9);
+    case 'K':
+        return Hex(0x000000);
+    case 'g':
+        return Hex(0x7F7F7F);
+    case '1':
+        return Hex(0xFCFCFC);
+    case '2':
+        return Hex(0xF7F7F7);
+    case '3':
+        return Hex(0xF2F2F2);
+    case '4':
+        return Hex(0xEDEDED);
+    case '5':
+        return Hex(0xE7E7E7);
+    case '6':
+        return Hex(0xE2E2E2);
+    case '7':
+        return Hex(0xDDDDDD);
+    case '8':
+        return Hex(0xD8D8D8);
+    case '9':
+        return Hex(0xD3D3D3);
+    default:
+        return Hex(0xCECECE); // 'A'
     }
 }
 
+// clang-format off
 constexpr Art kStyle3Checked = {
-    "WBBBBBBBBBBW", "B1111111111B", "B2222222222B", "B33KK33KK33B",
-    "B44KKggKK44B", "B555gKKg555B", "B666gKKg666B", "B77KKggKK77B",
-    "B88KK88KK88B", "B9999999999B", "BAAAAAAAAAAB", "WBBBBBBBBBBW",
+    "WBBBBBBBBBBW",
+    "B1111111111B",
+    "B2222222222B",
+    "B33KK33KK33B",
+    "B44KKggKK44B",
+    "B555gKKg555B",
+    "B666gKKg666B",
+    "B77KKggKK77B",
+    "B88KK88KK88B",
+    "B9999999999B",
+    "BAAAAAAAAAAB",
+    "WBBBBBBBBBBW",
 };
+// clang-format on
+// clang-format off
 constexpr Art kStyle3Unchecked = {
-    "WBBBBBBBBBBW", "B1111111111B", "B2222222222B", "B3333333333B",
-    "B4444444444B", "B5555555555B", "B6666666666B", "B7777777777B",
-    "B8888888888B", "B9999999999B", "BAAAAAAAAAAB", "WBBBBBBBBBBW",
+    "WBBBBBBBBBBW",
+    "B1111111111B",
+    "B2222222222B",
+    "B3333333333B",
+    "B4444444444B",
+    "B5555555555B",
+    "B6666666666B",
+    "B7777777777B",
+    "B8888888888B",
+    "B9999999999B",
+    "BAAAAAAAAAAB",
+    "WBBBBBBBBBBW",
 };
+// clang-format on
 
 // Style 1: the classic sunken box.
 Rgb Style1(char c) {
     switch (c) {
-    case 'K': return Hex(0x000000);
-    case 'g': return Hex(0x7F7F7F);
-    case 'd': return Hex(0x999999);
-    case 'e': return Hex(0xE5E5E5);
-    case 'W': return Hex(0xFFFFFF);
-    case 'c': return Hex(0xCCCCCC);
-    default: return Hex(0x666666); // 'm'
+    case 'K':
+        return Hex(0x000000);
+    case 'g':
+        return Hex(0x7F7F7F);
+    case 'd':
+        return Hex(0x999999);
+    case 'e':
+        return Hex(0xE5E5E5);
+    case 'W':
+        return Hex(0xFFFFFF);
+    case 'c':
+        return Hex(0xCCCCCC);
+    default:
+        return Hex(0x666666); // 'm'
     }
 }
 
+// clang-format off
 constexpr Art kStyle1Checked = {
-    "KKKKKKKKKKKg", "Kdddddddddge", "KdWWWWWWWWce", "KdWKKWWKKWce",
-    "KdWKKmmKKWce", "KdWWmKKmWWce", "KdWWmKKmWWce", "KdWKKmmKKWce",
-    "KdWKKWWKKWce", "KdWWWWWWWWce", "Kgccccccccce", "geeeeeeeeeee",
+    "KKKKKKKKKKKg",
+    "Kdddddddddge",
+    "KdWWWWWWWWce",
+    "KdWKKWWKKWce",
+    "KdWKKmmKKWce",
+    "KdWWmKKmWWce",
+    "KdWWmKKmWWce",
+    "KdWKKmmKKWce",
+    "KdWKKWWKKWce",
+    "KdWWWWWWWWce",
+    "Kgccccccccce",
+    "geeeeeeeeeee",
 };
+// clang-format on
+// clang-format off
 constexpr Art kStyle1Unchecked = {
-    "KKKKKKKKKKKg", "Kdddddddddge", "KdWWWWWWWWce", "KdWWWWWWWWce",
-    "KdWWWWWWWWce", "KdWWWWWWWWce", "KdWWWWWWWWce", "KdWWWWWWWWce",
-    "KdWWWWWWWWce", "KdWWWWWWWWce", "Kgccccccccce", "geeeeeeeeeee",
+    "KKKKKKKKKKKg",
+    "Kdddddddddge",
+    "KdWWWWWWWWce",
+    "KdWWWWWWWWce",
+    "KdWWWWWWWWce",
+    "KdWWWWWWWWce",
+    "KdWWWWWWWWce",
+    "KdWWWWWWWWce",
+    "KdWWWWWWWWce",
+    "KdWWWWWWWWce",
+    "Kgccccccccce",
+    "geeeeeeeeeee",
 };
+// clang-format on
 
 // A dot six pixels across in the centre square (3..8), corners cut.
 bool InDot(int x, int y) {

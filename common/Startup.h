@@ -25,14 +25,12 @@ inline constexpr const char* kTilboOneFileOnly = "Es kann immer nur eine Datei g
 
 // Strapix-Builder, CellixMaker and Cellix: one window, which is the main
 // window and owns the taskbar button.
-template <typename TForm1>
-TForm1* StartSingleWindow(const std::string& title) {
+template <typename TForm1> TForm1* StartSingleWindow(const std::string& title) {
     ui::App().SetTitle(title);
     return ui::App().CreateForm<TForm1>();
 }
 
-template <typename TForm1>
-int RunSingleWindow(const std::string& title) {
+template <typename TForm1> int RunSingleWindow(const std::string& title) {
     StartSingleWindow<TForm1>(title);
     return ui::App().Run();
 }
@@ -40,8 +38,7 @@ int RunSingleWindow(const std::string& title) {
 // Strapix: the tiny hidden main window Form3 first, then Form1 and Form2.
 // Form1 is shown as a top-level window of its own, captioned with the
 // application title so that its taskbar button reads "Strapix".
-template <typename TForm3, typename TForm1, typename TForm2>
-struct StrapixForms {
+template <typename TForm3, typename TForm1, typename TForm2> struct StrapixForms {
     TForm3* form3;
     TForm1* form1;
     TForm2* form2;
@@ -61,8 +58,7 @@ StrapixForms<TForm3, TForm1, TForm2> StartStrapix() {
     return f;
 }
 
-template <typename TForm3, typename TForm1, typename TForm2>
-int RunStrapix() {
+template <typename TForm3, typename TForm1, typename TForm2> int RunStrapix() {
     StartStrapix<TForm3, TForm1, TForm2>();
     return ui::App().Run();
 }
@@ -75,8 +71,7 @@ std::optional<std::string> TilboStartFile(const std::vector<std::string>& args);
 
 // Tilbo: Form2, an ordinary window the caller keeps (not the main window),
 // then the main window TPzzl, which is given the start file and Form2.
-template <typename TForm2, typename TPzzl>
-struct TilboForms {
+template <typename TForm2, typename TPzzl> struct TilboForms {
     std::unique_ptr<TForm2> form2;
     TPzzl* pzzl;
 };
@@ -94,8 +89,7 @@ std::optional<TilboForms<TForm2, TPzzl>> StartTilbo(const std::vector<std::strin
     return f;
 }
 
-template <typename TForm2, typename TPzzl>
-int RunTilbo(const std::vector<std::string>& args) {
+template <typename TForm2, typename TPzzl> int RunTilbo(const std::vector<std::string>& args) {
     auto forms = StartTilbo<TForm2, TPzzl>(args);
     if (!forms) return 0;
     const int rc = ui::App().Run();

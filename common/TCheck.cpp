@@ -101,7 +101,8 @@ void TCheck::GreyOut() {
             const bool corner = (y == 3 || y == 8) && (x == 3 || x == 8);
             if (corner && bld != 1) continue;
             std::uint8_t* p = bm.Row(y) + x * 3;
-            for (int i = 0; i < 3; ++i) p[i] = p[i] == 0 ? 140 : 200;
+            for (int i = 0; i < 3; ++i)
+                p[i] = p[i] == 0 ? 140 : 200;
         }
 }
 

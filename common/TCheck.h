@@ -11,7 +11,7 @@ namespace common {
 // can join a numbered group in which at most one box is checked. The window's
 // label beside it calls schalten() so a click on the text switches it too.
 class TCheck : public ui::GraphicControl {
-public:
+  public:
     explicit TCheck(ui::Component* Owner);
     ~TCheck() override;
 
@@ -34,13 +34,13 @@ public:
 
     ui::NotifyEvent OnChange;
 
-protected:
+  protected:
     void Loaded() override;
     void Paint(gfx::Canvas& canvas) override;
     void MouseDown(ui::MouseButton button, ui::ShiftState shift, int x, int y) override;
     void MouseUp(ui::MouseButton button, ui::ShiftState shift, int x, int y) override;
 
-private:
+  private:
     void ChangeState(bool a);
     void ReleaseGroup();
     void MouseToggle(bool a);

@@ -142,9 +142,9 @@ void TPictBtn::MouseDown(ui::MouseButton button, ui::ShiftState shift, int x, in
 }
 
 void TPictBtn::MouseUp(ui::MouseButton button, ui::ShiftState shift, int x, int y) {
-    const bool counts = !HasPicture() || (button == ui::MouseButton::Left && (FDrin || !FRast) &&
-                                          FDown && Enabled() && IsOpaqueAt(x, y) &&
-                                          (FGrup == 0 || FDesp));
+    const bool counts =
+        !HasPicture() || (button == ui::MouseButton::Left && (FDrin || !FRast) && FDown &&
+                          Enabled() && IsOpaqueAt(x, y) && (FGrup == 0 || FDesp));
     if (!counts) return;
     SetDown(FZ);
     if (FRast) FZ = !FZ;
@@ -156,7 +156,9 @@ void TPictBtn::MouseUp(ui::MouseButton button, ui::ShiftState shift, int x, int 
 
 // The layer's own click comes before MouseUp, while FYes is still false; the
 // click that counts is the one MouseUp (or an accelerator) sends.
-void TPictBtn::Click() { ClickNotification(); }
+void TPictBtn::Click() {
+    ClickNotification();
+}
 
 void TPictBtn::ClickNotification() {
     if (FYes && OnClick) OnClick();
@@ -236,16 +238,26 @@ bool TPictBtn::IsTransparentColourAt(int x, int y) const {
     return pic.Pixel(x, y) == FTc;
 }
 
-bool TPictBtn::IsOpaqueAt(int x, int y) const { return !(FTrans && IsTransparentColourAt(x, y)); }
+bool TPictBtn::IsOpaqueAt(int x, int y) const {
+    return !(FTrans && IsTransparentColourAt(x, y));
+}
 
 void TPictBtn::SelectFrame() {
     const int w = Width();
     const bool over = FDrin;
     switch (FGlyph) {
-    case TPicts::pbOne: Fleft = 0; break;
-    case TPicts::pbOver: Fleft = Enabled() && over ? w : 0; break;
-    case TPicts::pbNotEnabled: Fleft = Enabled() ? 0 : w; break;
-    case TPicts::pbAll: Fleft = !Enabled() ? 2 * w : over ? w : 0; break;
+    case TPicts::pbOne:
+        Fleft = 0;
+        break;
+    case TPicts::pbOver:
+        Fleft = Enabled() && over ? w : 0;
+        break;
+    case TPicts::pbNotEnabled:
+        Fleft = Enabled() ? 0 : w;
+        break;
+    case TPicts::pbAll:
+        Fleft = !Enabled() ? 2 * w : over ? w : 0;
+        break;
     }
     Invalidate();
 }

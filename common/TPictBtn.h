@@ -20,7 +20,7 @@ enum class TPicts {
 // top-left pixel out (then only opaque pixels react to the mouse), draws an
 // optional caption over the picture, latches (Snap) and works in groups.
 class TPictBtn : public ui::CustomControl {
-public:
+  public:
     explicit TPictBtn(ui::Component* AOwner);
     ~TPictBtn() override;
 
@@ -60,7 +60,7 @@ public:
     int FrameOffset() const { return Fleft; }
     gfx::Rect CaptionRect() const { return FRect; }
 
-protected:
+  protected:
     void Loaded() override;
     void Paint(gfx::Canvas& canvas) override;
     void MouseDown(ui::MouseButton button, ui::ShiftState shift, int x, int y) override;
@@ -73,7 +73,7 @@ protected:
     void FontChanged() override;
     bool DialogChar(ui::Key key) override;
 
-private:
+  private:
     const gfx::Bitmap& Picture() const { return FBo.IsEmpty() ? FBu : FBo; }
     bool HasPicture() const { return !FBo.IsEmpty() || !FBu.IsEmpty(); }
     void StoreDown(bool b);

@@ -39,6 +39,13 @@ void TRButton::TextChanged() {
     Invalidate();
 }
 
+// The caption is drawn in the control's font, so a new font measures it anew.
+void TRButton::FontChanged() {
+    twi = Caption().empty() ? 0 : ui::MeasureText(Font(), Caption()).width;
+    LayoutContent();
+    Invalidate();
+}
+
 void TRButton::SetRahmen(bool b) {
     if (b == r) return;
     r = b;
@@ -308,7 +315,8 @@ void TRButton::MakeDisabledGlyph() {
     img.bmp.Reset(src.Width(), src.Height());
     const gfx::Color a = src.Pixel(0, src.Height() - 1);
     for (int y = 0; y < src.Height(); ++y)
-        for (int x = 0; x < src.Width(); ++x) img.bmp.SetPixel(x, y, src.Pixel(x, y) == a ? a : neb);
+        for (int x = 0; x < src.Width(); ++x)
+            img.bmp.SetPixel(x, y, src.Pixel(x, y) == a ? a : neb);
     img.transparent = true;
     img.key = a;
 }
@@ -363,7 +371,8 @@ void TRButton::Paint(gfx::Canvas& canvas) {
     } else {
         if (r) {
             canvas.SetPen(gfx::Pen{neb});
-            canvas.GetBrush() = gfx::Brush{nec, trans ? gfx::BrushStyle::Clear : gfx::BrushStyle::Solid};
+            canvas.GetBrush() =
+                gfx::Brush{nec, trans ? gfx::BrushStyle::Clear : gfx::BrushStyle::Solid};
             canvas.Rectangle(0, 0, w, hgt);
         } else if (!trans) {
             // Without a pen the fill leaves the rightmost column and bottom row.

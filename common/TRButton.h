@@ -14,7 +14,7 @@ namespace common {
 // optional glyph strip; flat by default, with its own disabled colours, and
 // groups in which one button stays down.
 class TRButton : public ui::GraphicControl {
-public:
+  public:
     explicit TRButton(ui::Component* Aowner);
     ~TRButton() override;
 
@@ -70,7 +70,7 @@ public:
     int StateImage() const { return welch; }
     gfx::Rect CaptionRect() const { return rct; }
 
-protected:
+  protected:
     void Loaded() override;
     void Paint(gfx::Canvas& canvas) override;
     void MouseDown(ui::MouseButton button, ui::ShiftState shift, int x, int y) override;
@@ -79,8 +79,9 @@ protected:
     void MouseLeave() override;
     void Resize() override;
     void TextChanged() override;
+    void FontChanged() override;
 
-private:
+  private:
     struct StateBitmap {
         gfx::Bitmap bmp;
         bool transparent = false;

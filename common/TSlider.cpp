@@ -11,10 +11,14 @@ namespace common {
 namespace {
 
 // Limits worked out in 64 bits so that the extreme stops cannot overflow.
-int Sat(std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, INT_MIN, INT_MAX)); }
+int Sat(std::int64_t v) {
+    return static_cast<int>(std::clamp<std::int64_t>(v, INT_MIN, INT_MAX));
+}
 
 // Nearest integer, halves to the even neighbour.
-std::int64_t NearestEven(double v) { return static_cast<std::int64_t>(std::nearbyint(v)); }
+std::int64_t NearestEven(double v) {
+    return static_cast<std::int64_t>(std::nearbyint(v));
+}
 
 void Tint(gfx::Bitmap& b, gfx::Color t) {
     for (int y = 0; y < b.Height(); ++y)

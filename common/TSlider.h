@@ -12,7 +12,7 @@ namespace common {
 // further by a lower and an upper stop. Every change of Position is reported
 // through OnPosition.
 class TSlider : public ui::GraphicControl {
-public:
+  public:
     explicit TSlider(ui::Component* Owner);
     ~TSlider() override;
 
@@ -48,7 +48,7 @@ public:
 
     ui::NotifyEvent OnPosition;
 
-protected:
+  protected:
     void Loaded() override;
     void Paint(gfx::Canvas& canvas) override;
     void MouseDown(ui::MouseButton button, ui::ShiftState shift, int x, int y) override;
@@ -56,7 +56,7 @@ protected:
     void MouseUp(ui::MouseButton button, ui::ShiftState shift, int x, int y) override;
     void Resize() override;
 
-private:
+  private:
     int Length() const { return wg ? Width() : Height(); }
     void LoadThumbs();
     void Notify(bool force);

@@ -17,7 +17,9 @@ void AddDragSource(ui::Control& source, ui::Form& form) {
     };
 }
 
-void MinimiseAll() { ui::App().Minimize(); }
+void MinimiseAll() {
+    ui::App().Minimize();
+}
 
 void AttachAbout(ui::Control& icon, ui::Control& panel, ui::Control& picture) {
     icon.OnMouseEnter = [&panel] { panel.Show(); };

@@ -12,7 +12,9 @@ using gfx::Color;
 using gfx::Point;
 using gfx::Rect;
 
-std::uint8_t Clamp(int v) { return static_cast<std::uint8_t>(std::clamp(v, 0, 255)); }
+std::uint8_t Clamp(int v) {
+    return static_cast<std::uint8_t>(std::clamp(v, 0, 255));
+}
 
 Color Mix(Color a, Color b) {
     return Color(static_cast<std::uint8_t>((a.R() + b.R()) / 2),
@@ -68,7 +70,9 @@ Color Lighter(Color c, int amount) {
     return Color(Clamp(c.R() + amount), Clamp(c.G() + amount), Clamp(c.B() + amount));
 }
 
-Color Darker(Color c, int amount) { return Lighter(c, -amount); }
+Color Darker(Color c, int amount) {
+    return Lighter(c, -amount);
+}
 
 gfx::Bitmap TextButtonStrip(gfx::Size frame, int frames, const TextButtonColors& colors,
                             StripPress press) {

@@ -21,19 +21,27 @@ constexpr const char* kSenk[9] = {
     "0233445210", "0111111110", "0233445210", "0111111110",
 };
 
-template <std::size_t N>
-gfx::Bitmap FromDigits(const char* const (&rows)[N], int width) {
+template <std::size_t N> gfx::Bitmap FromDigits(const char* const (&rows)[N], int width) {
     gfx::Bitmap b(width, static_cast<int>(N));
     for (int y = 0; y < static_cast<int>(N); ++y)
-        for (int x = 0; x < width; ++x) b.SetPixel(x, y, kThumbPalette[rows[y][x] - '0']);
+        for (int x = 0; x < width; ++x)
+            b.SetPixel(x, y, kThumbPalette[rows[y][x] - '0']);
     return b;
 }
 
-gfx::Bitmap Waag() { return FromDigits(kWaag, 9); }
-gfx::Bitmap Senk() { return FromDigits(kSenk, 10); }
+gfx::Bitmap Waag() {
+    return FromDigits(kWaag, 9);
+}
+gfx::Bitmap Senk() {
+    return FromDigits(kSenk, 10);
+}
 
-gfx::Bitmap MiniUp() { return FrameButtonStrip(FrameGlyph::Minimise, {}, StripPress::Up); }
-gfx::Bitmap MiniDown() { return FrameButtonStrip(FrameGlyph::Minimise, {}, StripPress::Down); }
+gfx::Bitmap MiniUp() {
+    return FrameButtonStrip(FrameGlyph::Minimise, {}, StripPress::Up);
+}
+gfx::Bitmap MiniDown() {
+    return FrameButtonStrip(FrameGlyph::Minimise, {}, StripPress::Down);
+}
 gfx::Bitmap AusUp() {
     return FrameButtonStrip(FrameGlyph::Close, CloseButtonColors(), StripPress::Up);
 }
@@ -42,12 +50,14 @@ gfx::Bitmap AusDown() {
 }
 
 constexpr PictureEntry kCommon[] = {
-    {"waag", Waag},     {"senk", Senk},   {"mini", MiniUp},
+    {"waag", Waag},       {"senk", Senk}, {"mini", MiniUp},
     {"mini_d", MiniDown}, {"aus", AusUp}, {"aus_d", AusDown},
 };
 
 } // namespace
 
-std::span<const PictureEntry> CommonPictures() { return kCommon; }
+std::span<const PictureEntry> CommonPictures() {
+    return kCommon;
+}
 
 } // namespace resources

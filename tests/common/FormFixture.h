@@ -15,7 +15,7 @@ namespace common_test {
 // A form whose controls are made by a callback inside its constructor, so
 // that they see the stored-values phase and Loaded() as in the programs.
 class BuiltForm : public ui::Form {
-public:
+  public:
     explicit BuiltForm(const std::function<void(ui::Form&)>& build, int width = 240,
                        int height = 120) {
         SetBounds(0, 0, width, height);
@@ -26,7 +26,7 @@ public:
 
 // The host plus a shown form and an event log.
 class FormTest : public ::testing::Test {
-protected:
+  protected:
     ui::Form& MakeForm(const std::function<void(ui::Form&)>& build, int width = 240,
                        int height = 120) {
         form_ = ui::App().CreateForm<BuiltForm>(build, width, height);

@@ -27,7 +27,7 @@ using gfx::Color;
 const Color kBack = Color::FromRgb(0xE3EDD1);
 
 class Gallery : public ui::Form {
-public:
+  public:
     Gallery() {
         SetBounds(0, 0, 640, 400);
         SetColor(kBack);
@@ -51,9 +51,11 @@ public:
                 if (state >= 2) c->SetEnabled(false);
             }
 
-        Caption(16, 62, "TRButton  (auf, gedrückt, gehalten, gesperrt, ohne Rahmen, transparent, Glyphe, erhaben)");
-        const char* captions[] = {"Laden", "Lösung", "Gruppe", "Gesperrt", "Rahmenlos",
-                                  "Transp.", "", "&Erhaben"};
+        Caption(16, 62,
+                "TRButton  (auf, gedrückt, gehalten, gesperrt, ohne Rahmen, transparent, Glyphe, "
+                "erhaben)");
+        const char* captions[] = {"Laden",     "Lösung",  "Gruppe", "Gesperrt",
+                                  "Rahmenlos", "Transp.", "",       "&Erhaben"};
         for (int i = 0; i < 8; ++i) {
             auto* b = Make<common::TRButton>();
             b->SetBounds(20 + i * 76, 84, 70, 26);
@@ -120,7 +122,8 @@ public:
             frameButtons.push_back(b);
         }
 
-        Caption(16, 228, "TPictBtn-Textknöpfe  (normal, Zeiger darüber, gesperrt, gedrückt, transparent)");
+        Caption(16, 228,
+                "TPictBtn-Textknöpfe  (normal, Zeiger darüber, gesperrt, gedrückt, transparent)");
         resources::TextButtonColors tc;
         tc.face = Color::FromRgb(0x6A8F5A);
         tc.over = Color::FromRgb(0x86AD74);
@@ -159,7 +162,7 @@ public:
     std::vector<common::TPictBtn*> frameButtons;
     std::vector<common::TPictBtn*> textButtons;
 
-private:
+  private:
     void Caption(int x, int y, const char* text) {
         auto* l = Make<ui::Label>();
         l->SetLeft(x);
@@ -175,7 +178,8 @@ void PasteHovered(host_test::TestHost& host, ui::Form& f, ui::Control& c, gfx::B
     host.MouseMove(f, r.left + r.Width() / 2, r.top + r.Height() / 2);
     const gfx::Bitmap shot = host.Render(f);
     for (int y = r.top; y < r.bottom; ++y)
-        for (int x = r.left; x < r.right; ++x) out.SetPixel(x, y, shot.Pixel(x, y));
+        for (int x = r.left; x < r.right; ++x)
+            out.SetPixel(x, y, shot.Pixel(x, y));
     host.MouseMove(f, 630, 390);
 }
 

@@ -11,9 +11,8 @@ namespace {
 
 std::vector<std::string> gCreated;
 
-template <int N>
-class NamedForm : public ui::Form {
-public:
+template <int N> class NamedForm : public ui::Form {
+  public:
     NamedForm() {
         SetBounds(0, 0, 116, 16);
         gCreated.push_back(Name());
@@ -25,7 +24,7 @@ using Form2 = NamedForm<2>;
 using Form3 = NamedForm<3>;
 
 class Pzzl : public ui::Form {
-public:
+  public:
     Pzzl(std::string start, ui::Form& about) : startFile(std::move(start)), form2(&about) {
         SetBounds(0, 0, 300, 200);
         gCreated.push_back("Pzzl");
@@ -35,14 +34,14 @@ public:
 };
 
 class StartupTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { gCreated.clear(); }
     host_test::TestHost host;
 };
 
 TEST_F(StartupTest, SingleWindowProgramsMakeForm1TheMainWindow) {
-    for (const char* title : {common::kTitleStrapixBuilder, common::kTitleCellixMaker,
-                              common::kTitleCellix}) {
+    for (const char* title :
+         {common::kTitleStrapixBuilder, common::kTitleCellixMaker, common::kTitleCellix}) {
         host_test::TestHost fresh;
         gCreated.clear();
         Form1* f = common::StartSingleWindow<Form1>(title);

@@ -5,12 +5,12 @@
 namespace {
 
 using common::TCheck;
-using common_test::FormTest;
 using common_test::Events;
+using common_test::FormTest;
 using gfx::Color;
 
 class TCheckTest : public FormTest {
-protected:
+  protected:
     // One free box at (10, 10) in style 3 and a group pair at (40, 10), (60, 10).
     void SetUp() override {
         MakeForm([this](ui::Form& f) {
@@ -206,7 +206,7 @@ TEST_F(TCheckTest, StaysTwelveByTwelveAndRefusesUnknownStyles) {
 
 // A stored Checked applies during loading and Loaded() shows the right image.
 class LoadedForm : public ui::Form {
-public:
+  public:
     LoadedForm() {
         SetBounds(0, 0, 50, 50);
         box = Make<TCheck>();

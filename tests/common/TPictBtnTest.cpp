@@ -8,8 +8,8 @@ namespace {
 
 using common::TPictBtn;
 using common::TPicts;
-using common_test::FormTest;
 using common_test::Events;
+using common_test::FormTest;
 using gfx::Color;
 
 const Color kKey = Color::FromRgb(0xFF00FF);
@@ -31,7 +31,7 @@ gfx::Bitmap Strip(int frames, Color tint = Color::Black()) {
 }
 
 class TPictBtnTest : public FormTest {
-protected:
+  protected:
     // Two buttons with 3-frame strips at (10, 10) and (50, 10).
     void SetUp() override {
         MakeForm([this](ui::Form& f) {
@@ -194,7 +194,8 @@ TEST_F(TPictBtnTest, SnapOffClearsGroupDownAndLatch) {
 }
 
 TEST_F(TPictBtnTest, SettingDownInAGroupReleasesTheOthers) {
-    for (TPictBtn* x : buttons) x->SetGroup(4);
+    for (TPictBtn* x : buttons)
+        x->SetGroup(4);
     b->SetDown(true);
     buttons[1]->SetDown(true);
     EXPECT_FALSE(b->Down());

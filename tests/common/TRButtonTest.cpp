@@ -5,15 +5,15 @@
 namespace {
 
 using common::TRButton;
-using common_test::FormTest;
 using common_test::Events;
+using common_test::FormTest;
 using gfx::Color;
 
 const Color kFace = Color::FromRgb(0x94C99A);
 const Color kFrame = Color::FromRgb(0x30389C);
 
 class TRButtonTest : public FormTest {
-protected:
+  protected:
     void SetUp() override {
         MakeForm([this](ui::Form& f) {
             for (int i = 0; i < 5; ++i) {
@@ -66,12 +66,14 @@ TEST_F(TRButtonTest, RightButtonFiresMouseEventsOnly) {
 }
 
 TEST_F(TRButtonTest, GroupKeepsOneButtonDown) {
-    for (TRButton* x : buttons) x->SetGroupIndex(5);
+    for (TRButton* x : buttons)
+        x->SetGroupIndex(5);
     ClickButton(1);
     EXPECT_TRUE(buttons[1]->Down());
     EXPECT_EQ(buttons[1]->StateImage(), 3);
     ClickButton(2);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(buttons[i]->Down(), i == 2) << i;
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(buttons[i]->Down(), i == 2) << i;
     ClickButton(2);
     EXPECT_TRUE(buttons[2]->Down());
     EXPECT_EQ(buttons[2]->StateImage(), 3);
@@ -155,7 +157,8 @@ TEST_F(TRButtonTest, TransparentDrawsOnlyTheFrame) {
     const gfx::Bitmap shot = host_.Render(form());
     EXPECT_EQ(shot.Pixel(10, 10), kFrame);
     for (int y = 11; y < 33; ++y)
-        for (int x = 11; x < 45; ++x) ASSERT_EQ(shot.Pixel(x, y), form().Color()) << x << "," << y;
+        for (int x = 11; x < 45; ++x)
+            ASSERT_EQ(shot.Pixel(x, y), form().Color()) << x << "," << y;
 }
 
 TEST_F(TRButtonTest, AmpersandUnderlinesTheNextLetter) {
@@ -196,7 +199,8 @@ TEST_F(TRButtonTest, GlyphStripsAreCutAndTheDisabledGlyphIsMadeFromTheFirst) {
                           Color::FromRgb(0x0000FF)};
     for (int g = 0; g < 3; ++g)
         for (int y = 2; y < 6; ++y)
-            for (int x = 2; x < 6; ++x) strip.SetPixel(8 * g + x, y, ink[g]);
+            for (int x = 2; x < 6; ++x)
+                strip.SetPixel(8 * g + x, y, ink[g]);
     b->SetNotEnabledBild(Color::FromRgb(0x123456));
     b->SetNotEnabledSelbst(true);
     b->SetGlyph(strip);

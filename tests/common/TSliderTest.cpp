@@ -10,7 +10,7 @@ using gfx::Color;
 
 // A default slider (113 wide, 0..100) at (20, 30).
 class TSliderTest : public FormTest {
-protected:
+  protected:
     void SetUp() override {
         MakeForm([this](ui::Form& f) {
             s = f.Make<TSlider>();
@@ -32,8 +32,8 @@ TEST_F(TSliderTest, EachPixelOfTravelIsOneStepOnTheDefaultSlider) {
     EXPECT_EQ(s->Height(), 10);
     struct Case {
         int pointer, stelle, position;
-    } cases[] = {{6, 2, 0},       {54, 50, 48}, {106, 102, 100}, {112, 102, 100},
-                 {0, 2, 0},       {30, 26, 24}, {31, 26, 24}};
+    } cases[] = {{6, 2, 0}, {54, 50, 48}, {106, 102, 100}, {112, 102, 100},
+                 {0, 2, 0}, {30, 26, 24}, {31, 26, 24}};
     for (const Case& c : cases) {
         Press(c.pointer);
         Release(c.pointer);
@@ -205,7 +205,7 @@ TEST_F(TSliderTest, PaintsTrackEdgesAndARoundedThumb) {
 
 // Stored values applied in any order while loading; Loaded reports once.
 class StoredSliderForm : public ui::Form {
-public:
+  public:
     explicit StoredSliderForm(std::vector<int>* reports) {
         SetBounds(0, 0, 300, 40);
         s = Make<TSlider>();

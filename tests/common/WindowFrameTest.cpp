@@ -1,5 +1,5 @@
-#include "common/Border.h"
 #include "common/WindowFrame.h"
+#include "common/Border.h"
 
 #include "FormFixture.h"
 
@@ -15,7 +15,7 @@ using common_test::FormTest;
 // A window dressed like the programs' windows: title label, icon, about panel
 // with its picture over the icon, minimise and close buttons.
 class FrameTest : public FormTest {
-protected:
+  protected:
     void SetUp() override {
         MakeForm(
             [this](ui::Form& f) {
@@ -25,8 +25,8 @@ protected:
                 title->SetCaption("        Titel");
                 icon = f.Make<ui::Image>();
                 icon->SetBounds(10, 10, 16, 16);
-                icon->SetPicture(gfx::Bitmap(16, 16, gfx::PixelFormat::Bgr24,
-                                             gfx::Color::FromRgb(0xFFD000)));
+                icon->SetPicture(
+                    gfx::Bitmap(16, 16, gfx::PixelFormat::Bgr24, gfx::Color::FromRgb(0xFFD000)));
                 panel = f.Make<ui::Panel>();
                 panel->SetBounds(8, 8, 120, 60);
                 panel->Hide();
@@ -74,7 +74,8 @@ TEST_F(FrameTest, ThePlainBackgroundCanBeADragSourceToo) {
 }
 
 TEST_F(FrameTest, BorderOnTheWindowItselfUsesItsClientSize) {
-    const gfx::Color licht = gfx::Color::FromRgb(0xAAAAFF), schatten = gfx::Color::FromRgb(0x777799);
+    const gfx::Color licht = gfx::Color::FromRgb(0xAAAAFF),
+                     schatten = gfx::Color::FromRgb(0x777799);
     common::border(form(), licht, schatten, true, 3);
     const gfx::Bitmap& buf = form().BackBuffer();
     EXPECT_EQ(buf.Pixel(0, 0), licht);
