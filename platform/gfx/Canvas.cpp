@@ -14,13 +14,21 @@ namespace {
 
 using i64 = std::int64_t;
 
+// Wider pens draw at this width; nothing in the programs comes near it.
+constexpr int kMaxPenWidth = 256;
+
 i64 FloorDiv(i64 a, i64 b) { // b > 0
     i64 q = a / b;
     if ((a % b != 0) && (a < 0)) --q;
     return q;
 }
 
-i64 CeilDiv(i64 a, i64 b) { return -FloorDiv(-a, b); } // b > 0
+// ceil(a / b) for b > 0; the quotient of a polygon edge always fits 64 bits.
+i64 CeilDiv128(__int128 a, i64 b) {
+    __int128 q = a / b;
+    if (a % b != 0 && a > 0) ++q;
+    return i64(q);
+}
 
 // Pixels of the line from a towards b, end excluded: one pixel per step of
 // the major axis, the minor coordinate rounded to the nearest pixel of the
@@ -75,6 +83,17 @@ bool PatternOn(PenStyle style, i64 major) {
     case PenStyle::Dash: return (major & 7) < 6;     // 6 on, 2 off
     default: return true;
     }
+}
+
+// Copies whose corners lie further out than this are not drawn, so that no
+// width or offset computed from them can overflow.
+constexpr int kMaxCoordinate = 1 << 29;
+
+bool InRange(i64 v) { return v >= -kMaxCoordinate && v <= kMaxCoordinate; }
+
+bool InRange(const Rect& r, Point origin) {
+    return InRange(i64(r.left) + origin.x) && InRange(i64(r.right) + origin.x) &&
+           InRange(i64(r.top) + origin.y) && InRange(i64(r.bottom) + origin.y);
 }
 
 // B, G, R of the pixel at p in a bitmap of `bpp` bytes per pixel.
@@ -138,31 +157,39 @@ void Canvas::StrokeThin(Point a, Point b, const Rect& clip) {
 }
 
 void Canvas::StrokeWide(std::span<const Point> pts, bool closed, const Rect& clip) {
-    // Every pixel under the pen is changed once, also where the squares of
-    // neighbouring steps and segments overlap (matters for the xor modes).
-    const int w = pen_.width;
+    // The squares of all steps go into a mask first, so that every pixel
+    // under the pen is changed once, also where squares and segments
+    // overlap (matters for the xor modes).
+    const int w = std::min(pen_.width, kMaxPenWidth);
     const int off = w / 2;
-    std::vector<i64> cells;
-    const i64 stride = i64(clip.Width());
+    i64 minX = pts[0].x, maxX = pts[0].x, minY = pts[0].y, maxY = pts[0].y;
+    for (const Point& p : pts) {
+        minX = std::min<i64>(minX, p.x), maxX = std::max<i64>(maxX, p.x);
+        minY = std::min<i64>(minY, p.y), maxY = std::max<i64>(maxY, p.y);
+    }
+    const i64 l = std::max<i64>(minX - off, clip.left), r = std::min<i64>(maxX - off + w, clip.right);
+    const i64 t = std::max<i64>(minY - off, clip.top), b = std::min<i64>(maxY - off + w, clip.bottom);
+    if (l >= r || t >= b) return;
+    const Rect area{int(l), int(t), int(r), int(b)};
+    const std::size_t stride = std::size_t(area.Width());
+    std::vector<std::uint8_t> mask(stride * std::size_t(area.Height()), 0);
     auto stamp = [&](i64 x, i64 y, i64) {
-        for (i64 yy = y - off; yy < y - off + w; ++yy) {
-            if (yy < clip.top || yy >= clip.bottom) continue;
-            for (i64 xx = x - off; xx < x - off + w; ++xx) {
-                if (xx < clip.left || xx >= clip.right) continue;
-                cells.push_back((yy - clip.top) * stride + (xx - clip.left));
-            }
-        }
+        const i64 x0 = std::max<i64>(x - off, area.left), x1 = std::min<i64>(x - off + w, area.right);
+        const i64 y0 = std::max<i64>(y - off, area.top), y1 = std::min<i64>(y - off + w, area.bottom);
+        for (i64 yy = y0; yy < y1; ++yy)
+            std::fill_n(mask.begin() + std::ptrdiff_t(std::size_t(yy - area.top) * stride + (x0 - area.left)),
+                        std::max<i64>(x1 - x0, 0), std::uint8_t(1));
     };
     const std::size_t count = pts.size();
     const std::size_t segments = closed ? count : count - 1;
     for (std::size_t s = 0; s < segments; ++s)
-        ForEachClippedLinePixel(pts[s], pts[(s + 1) % count], clip, w, stamp);
-    std::sort(cells.begin(), cells.end());
-    cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
+        ForEachClippedLinePixel(pts[s], pts[(s + 1) % count], area, w, stamp);
     const int bpp = target_->BytesPerPixel();
-    for (i64 c : cells) {
-        const int y = int(c / stride) + clip.top, x = int(c % stride) + clip.left;
-        ApplyRasterOp(target_->Row(y) + std::size_t(x) * bpp, pen_.color, pen_.mode);
+    for (int y = area.top; y < area.bottom; ++y) {
+        const std::uint8_t* m = mask.data() + std::size_t(y - area.top) * stride;
+        std::uint8_t* p = target_->Row(y) + std::size_t(area.left) * bpp;
+        for (int x = area.left; x < area.right; ++x, ++m, p += bpp)
+            if (*m) ApplyRasterOp(p, pen_.color, pen_.mode);
     }
 }
 
@@ -205,7 +232,8 @@ void Canvas::Rectangle(int left, int top, int right, int bottom) {
     }
     if (fill)
         FillBox({box.left + 1, box.top + 1, box.right - 1, box.bottom - 1}, brush_.color, pen_.mode);
-    if (pen_.width <= 1 && (box.Width() < 3 || box.Height() < 3) && pen_.style == PenStyle::Solid) {
+    const i64 bw = i64(box.right) - box.left, bh = i64(box.bottom) - box.top;
+    if (pen_.width <= 1 && (bw < 3 || bh < 3) && pen_.style == PenStyle::Solid) {
         // All of it is outline; drawing the edges would touch pixels twice.
         FillBox(box, pen_.color, pen_.mode);
         return;
@@ -227,9 +255,9 @@ void Canvas::FrameRect(Rect r) {
     r = r.Translated(origin_.x, origin_.y);
     const Color c = brush_.color;
     FillBox({r.left, r.top, r.right, r.top + 1}, c, PenMode::Copy);
-    if (r.Height() > 1) FillBox({r.left, r.bottom - 1, r.right, r.bottom}, c, PenMode::Copy);
+    if (i64(r.bottom) - r.top > 1) FillBox({r.left, r.bottom - 1, r.right, r.bottom}, c, PenMode::Copy);
     FillBox({r.left, r.top + 1, r.left + 1, r.bottom - 1}, c, PenMode::Copy);
-    if (r.Width() > 1) FillBox({r.right - 1, r.top + 1, r.right, r.bottom - 1}, c, PenMode::Copy);
+    if (i64(r.right) - r.left > 1) FillBox({r.right - 1, r.top + 1, r.right, r.bottom - 1}, c, PenMode::Copy);
 }
 
 void Canvas::Polygon(std::span<const Point> points) {
@@ -255,13 +283,13 @@ void Canvas::Polygon(std::span<const Point> points) {
                 if (a.y == b.y) continue;
                 if (y < std::min(a.y, b.y) || y >= std::max(a.y, b.y)) continue;
                 // x = a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y); keep ceil(x).
-                i64 num = (i64(b.x) - a.x) * (i64(y) - a.y);
+                __int128 num = __int128(i64(b.x) - a.x) * (i64(y) - a.y);
                 i64 den = i64(b.y) - a.y;
                 if (den < 0) {
                     num = -num;
                     den = -den;
                 }
-                xs.push_back(i64(a.x) + CeilDiv(num, den));
+                xs.push_back(i64(a.x) + CeilDiv128(num, den));
             }
             std::sort(xs.begin(), xs.end());
             for (std::size_t k = 0; k + 1 < xs.size(); k += 2) {
@@ -288,6 +316,9 @@ void Canvas::DrawKeyed(int x, int y, const Bitmap& src, const Color* key) {
         DrawKeyed(x, y, copy, key);
         return;
     }
+    if (!InRange(Rect::FromXywh(0, 0, src.Width(), src.Height()), Point{0, 0}) ||
+        !InRange(i64(x) + origin_.x) || !InRange(i64(y) + origin_.y))
+        return;
     const Rect dst = Rect::FromXywh(x + origin_.x, y + origin_.y, src.Width(), src.Height());
     const Rect vis = dst.Intersected(DeviceClip());
     if (vis.IsEmpty()) return;
@@ -316,6 +347,7 @@ void Canvas::DrawTransparent(int x, int y, const Bitmap& src, Color key) {
 
 void Canvas::CopyRect(Rect dst, const Bitmap& src, Rect srcRect) {
     if (dst.IsEmpty() || srcRect.IsEmpty()) return;
+    if (!InRange(dst, origin_) || !InRange(srcRect, Point{0, 0})) return;
     if (&src == target_) {
         const Bitmap copy = src; // source and destination may overlap
         CopyRect(dst, copy, srcRect);

@@ -65,8 +65,11 @@ Extent RoundRow(const Rect& box, int ew, int eh, int y) {
 void Canvas::RoundShape(Rect box, int ew, int eh) {
     if (box.left > box.right) std::swap(box.left, box.right);
     if (box.top > box.bottom) std::swap(box.top, box.bottom);
+    if (i64(box.right) - box.left > kMaxShapeSide || i64(box.bottom) - box.top > kMaxShapeSide) return;
+    if (std::abs(i64(box.left) + origin_.x) > i64(1) << 30 || std::abs(i64(box.top) + origin_.y) > i64(1) << 30)
+        return;
     box = box.Translated(origin_.x, origin_.y);
-    if (box.IsEmpty() || box.Width() > kMaxShapeSide || box.Height() > kMaxShapeSide) return;
+    if (box.IsEmpty()) return;
     const bool pen = pen_.style != PenStyle::Clear;
     if (!pen) {
         // Without a pen the brush leaves out the last column and row.
@@ -118,9 +121,9 @@ void Canvas::RoundRect(int left, int top, int right, int bottom, int ellipseWidt
 }
 
 void Canvas::Ellipse(int left, int top, int right, int bottom) {
-    const int w = right > left ? right - left : left - right;
-    const int h = bottom > top ? bottom - top : top - bottom;
-    RoundShape({left, top, right, bottom}, w, h);
+    const i64 w = std::min<i64>(std::abs(i64(right) - left), kMaxShapeSide + 1);
+    const i64 h = std::min<i64>(std::abs(i64(bottom) - top), kMaxShapeSide + 1);
+    RoundShape({left, top, right, bottom}, int(w), int(h));
 }
 
 void Canvas::FloodFill(int x, int y, Color color, FillStyle style) {

@@ -41,8 +41,14 @@ Taps BuildTaps(int srcLen, int dstLen, int from, int to) {
     return t;
 }
 
+bool InRange(const Rect& r) {
+    constexpr int kMax = 1 << 29; // keeps every width and product in range
+    return r.left >= -kMax && r.right <= kMax && r.top >= -kMax && r.bottom <= kMax;
+}
+
 bool Prepare(const Bitmap& src, Rect& srcRect, const Bitmap& dst, const Rect& dstRect, Rect& vis,
              Rect clip) {
+    if (!InRange(dstRect) || !InRange(srcRect)) return false;
     srcRect = srcRect.Intersected(src.Bounds());
     vis = dstRect.Intersected(clip).Intersected(dst.Bounds());
     return !srcRect.IsEmpty() && !vis.IsEmpty() && !dstRect.IsEmpty();

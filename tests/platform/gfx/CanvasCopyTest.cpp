@@ -135,6 +135,8 @@ TEST(CanvasCopyRect, EmptyRectanglesDrawNothing) {
     cv.CopyRect({2, 2, 2, 4}, src, src.Bounds());
     cv.CopyRect({0, 0, 4, 4}, src, {1, 1, 1, 3});
     cv.CopyRect({0, 0, 4, 4}, src, {5, 5, 9, 9});
+    cv.CopyRect({-2'000'000'000, 0, 2'000'000'000, 4}, src, src.Bounds()); // beyond any picture
+    cv.Draw(2'147'483'000, 0, src);
     EXPECT_TRUE(test::Changed(bm, kWhite).empty());
 }
 

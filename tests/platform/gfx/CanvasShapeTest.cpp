@@ -200,6 +200,20 @@ TEST(CanvasFloodFill, LargeMazeNeedsNoRecursion) {
     EXPECT_TRUE(test::Having(s.bm, kWhite).empty());
 }
 
+TEST(CanvasShapes, ExtremeCoordinatesAreClippedNotWalked) {
+    ShapeCanvas s(16, 12);
+    const Point huge[] = {{-2'000'000'000, -2'000'000'000}, {2'000'000'000, -2'000'000'000},
+                          {2'000'000'000, 2'000'000'000}, {-2'000'000'000, 2'000'000'000}};
+    s.cv.Polygon(huge);
+    EXPECT_EQ(test::Having(s.bm, kBlue).size(), 16u * 12u); // all inside, no outline visible
+    s.cv.GetPen().width = 1'000'000;                           // drawn at the widest allowed
+    s.cv.MoveTo(8, -1'000'000'000);
+    s.cv.LineTo(8, 1'000'000'000);
+    EXPECT_EQ(test::Having(s.bm, kRed).size(), 16u * 12u);
+    s.cv.Ellipse(-2'000'000'000, 0, 2'000'000'000, 5); // too large to draw: ignored
+    EXPECT_EQ(test::Having(s.bm, kRed).size(), 16u * 12u);
+}
+
 TEST(CanvasShapes, OriginAndClipApplyToEveryShape) {
     ShapeCanvas s(8, 6);
     s.cv.SetOrigin({2, 1});
