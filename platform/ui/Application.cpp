@@ -339,7 +339,7 @@ bool Application::RunDueTimers() {
         next->inHandler_ = true;
         // A copy: the handler may replace the timer's handler.
         const std::function<void()> handler = next->OnTimer;
-        handler();
+        if (handler) handler();
         // The handler may have destroyed the timer.
         if (std::find(timers_.begin(), timers_.end(), next) == timers_.end()) continue;
         next->inHandler_ = false;

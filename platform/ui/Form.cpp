@@ -122,6 +122,10 @@ void Form::VisibleChanged() {
     }
 }
 
+void Form::TextChanged() {
+    if (!destroyed_) App().GetHost().SetWindowTitle(*this, Caption());
+}
+
 void Form::Activate() {
     if (!destroyed_ && windowShown_) App().GetHost().ActivateWindow(*this);
 }

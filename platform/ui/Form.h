@@ -95,6 +95,7 @@ protected:
     void Paint(gfx::Canvas& canvas) override;
     void Resize() override;
     void VisibleChanged() override;
+    void TextChanged() override;
 
 private:
     friend class Application;

@@ -20,8 +20,8 @@ public:
     void SetInterval(int ms);
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool v);
-    // Enabled, with a positive interval and a handler.
-    bool Running() const { return enabled_ && interval_ > 0 && static_cast<bool>(OnTimer); }
+    // Enabled with a positive interval (ticks without a handler do nothing).
+    bool Running() const { return enabled_ && interval_ > 0; }
 
     std::function<void()> OnTimer;
 

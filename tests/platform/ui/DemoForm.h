@@ -25,7 +25,7 @@ public:
     static constexpr gfx::Point kMarkAt{40, 60};
     static constexpr gfx::Point kKeyAt{21, 41}; // a keyed pixel of the picture
     static constexpr gfx::Point kPanelAt{260, 110};
-    static constexpr gfx::Point kCloseAt{301, 13};
+    static constexpr gfx::Point kCloseAt{294, 21}; // beside the "X"
 
     DemoForm();
 

@@ -1,0 +1,156 @@
+#include "platform/host_qt/FormWindow.h"
+
+#include "platform/host_qt/FirstPaint.h"
+#include "platform/host_qt/QtHost.h"
+#include "platform/host_qt/QtKeys.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Form.h"
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QImage>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QUrl>
+#include <QWindow>
+
+namespace host_qt {
+
+namespace {
+
+gfx::Point FormPoint(QMouseEvent* e) {
+    const QPoint p = e->position().toPoint();
+    return {p.x(), p.y()};
+}
+
+} // namespace
+
+FormWindow::FormWindow(QtHost& host, ui::Form& form)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), host_(host), form_(&form) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void FormWindow::Present(const QRect& dirty) {
+    pending_ += dirty;
+    update(dirty);
+}
+
+void FormWindow::Flush() {
+    if (pending_.isEmpty() || !isVisible()) return;
+    repaint(pending_);
+}
+
+void FormWindow::paintEvent(QPaintEvent* e) {
+    pending_ -= e->region();
+    QPainter painter(this);
+    if (!form_) return;
+    const gfx::Bitmap& b = form_->BackBuffer();
+    if (b.IsEmpty()) return;
+    // The buffer is B, G, R per pixel, rows without padding.
+    const QImage image(b.Data(), b.Width(), b.Height(), b.Stride(), QImage::Format_BGR888);
+    for (const QRect& r : e->region()) painter.drawImage(r, image, r);
+    ReportFirstPaint();
+}
+
+void FormWindow::mousePressEvent(QMouseEvent* e) {
+    const auto button = Button(e->button());
+    if (!form_ || !button) return;
+    form_->HostMouseDown(*button, Shift(e->modifiers(), e->buttons()), FormPoint(e));
+    host_.AfterEvent();
+}
+
+void FormWindow::mouseMoveEvent(QMouseEvent* e) {
+    if (manualMove_) {
+        move(e->globalPosition().toPoint() - moveGrab_);
+        return;
+    }
+    if (!form_) return;
+    form_->HostMouseMove(Shift(e->modifiers(), e->buttons()), FormPoint(e));
+    host_.AfterEvent();
+}
+
+void FormWindow::mouseReleaseEvent(QMouseEvent* e) {
+    if (manualMove_) {
+        if (e->button() == Qt::LeftButton) {
+            manualMove_ = false;
+            releaseMouse();
+        }
+        return;
+    }
+    const auto button = Button(e->button());
+    if (!form_ || !button) return;
+    form_->HostMouseUp(*button, Shift(e->modifiers(), e->buttons()), FormPoint(e));
+    host_.AfterEvent();
+}
+
+void FormWindow::leaveEvent(QEvent*) {
+    if (!form_ || manualMove_) return;
+    form_->HostMouseLeave();
+    host_.AfterEvent();
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* e) {
+    const ui::Key key = KeyCode(e->key());
+    if (!form_ || key == 0) return;
+    form_->HostKeyDown(key, Shift(e->modifiers(), Qt::NoButton));
+    host_.AfterEvent();
+}
+
+void FormWindow::keyReleaseEvent(QKeyEvent* e) {
+    const ui::Key key = KeyCode(e->key());
+    if (!form_ || key == 0 || e->isAutoRepeat()) return;
+    form_->HostKeyUp(key, Shift(e->modifiers(), Qt::NoButton));
+    host_.AfterEvent();
+}
+
+void FormWindow::closeEvent(QCloseEvent* e) {
+    // The form decides (hide, free, end the program); the widget follows it.
+    e->ignore();
+    if (!form_) return;
+    form_->HostCloseRequest();
+    host_.AfterEvent();
+}
+
+void FormWindow::moveEvent(QMoveEvent*) {
+    if (!form_) return;
+    const QPoint p = pos();
+    if (p.x() != form_->Left() || p.y() != form_->Top()) form_->HostMoved({p.x(), p.y()});
+}
+
+void FormWindow::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::ActivationChange && form_) {
+        form_->HostActivated(isActiveWindow());
+        host_.AfterEvent();
+    }
+    QWidget::changeEvent(e);
+}
+
+void FormWindow::dragEnterEvent(QDragEnterEvent* e) {
+    if (form_ && form_->AcceptFiles() && e->mimeData()->hasUrls()) e->acceptProposedAction();
+}
+
+void FormWindow::dropEvent(QDropEvent* e) {
+    if (!form_) return;
+    std::vector<std::string> files;
+    for (const QUrl& url : e->mimeData()->urls())
+        if (url.isLocalFile()) files.push_back(url.toLocalFile().toStdString());
+    e->acceptProposedAction();
+    form_->HostDropFiles(files);
+    host_.AfterEvent();
+}
+
+void FormWindow::BeginManualMove() {
+    manualMove_ = true;
+    moveGrab_ = QCursor::pos() - pos();
+    grabMouse();
+}
+
+void FormWindow::SetFormCursor(ui::Cursor c) { setCursor(QCursor(CursorShape(c))); }
+
+} // namespace host_qt

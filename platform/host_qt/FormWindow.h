@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/ui/Cursor.h"
+
+#include <QRegion>
+#include <QWidget>
+
+namespace ui {
+class Form;
+}
+
+namespace host_qt {
+
+class QtHost;
+
+// The frameless top-level window of one form: blits the form's back buffer
+// and forwards input to it.
+class FormWindow : public QWidget {
+public:
+    FormWindow(QtHost& host, ui::Form& form);
+
+    // The form is going away: forward nothing more.
+    void Detach() { form_ = nullptr; }
+    void Present(const QRect& dirty);
+    // Paints what was presented but not yet shown, now.
+    void Flush();
+    // Moves the window with the pointer until the left button is released,
+    // where the window system offers no interactive move of its own.
+    void BeginManualMove();
+    void SetFormCursor(ui::Cursor c);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void leaveEvent(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+
+private:
+    QtHost& host_;
+    ui::Form* form_;
+    QRegion pending_;
+    bool manualMove_ = false;
+    QPoint moveGrab_;
+};
+
+} // namespace host_qt
