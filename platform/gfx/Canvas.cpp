@@ -112,6 +112,25 @@ Rect Canvas::ClipRect() const {
     return DeviceClip().Translated(-origin_.x, -origin_.y);
 }
 
+Canvas::State Canvas::Save() const {
+    return {pen_, brush_, font_, origin_, clip_, clipSet_, opaqueBackground_, stretchMode_};
+}
+
+void Canvas::Restore(const State& s) {
+    pen_ = s.pen;
+    brush_ = s.brush;
+    font_ = s.font;
+    origin_ = s.origin;
+    opaqueBackground_ = s.opaqueBackground;
+    stretchMode_ = s.stretchMode;
+    RestoreClip(s);
+}
+
+void Canvas::RestoreClip(const State& s) {
+    clip_ = s.clip;
+    clipSet_ = s.clipSet;
+}
+
 Rect Canvas::DeviceClip() const {
     return clipSet_ ? clip_.Intersected(target_->Bounds()) : target_->Bounds();
 }

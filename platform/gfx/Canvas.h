@@ -80,6 +80,22 @@ public:
     Rect ClipRect() const;
     void ResetClip() { clipSet_ = false; }
 
+    // Everything a painter may change, to put back afterwards.
+    struct State {
+        Pen pen;
+        Brush brush;
+        Font font;
+        Point origin;
+        Rect clip; // bitmap coordinates
+        bool clipSet = false;
+        bool opaqueBackground = false;
+        StretchMode stretchMode = StretchMode::ColorOnColor;
+    };
+    State Save() const;
+    void Restore(const State& s);
+    // Puts back only the clip of `s`.
+    void RestoreClip(const State& s);
+
     void MoveTo(int x, int y);
     // Draws from the current point to (x, y), excluding (x, y) itself.
     void LineTo(int x, int y);

@@ -1,4 +1,5 @@
 #include "platform/gfx/Canvas.h"
+#include "platform/gfx/ClipScope.h"
 
 #include "PixelHelpers.h"
 
@@ -226,6 +227,31 @@ TEST(CanvasShapes, OriginAndClipApplyToEveryShape) {
     EXPECT_EQ(s.bm.Pixel(6, 1), kWhite);
     s.cv.SetPixel(1, 0, Color::Black());
     EXPECT_EQ(s.bm.Pixel(3, 1), Color::Black());
+}
+
+TEST(CanvasState, ClipScopeNarrowsForItsLifeAndRestoreUndoesEverything) {
+    ShapeCanvas s(10, 4);
+    s.cv.SetOrigin({1, 0});
+    const Canvas::State before = s.cv.Save();
+    {
+        ClipScope scope(s.cv, {2, 0, 4, 4});
+        ASSERT_TRUE(scope);
+        s.cv.GetBrush().color = kRed; // kept after the scope: only the clip goes back
+        s.cv.FillRect({0, 0, 9, 1});
+        ClipScope outside(s.cv, {6, 0, 8, 4});
+        EXPECT_FALSE(outside);
+    }
+    EXPECT_EQ(s.cv.ClipRect(), (Rect{-1, 0, 9, 4}));
+    EXPECT_EQ(test::RowArt(s.bm, 0, kWhite), "...##.....");
+    EXPECT_EQ(s.cv.GetBrush().color, kRed);
+    s.cv.SetOrigin({5, 5});
+    s.cv.GetPen().width = 3;
+    s.cv.SetClipRect({0, 0, 1, 1});
+    s.cv.Restore(before);
+    EXPECT_EQ(s.cv.Origin(), (Point{1, 0}));
+    EXPECT_EQ(s.cv.GetPen().width, 1);
+    EXPECT_EQ(s.cv.GetBrush().color, kBlue);
+    EXPECT_EQ(s.cv.ClipRect(), (Rect{-1, 0, 9, 4}));
 }
 
 } // namespace
