@@ -30,16 +30,21 @@ bool WmfRecordsInside(std::span<const std::uint8_t> data) {
     } else if (!r.Seek(0)) {
         return false;
     }
-    std::uint16_t type = 0, headerWords = 0;
-    if (!r.ReadU16(type) || !r.ReadU16(headerWords) || (type != 1 && type != 2) || headerWords != 9)
+    std::uint16_t type = 0, headerWords = 0, version = 0, objects = 0, members = 0;
+    std::uint32_t fileWords = 0, maxRecord = 0;
+    if (!r.ReadU16(type) || !r.ReadU16(headerWords) || !r.ReadU16(version) || !r.ReadU32(fileWords) ||
+        !r.ReadU16(objects) || !r.ReadU32(maxRecord) || !r.ReadU16(members))
         return false;
-    if (!r.Skip(14)) return false;
+    if ((type != 1 && type != 2) || headerWords != 9 || (version != 0x0100 && version != 0x0300))
+        return false;
+    // libwmf sizes its record buffer by the largest record the header states.
+    if (maxRecord < 3 || maxRecord > r.Remaining() / 2) return false;
     while (true) {
         std::uint32_t words = 0;
         std::uint16_t function = 0;
         if (!r.ReadU32(words) || !r.ReadU16(function)) return false;
+        if (words < 3 || words > maxRecord || (words - 3) > r.Remaining() / 2) return false;
         if (function == 0) return true; // the end record
-        if (words < 3 || (words - 3) > r.Remaining() / 2) return false;
         r.Skip((words - 3) * 2);
     }
 }

@@ -203,6 +203,7 @@ std::vector<Fixture> Fixtures() {
     v.push_back({"WMF", wmf, {
         {"record past the end", Patched(wmf, [](auto& f) { f[22 + 18 + 2] = 0x7F; })},
         {"no end record", std::vector<std::uint8_t>(wmf.begin(), wmf.end() - 6)},
+        {"largest record beyond the file", Patched(wmf, [](auto& f) { f[22 + 12 + 3] = 0xD2; })},
     }});
     const auto emf = MakeEmf(0x00FF00);
     v.push_back({"emf", emf, {
