@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 
 namespace tilbo {
 namespace {
@@ -19,8 +20,7 @@ struct Inflater {
 
 } // namespace
 
-base::Result<std::vector<std::uint8_t>> Entpacken(std::span<const std::uint8_t> stream,
-                                                  std::size_t maxBytes) {
+base::Result<Puffer> Entpacken(std::span<const std::uint8_t> stream, std::size_t maxBytes) {
     if (stream.size() > UINT_MAX) return base::Fail("zlib: input too large");
     Inflater inf;
     if (inflateInit(&inf.z) != Z_OK) return base::Fail("zlib: cannot start inflating");
@@ -28,17 +28,24 @@ base::Result<std::vector<std::uint8_t>> Entpacken(std::span<const std::uint8_t> 
     inf.z.next_in = const_cast<Bytef*>(stream.data());
     inf.z.avail_in = static_cast<uInt>(stream.size());
 
-    std::vector<std::uint8_t> out;
-    // Pictures compress well; start with a generous guess and double.
-    std::size_t groesse = std::min(maxBytes, std::max<std::size_t>(stream.size() * 4, 1 << 16));
+    // Piece pictures often compress 10:1 and more; untouched pages of a
+    // generous guess cost nothing.
+    std::size_t kapazitaet =
+        std::min(maxBytes, std::max<std::size_t>(stream.size() * 32, std::size_t{1} << 20));
+    Puffer out;
+    out.daten_ = std::make_unique_for_overwrite<std::uint8_t[]>(kapazitaet);
     std::size_t fertig = 0;
     for (;;) {
-        if (fertig == out.size()) {
-            if (out.size() >= maxBytes) return base::Fail("zlib: inflated content too large");
-            out.resize(out.empty() ? groesse : std::min(maxBytes, out.size() * 2));
+        if (fertig == kapazitaet) {
+            if (kapazitaet >= maxBytes) return base::Fail("zlib: inflated content too large");
+            const std::size_t neu = std::min(maxBytes, kapazitaet * 2);
+            auto groesser = std::make_unique_for_overwrite<std::uint8_t[]>(neu);
+            std::memcpy(groesser.get(), out.daten_.get(), fertig);
+            out.daten_ = std::move(groesser);
+            kapazitaet = neu;
         }
-        const std::size_t frei = std::min<std::size_t>(out.size() - fertig, UINT_MAX);
-        inf.z.next_out = out.data() + fertig;
+        const std::size_t frei = std::min<std::size_t>(kapazitaet - fertig, UINT_MAX);
+        inf.z.next_out = out.daten_.get() + fertig;
         inf.z.avail_out = static_cast<uInt>(frei);
         const int rc = inflate(&inf.z, Z_NO_FLUSH);
         fertig += frei - inf.z.avail_out;
@@ -52,8 +59,7 @@ base::Result<std::vector<std::uint8_t>> Entpacken(std::span<const std::uint8_t> 
         }
         return base::Fail(std::string("zlib: ") + (inf.z.msg ? inf.z.msg : "corrupt data"));
     }
-    // A cut-off stream may also stop with Z_OK once the input is gone.
-    out.resize(fertig);
+    out.groesse_ = fertig;
     return out;
 }
 

@@ -144,7 +144,7 @@ PuxErgebnis LesePuxInhalt(std::span<const std::uint8_t> inhalt) {
 PuxErgebnis LesePux(std::span<const std::uint8_t> datei) {
     auto inhalt = Entpacken(datei, kMaxInhalt);
     if (!inhalt) return Fehler(inhalt.error().message);
-    return LesePuxInhalt(*inhalt);
+    return LesePuxInhalt(inhalt->Bytes());
 }
 
 PuxErgebnis LadePux(const std::string& pfad) {

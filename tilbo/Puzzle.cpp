@@ -109,8 +109,7 @@ void Puzzle::Austeilen(PuxDatei datei, const Zufall& zufall) {
                 }
             }
             t.z = plaetze[j];
-            const gfx::Point p = BandPosition(t.z, t.b);
-            bandbild.ZeichneTransparent(p.x, p.y, t.b, grundfarbe);
+            bandbild.SetzeTeil(t.z, &t.b);
         }
 }
 
@@ -134,10 +133,9 @@ bool Puzzle::ImBandDrehen(int k) {
     auto ort = findteil(k);
     if (!ort) return false;
     Tl& t = Stueck(*ort);
-    bandbild.FillSlot(k, grundfarbe);
+    // The slot is cleared and shows the turned piece centred.
     Drehe(t, Drehung::Rechts);
-    const gfx::Point p = BandPosition(k, t.b);
-    bandbild.ZeichneTransparent(p.x, p.y, t.b, grundfarbe);
+    bandbild.SetzeTeil(k, &t.b);
     return true;
 }
 
@@ -152,9 +150,9 @@ std::optional<gfx::Point> Puzzle::AusBandNehmen(int k) {
 }
 
 void Puzzle::InsBandZurueck(gfx::Point teil, int k) {
-    const Tl& t = Stueck(teil);
-    const gfx::Point p = BandPosition(k, t.b);
-    bandbild.ZeichneTransparent(p.x, p.y, t.b, grundfarbe);
+    // Drawn over its own trace, the piece covers every dot of it: the slot
+    // shows just the piece again.
+    bandbild.SetzeTeil(k, &Stueck(teil).b);
 }
 
 bool Puzzle::Belegt(int c, int r) const { return LiegtIn(c, r) != nullptr; }

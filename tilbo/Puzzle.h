@@ -28,6 +28,13 @@ struct LadeAusgang {
 // (column, row) in `stuecke`, which never changes.
 class Puzzle {
 public:
+    Puzzle() = default;
+    // The band refers to the pieces' pictures; moving keeps them in place.
+    Puzzle(const Puzzle&) = delete;
+    Puzzle& operator=(const Puzzle&) = delete;
+    Puzzle(Puzzle&&) = default;
+    Puzzle& operator=(Puzzle&&) = default;
+
     int xmax = -1; // -1 while no puzzle is held
     int ymax = -1;
     std::vector<std::vector<Tl>> stuecke;  // [column][row], file order

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstring>
 
 namespace tilbo {
 namespace {
 
-bool Gleich(const std::uint8_t* p, gfx::Color c) {
-    return p[0] == c.B() && p[1] == c.G() && p[2] == c.R();
+// Branch-free: picture content makes a per-channel test unpredictable.
+inline bool Gleich(const std::uint8_t* p, gfx::Color c) {
+    return ((p[0] ^ c.B()) | (p[1] ^ c.G()) | (p[2] ^ c.R())) == 0;
 }
 
 void Setze(std::uint8_t* p, gfx::Color c) {
@@ -33,15 +35,36 @@ void ZeichneTransparent(gfx::Bitmap& dst, int x, int y, const gfx::Bitmap& src, 
     assert(dst.Format() == gfx::PixelFormat::Bgr24 && src.Format() == gfx::PixelFormat::Bgr24);
     const Ausschnitt a = Schneiden(dst, x, y, src);
     if (a.Leer()) return;
+    const std::uint32_t k = key.B() | std::uint32_t(key.G()) << 8 | std::uint32_t(key.R()) << 16;
     for (int sy = a.y0; sy < a.y1; ++sy) {
-        const std::uint8_t* s = src.Row(sy) + 3 * a.x0;
-        std::uint8_t* d = dst.Row(y + sy) + 3 * (x + a.x0);
-        for (int sx = a.x0; sx < a.x1; ++sx, s += 3, d += 3) {
-            if (!Gleich(s, key)) {
-                d[0] = s[0];
-                d[1] = s[1];
-                d[2] = s[2];
+        const std::uint8_t* s = src.Row(sy);
+        std::uint8_t* d = dst.Row(y + sy) + 3 * (x + a.x0); // pixel a.x0 of src
+        // Pixels before the last of the row can be read four bytes at a
+        // time: the fourth byte still lies in the picture.
+        const int schnell = a.x1 - 1;
+        auto istKey = [&](int sx) {
+            if (sx < schnell) {
+                std::uint32_t v;
+                std::memcpy(&v, s + 3 * sx, 4);
+                return (v & 0xFFFFFF) == k;
             }
+            return Gleich(s + 3 * sx, key);
+        };
+        // Whether none of the four pixels from sx on is the key (needs sx + 4 <= schnell).
+        auto vierOhneKey = [&](int sx) {
+            std::uint32_t w[3];
+            std::memcpy(w, s + 3 * sx, 12);
+            const std::uint32_t p0 = w[0] & 0xFFFFFF, p1 = (w[0] >> 24) | (w[1] & 0xFFFF) << 8,
+                                p2 = (w[1] >> 16) | (w[2] & 0xFF) << 16, p3 = w[2] >> 8;
+            return ((p0 == k) | (p1 == k) | (p2 == k) | (p3 == k)) == 0;
+        };
+        // Copy the runs between key pixels whole.
+        for (int sx = a.x0; sx < a.x1;) {
+            while (sx < a.x1 && istKey(sx)) ++sx;
+            const int anfang = sx;
+            while (sx + 4 <= schnell && vierOhneKey(sx)) sx += 4;
+            while (sx < a.x1 && !istKey(sx)) ++sx;
+            std::memcpy(d + 3 * (anfang - a.x0), s + 3 * anfang, static_cast<std::size_t>(sx - anfang) * 3);
         }
     }
 }

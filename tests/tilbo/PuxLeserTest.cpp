@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace tilbo {
@@ -133,13 +134,15 @@ TEST(PuxLeser, CutShortStreamStillGivesTheVersionVerdict) {
     EXPECT_EQ(LesePux(gepackt).status, LadeStatus::Ungueltig);
 }
 
-TEST(Entpacken, OutputBeyondTheBoundIsRefused) {
-    const std::vector<std::uint8_t> nullen(1000, 0);
-    const auto gepackt = make_pux::Packen(nullen);
-    auto genau = Entpacken(gepackt, 1000);
-    ASSERT_TRUE(genau);
-    EXPECT_EQ(*genau, nullen);
-    auto zuviel = Entpacken(gepackt, 999);
+TEST(Entpacken, BufferGrowsUpToTheBoundAndNoFurther) {
+    // Compresses far better than the first guess, so the buffer must grow.
+    std::vector<std::uint8_t> muster(3u << 20);
+    for (std::size_t i = 0; i < muster.size(); ++i) muster[i] = static_cast<std::uint8_t>(i / 4096);
+    const auto gepackt = make_pux::Packen(muster);
+    auto genau = Entpacken(gepackt, muster.size());
+    ASSERT_TRUE(genau) << genau.error().message;
+    EXPECT_TRUE(std::ranges::equal(genau->Bytes(), muster));
+    auto zuviel = Entpacken(gepackt, muster.size() - 1);
     ASSERT_FALSE(zuviel);
     EXPECT_NE(zuviel.error().message.find("too large"), std::string::npos);
 }

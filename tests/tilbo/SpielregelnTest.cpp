@@ -1,5 +1,6 @@
 #include "Fixtures.h"
 #include "tilbo/Drehen.h"
+#include "tilbo/Farben.h"
 #include "tilbo/Passen.h"
 #include "tilbo/Puzzle.h"
 #include "tilbo/Zeichnen.h"
@@ -180,7 +181,7 @@ TEST_F(Brett, LiftingWipesTheFootprintAndPuttingBackRestoresIt) {
 
 TEST_F(Brett, TakingFromTheBandLeavesADottedTraceThatTheReturnCovers) {
     const int k = p.Stueck({0, 0}).z;
-    const Bandbild vorher = p.bandbild;
+    const gfx::Bitmap vorher = p.bandbild.SlotBild(k);
     ASSERT_EQ(p.AusBandNehmen(k), (Point{0, 0}));
     const Tl& t = p.Stueck({0, 0});
     const Point o = Puzzle::BandPosition(k, t.b);
@@ -193,7 +194,7 @@ TEST_F(Brett, TakingFromTheBandLeavesADottedTraceThatTheReturnCovers) {
         }
     EXPECT_TRUE(p.SlotBelegt(k)) << "still the piece's slot until it is placed";
     p.InsBandZurueck({0, 0}, k);
-    EXPECT_EQ(p.bandbild.Slot(k), vorher.Slot(k));
+    EXPECT_EQ(p.bandbild.SlotBild(k), vorher);
 
     p.AusBandNehmen(k);
     p.Ablegen({0, 0}, *p.Ablageziel({0, 0}, {0, 0}), k);
@@ -212,7 +213,7 @@ TEST_F(Brett, TurningInTheBandRedrawsTheSlotWithTheTurnedPiece) {
     drehbild(bild, Drehung::Rechts);
     const Point o = Puzzle::BandPosition(0, bild);
     ZeichneTransparent(erwartet, o.x, o.y, bild, kGrundfarbe);
-    EXPECT_EQ(p.bandbild.Slot(k), erwartet);
+    EXPECT_EQ(p.bandbild.SlotBild(k), erwartet);
 }
 
 TEST_F(Brett, NewBackgroundRecoloursBoardPiecesAndBandButNotTheSolution) {
@@ -267,6 +268,37 @@ TEST(Bandbild, DrawingCrossesSlotBordersAndIsClippedAtTheEnds) {
     }
     EXPECT_EQ(b.Pixel(140, 0), kGrundfarbe);
     EXPECT_EQ(b.Pixel(10, 50), kGrundfarbe);
+}
+
+TEST(Bandbild, SlotHoldingItsPieceShowsThePiecesCurrentPicture) {
+    Bandbild b;
+    b.Reset(3, kGrundfarbe);
+    gfx::Bitmap teil(100, 76, gfx::PixelFormat::Bgr24, gfx::Color(0, 0, 200));
+    teil.SetPixel(0, 0, kGrundfarbe); // transparent corner
+    b.SetzeTeil(1, &teil);
+    // Centred: x 130 + 15 .. 130 + 114, y 27 .. 102.
+    EXPECT_EQ(b.Pixel(130 + 15, 27), kGrundfarbe);
+    EXPECT_EQ(b.Pixel(130 + 16, 27), gfx::Color(0, 0, 200));
+    EXPECT_EQ(b.Pixel(130 + 114, 102), gfx::Color(0, 0, 200));
+    EXPECT_EQ(b.Pixel(130 + 115, 102), kGrundfarbe);
+    EXPECT_EQ(b.Pixel(130 + 50, 103), kGrundfarbe);
+
+    // A view cut through the slot shows the same pixels as the slot itself.
+    gfx::Bitmap view(100, kBandHoehe, gfx::PixelFormat::Bgr24, gfx::Color::White());
+    b.Kopieren(view, 170);
+    const gfx::Bitmap slot = b.SlotBild(1);
+    for (int x = 0; x < 90; ++x)
+        for (int y = 0; y < kBandHoehe; y += 7) ASSERT_EQ(view.Pixel(x, y), slot.Pixel(40 + x, y)) << x;
+    EXPECT_EQ(view.Pixel(90, 0), kGrundfarbe) << "slot 2 begins";
+
+    // Turning the picture and recolouring follow without drawing again.
+    teil = gfx::Bitmap(76, 100, gfx::PixelFormat::Bgr24, gfx::Color(0, 200, 0));
+    EXPECT_EQ(b.Pixel(130 + 27, 15), gfx::Color(0, 200, 0));
+    const gfx::Color neu(1, 2, 3);
+    umfaerben(teil, kGrundfarbe, neu);
+    b.umfaerben(kGrundfarbe, neu);
+    EXPECT_EQ(b.Pixel(5, 5), neu);
+    EXPECT_EQ(b.Pixel(130 + 27, 15), gfx::Color(0, 200, 0));
 }
 
 TEST(Higru, DotsOnOddPixelsOfThePieceOnlyBackgroundElsewhere) {
