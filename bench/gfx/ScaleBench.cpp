@@ -35,7 +35,9 @@ void BM_HalftoneFit(benchmark::State& state) {
     }
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(src.ByteSize()));
 }
-BENCHMARK(BM_HalftoneFit)->Args({6000, 4000, 648, 432})->Args({2000, 1000, 600, 300})
+BENCHMARK(BM_HalftoneFit)
+    ->Args({6000, 4000, 648, 432})
+    ->Args({2000, 1000, 600, 300})
     ->Unit(benchmark::kMillisecond);
 
 // The floor for the above: only writing the destination bytes.
@@ -49,7 +51,10 @@ void BM_MemcpyDestination(benchmark::State& state) {
     }
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(n));
 }
-BENCHMARK(BM_MemcpyDestination)->Args({648, 432})->Args({600, 300})->Args({648, 648})
+BENCHMARK(BM_MemcpyDestination)
+    ->Args({648, 432})
+    ->Args({600, 300})
+    ->Args({648, 648})
     ->Unit(benchmark::kMicrosecond);
 
 // Redrawing the mask: the clean picture copied onto the preview, then every
@@ -63,7 +68,8 @@ void BM_MaskRedraw(benchmark::State& state) {
     std::array<std::array<std::uint8_t, 256>, 3> tint{};
     const std::uint8_t m[3] = {mask.B(), mask.G(), mask.R()};
     for (int ch = 0; ch < 3; ++ch)
-        for (int c = 0; c < 256; ++c) tint[ch][c] = std::uint8_t((c + 2 * m[ch]) / 3);
+        for (int c = 0; c < 256; ++c)
+            tint[ch][c] = std::uint8_t((c + 2 * m[ch]) / 3);
     auto tintSpan = [&](std::uint8_t* p, int from, int to) {
         for (int x = from; x < to; ++x) {
             p[3 * x] = tint[0][p[3 * x]];

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -79,9 +80,12 @@ void ForEachClippedLinePixel(Point a, Point b, const Rect& clip, int margin, Vis
 // along the line's major axis.
 bool PatternOn(PenStyle style, i64 major) {
     switch (style) {
-    case PenStyle::Dot: return (major & 1) == 0;     // 1 on, 1 off
-    case PenStyle::Dash: return (major & 7) < 6;     // 6 on, 2 off
-    default: return true;
+    case PenStyle::Dot:
+        return (major & 1) == 0; // 1 on, 1 off
+    case PenStyle::Dash:
+        return (major & 7) < 6; // 6 on, 2 off
+    default:
+        return true;
     }
 }
 
@@ -89,7 +93,9 @@ bool PatternOn(PenStyle style, i64 major) {
 // width or offset computed from them can overflow.
 constexpr int kMaxCoordinate = 1 << 29;
 
-bool InRange(i64 v) { return v >= -kMaxCoordinate && v <= kMaxCoordinate; }
+bool InRange(i64 v) {
+    return v >= -kMaxCoordinate && v <= kMaxCoordinate;
+}
 
 bool InRange(const Rect& r, Point origin) {
     return InRange(i64(r.left) + origin.x) && InRange(i64(r.right) + origin.x) &&
@@ -97,7 +103,9 @@ bool InRange(const Rect& r, Point origin) {
 }
 
 // B, G, R of the pixel at p in a bitmap of `bpp` bytes per pixel.
-inline Color ReadPixel(const std::uint8_t* p) { return Color(p[2], p[1], p[0]); }
+inline Color ReadPixel(const std::uint8_t* p) {
+    return Color(p[2], p[1], p[0]);
+}
 
 } // namespace
 
@@ -150,14 +158,16 @@ void Canvas::FillSpan(int y, int x0, int x1, Color c, PenMode mode, const Rect& 
         }
         return;
     }
-    for (int x = x0; x < x1; ++x, p += bpp) ApplyRasterOp(p, c, mode);
+    for (int x = x0; x < x1; ++x, p += bpp)
+        ApplyRasterOp(p, c, mode);
 }
 
 void Canvas::FillBox(Rect r, Color c, PenMode mode) {
     const Rect clip = DeviceClip();
     r = r.Intersected(clip);
     if (r.IsEmpty()) return;
-    for (int y = r.top; y < r.bottom; ++y) FillSpan(y, r.left, r.right, c, mode, clip);
+    for (int y = r.top; y < r.bottom; ++y)
+        FillSpan(y, r.left, r.right, c, mode, clip);
 }
 
 void Canvas::StrokeThin(Point a, Point b, const Rect& clip) {
@@ -186,17 +196,22 @@ void Canvas::StrokeWide(std::span<const Point> pts, bool closed, const Rect& cli
         minX = std::min<i64>(minX, p.x), maxX = std::max<i64>(maxX, p.x);
         minY = std::min<i64>(minY, p.y), maxY = std::max<i64>(maxY, p.y);
     }
-    const i64 l = std::max<i64>(minX - off, clip.left), r = std::min<i64>(maxX - off + w, clip.right);
-    const i64 t = std::max<i64>(minY - off, clip.top), b = std::min<i64>(maxY - off + w, clip.bottom);
+    const i64 l = std::max<i64>(minX - off, clip.left),
+              r = std::min<i64>(maxX - off + w, clip.right);
+    const i64 t = std::max<i64>(minY - off, clip.top),
+              b = std::min<i64>(maxY - off + w, clip.bottom);
     if (l >= r || t >= b) return;
     const Rect area{int(l), int(t), int(r), int(b)};
     const std::size_t stride = std::size_t(area.Width());
     std::vector<std::uint8_t> mask(stride * std::size_t(area.Height()), 0);
     auto stamp = [&](i64 x, i64 y, i64) {
-        const i64 x0 = std::max<i64>(x - off, area.left), x1 = std::min<i64>(x - off + w, area.right);
-        const i64 y0 = std::max<i64>(y - off, area.top), y1 = std::min<i64>(y - off + w, area.bottom);
+        const i64 x0 = std::max<i64>(x - off, area.left),
+                  x1 = std::min<i64>(x - off + w, area.right);
+        const i64 y0 = std::max<i64>(y - off, area.top),
+                  y1 = std::min<i64>(y - off + w, area.bottom);
         for (i64 yy = y0; yy < y1; ++yy)
-            std::fill_n(mask.begin() + std::ptrdiff_t(std::size_t(yy - area.top) * stride + (x0 - area.left)),
+            std::fill_n(mask.begin() +
+                            std::ptrdiff_t(std::size_t(yy - area.top) * stride + (x0 - area.left)),
                         std::max<i64>(x1 - x0, 0), std::uint8_t(1));
     };
     const std::size_t count = pts.size();
@@ -220,11 +235,14 @@ void Canvas::Stroke(std::span<const Point> pts, bool closed) {
         StrokeWide(pts, closed, clip);
         return;
     }
-    for (std::size_t s = 0; s + 1 < pts.size(); ++s) StrokeThin(pts[s], pts[s + 1], clip);
+    for (std::size_t s = 0; s + 1 < pts.size(); ++s)
+        StrokeThin(pts[s], pts[s + 1], clip);
     if (closed) StrokeThin(pts.back(), pts.front(), clip);
 }
 
-void Canvas::MoveTo(int x, int y) { penPos_ = {x, y}; }
+void Canvas::MoveTo(int x, int y) {
+    penPos_ = {x, y};
+}
 
 void Canvas::LineTo(int x, int y) {
     const Point pts[2] = {penPos_ + origin_, Point{x, y} + origin_};
@@ -234,7 +252,8 @@ void Canvas::LineTo(int x, int y) {
 
 void Canvas::Polyline(std::span<const Point> points) {
     std::vector<Point> dev(points.begin(), points.end());
-    for (Point& p : dev) p = p + origin_;
+    for (Point& p : dev)
+        p = p + origin_;
     Stroke(dev, false);
 }
 
@@ -246,11 +265,13 @@ void Canvas::Rectangle(int left, int top, int right, int bottom) {
     const bool fill = brush_.style == BrushStyle::Solid;
     if (pen_.style == PenStyle::Clear) {
         // Without a pen the brush leaves out the last column and row.
-        if (fill) FillBox({box.left, box.top, box.right - 1, box.bottom - 1}, brush_.color, pen_.mode);
+        if (fill)
+            FillBox({box.left, box.top, box.right - 1, box.bottom - 1}, brush_.color, pen_.mode);
         return;
     }
     if (fill)
-        FillBox({box.left + 1, box.top + 1, box.right - 1, box.bottom - 1}, brush_.color, pen_.mode);
+        FillBox({box.left + 1, box.top + 1, box.right - 1, box.bottom - 1}, brush_.color,
+                pen_.mode);
     const i64 bw = i64(box.right) - box.left, bh = i64(box.bottom) - box.top;
     if (pen_.width <= 1 && (bw < 3 || bh < 3) && pen_.style == PenStyle::Solid) {
         // All of it is outline; drawing the edges would touch pixels twice.
@@ -274,15 +295,18 @@ void Canvas::FrameRect(Rect r) {
     r = r.Translated(origin_.x, origin_.y);
     const Color c = brush_.color;
     FillBox({r.left, r.top, r.right, r.top + 1}, c, PenMode::Copy);
-    if (i64(r.bottom) - r.top > 1) FillBox({r.left, r.bottom - 1, r.right, r.bottom}, c, PenMode::Copy);
+    if (i64(r.bottom) - r.top > 1)
+        FillBox({r.left, r.bottom - 1, r.right, r.bottom}, c, PenMode::Copy);
     FillBox({r.left, r.top + 1, r.left + 1, r.bottom - 1}, c, PenMode::Copy);
-    if (i64(r.right) - r.left > 1) FillBox({r.right - 1, r.top + 1, r.right, r.bottom - 1}, c, PenMode::Copy);
+    if (i64(r.right) - r.left > 1)
+        FillBox({r.right - 1, r.top + 1, r.right, r.bottom - 1}, c, PenMode::Copy);
 }
 
 void Canvas::Polygon(std::span<const Point> points) {
     if (points.size() < 2) return;
     std::vector<Point> dev(points.begin(), points.end());
-    for (Point& p : dev) p = p + origin_;
+    for (Point& p : dev)
+        p = p + origin_;
     const Rect clip = DeviceClip();
     if (brush_.style == BrushStyle::Solid && dev.size() >= 3 && !clip.IsEmpty()) {
         // Alternate fill of the pixels whose centres lie inside: on each row,
@@ -321,7 +345,9 @@ void Canvas::Polygon(std::span<const Point> points) {
     Stroke(dev, true);
 }
 
-Color Canvas::Pixel(int x, int y) const { return target_->Pixel(x + origin_.x, y + origin_.y); }
+Color Canvas::Pixel(int x, int y) const {
+    return target_->Pixel(x + origin_.x, y + origin_.y);
+}
 
 void Canvas::SetPixel(int x, int y, Color c) {
     x += origin_.x;
@@ -358,7 +384,9 @@ void Canvas::DrawKeyed(int x, int y, const Bitmap& src, const Color* key) {
     }
 }
 
-void Canvas::Draw(int x, int y, const Bitmap& src) { DrawKeyed(x, y, src, nullptr); }
+void Canvas::Draw(int x, int y, const Bitmap& src) {
+    DrawKeyed(x, y, src, nullptr);
+}
 
 void Canvas::DrawTransparent(int x, int y, const Bitmap& src, Color key) {
     DrawKeyed(x, y, src, &key);
@@ -396,8 +424,8 @@ void Canvas::CopyRect(Rect dst, const Bitmap& src, Rect srcRect) {
         const Rect vis = dst.Intersected(clip);
         const int sb = src.BytesPerPixel(), db = target_->BytesPerPixel();
         for (int y = vis.top; y < vis.bottom; ++y) {
-            const std::uint8_t* s =
-                src.Row(srcRect.top + y - dst.top) + std::size_t(srcRect.left + vis.left - dst.left) * sb;
+            const std::uint8_t* s = src.Row(srcRect.top + y - dst.top) +
+                                    std::size_t(srcRect.left + vis.left - dst.left) * sb;
             std::uint8_t* d = target_->Row(y) + std::size_t(vis.left) * db;
             if (sb == 3 && db == 3) {
                 std::memmove(d, s, std::size_t(vis.Width()) * 3);

@@ -11,13 +11,13 @@ namespace gfx {
 
 // Raster operations of the pen, applied per channel.
 enum class PenMode {
-    Copy,         // pen
-    NotXor,       // ~(dst ^ pen)
-    Xor,          // dst ^ pen
-    MergePenNot,  // pen | ~dst
-    Not,          // ~dst
-    MaskPen,      // dst & pen
-    MergePen,     // dst | pen
+    Copy,        // pen
+    NotXor,      // ~(dst ^ pen)
+    Xor,         // dst ^ pen
+    MergePenNot, // pen | ~dst
+    Not,         // ~dst
+    MaskPen,     // dst & pen
+    MergePen,    // dst | pen
 };
 
 enum class PenStyle { Solid, Dot, Dash, Clear };
@@ -56,7 +56,7 @@ enum TextFlags : unsigned {
 // styles apply to 1-pixel pens only (wider pens draw solid); their pattern
 // restarts at MoveTo and at each figure and runs on across LineTo calls.
 class Canvas {
-public:
+  public:
     explicit Canvas(Bitmap& target);
 
     Bitmap& Target() { return *target_; }
@@ -138,12 +138,10 @@ public:
     // (and "&&" draws one '&') unless kTextNoPrefix is given.
     void DrawText(Rect r, std::string_view utf8, unsigned flags);
 
-private:
+  private:
     // Helpers work in bitmap coordinates, already translated by the origin.
     Rect DeviceClip() const;
-    bool FillsGaps() const {
-        return opaqueBackground_ && brush_.style == BrushStyle::Solid;
-    }
+    bool FillsGaps() const { return opaqueBackground_ && brush_.style == BrushStyle::Solid; }
     void FillSpan(int y, int x0, int x1, Color c, PenMode mode, const Rect& clip);
     void FillBox(Rect r, Color c, PenMode mode);
     // The pen along a chain of points; closes it back to the first when `closed`.

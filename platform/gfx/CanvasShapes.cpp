@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 namespace gfx {
@@ -27,8 +28,10 @@ struct Extent {
 i64 ISqrt(i128 v) {
     if (v <= 0) return 0;
     i64 d = i64(std::sqrt(double(v)));
-    while (d > 0 && i128(d) * d > v) --d;
-    while (i128(d + 1) * (d + 1) <= v) ++d;
+    while (d > 0 && i128(d) * d > v)
+        --d;
+    while (i128(d + 1) * (d + 1) <= v)
+        ++d;
     return d;
 }
 
@@ -65,8 +68,10 @@ Extent RoundRow(const Rect& box, int ew, int eh, int y) {
 void Canvas::RoundShape(Rect box, int ew, int eh) {
     if (box.left > box.right) std::swap(box.left, box.right);
     if (box.top > box.bottom) std::swap(box.top, box.bottom);
-    if (i64(box.right) - box.left > kMaxShapeSide || i64(box.bottom) - box.top > kMaxShapeSide) return;
-    if (std::abs(i64(box.left) + origin_.x) > i64(1) << 30 || std::abs(i64(box.top) + origin_.y) > i64(1) << 30)
+    if (i64(box.right) - box.left > kMaxShapeSide || i64(box.bottom) - box.top > kMaxShapeSide)
+        return;
+    if (std::abs(i64(box.left) + origin_.x) > i64(1) << 30 ||
+        std::abs(i64(box.top) + origin_.y) > i64(1) << 30)
         return;
     box = box.Translated(origin_.x, origin_.y);
     if (box.IsEmpty()) return;
@@ -87,7 +92,8 @@ void Canvas::RoundShape(Rect box, int ew, int eh) {
     const int w = pen ? std::max(pen_.width, 1) : 0;
     std::vector<Extent> rows;
     rows.reserve(std::size_t(y1 - y0 + 2 * w));
-    for (int y = y0 - w; y < y1 + w; ++y) rows.push_back(RoundRow(box, ew, eh, y));
+    for (int y = y0 - w; y < y1 + w; ++y)
+        rows.push_back(RoundRow(box, ew, eh, y));
     for (int y = y0; y < y1; ++y) {
         const Extent e = rows[std::size_t(y - y0 + w)];
         if (e.Empty()) continue;
@@ -154,9 +160,12 @@ void Canvas::FloodFill(int x, int y, Color color, FillStyle style) {
         seeds.pop_back();
         if (!open(s.x, s.y)) continue;
         int l = s.x, r = s.x;
-        while (l > clip.left && open(l - 1, s.y)) --l;
-        while (r + 1 < clip.right && open(r + 1, s.y)) ++r;
-        std::fill_n(done.begin() + std::ptrdiff_t(std::size_t(s.y - clip.top) * cw + (l - clip.left)),
+        while (l > clip.left && open(l - 1, s.y))
+            --l;
+        while (r + 1 < clip.right && open(r + 1, s.y))
+            ++r;
+        std::fill_n(done.begin() +
+                        std::ptrdiff_t(std::size_t(s.y - clip.top) * cw + (l - clip.left)),
                     r - l + 1, std::uint8_t(1));
         FillSpan(s.y, l, r + 1, brush_.color, PenMode::Copy, clip);
         for (int ny : {s.y - 1, s.y + 1}) {

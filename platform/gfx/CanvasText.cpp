@@ -9,7 +9,9 @@ namespace gfx {
 namespace {
 
 // Control characters take no room and draw nothing.
-bool Drawn(char32_t c) { return c >= 0x20 && c != 0x7F; }
+bool Drawn(char32_t c) {
+    return c >= 0x20 && c != 0x7F;
+}
 
 int RunWidth(GlyphCache& cache, const Font& font, const std::vector<char32_t>& text) {
     int w = 0;
@@ -40,8 +42,8 @@ inline std::uint8_t Mix(std::uint8_t dst, std::uint8_t src, unsigned a) {
 
 } // namespace
 
-void Canvas::DrawTextRun(Point at, const std::vector<char32_t>& text, const std::vector<bool>& marked,
-                         const Rect& clip) {
+void Canvas::DrawTextRun(Point at, const std::vector<char32_t>& text,
+                         const std::vector<bool>& marked, const Rect& clip) {
     GlyphCache& cache = GlyphCache::Instance();
     const auto lock = cache.Lock();
     const GlyphCache::Face face = cache.FaceFor(font_);

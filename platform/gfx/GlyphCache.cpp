@@ -25,7 +25,8 @@ constexpr int kMaxHeight = 512;
 
 std::string Lower(std::string_view s) {
     std::string out(s);
-    for (char& c : out) c = char(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : out)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
     return out;
 }
 
@@ -35,8 +36,10 @@ std::vector<std::string> Candidates(const std::string& name) {
     if (n == "arial" || n == "ms sans serif" || n == "microsoft sans serif" || n == "helvetica" ||
         n == "tahoma" || n == "ms shell dlg" || n == "ms shell dlg 2")
         return {"Liberation Sans", "DejaVu Sans"};
-    if (n == "times new roman" || n == "times") return {"Liberation Serif", "DejaVu Serif", "DejaVu Sans"};
-    if (n == "courier new" || n == "courier") return {"Liberation Mono", "DejaVu Sans Mono", "DejaVu Sans"};
+    if (n == "times new roman" || n == "times")
+        return {"Liberation Serif", "DejaVu Serif", "DejaVu Sans"};
+    if (n == "courier new" || n == "courier")
+        return {"Liberation Mono", "DejaVu Sans Mono", "DejaVu Sans"};
     return {name, "Liberation Sans", "DejaVu Sans"};
 }
 
@@ -77,8 +80,8 @@ std::vector<char32_t> DecodeUtf8(std::string_view s) {
             cp = (cp << 6) | (cc & 0x3F);
         }
         // Overlong forms, surrogates and values past U+10FFFF are malformed too.
-        if (ok && ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000) ||
-                   (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF))
+        if (ok && ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) ||
+                   (len == 4 && cp < 0x10000) || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF))
             ok = false;
         if (!ok) {
             out.push_back(0xFFFD);
@@ -161,7 +164,8 @@ struct GlyphCache::Impl {
         if (!match) return false;
         bool familyOk = anyFamily;
         FcChar8* value = nullptr;
-        for (int i = 0; !familyOk && FcPatternGetString(match, FC_FAMILY, i, &value) == FcResultMatch; ++i)
+        for (int i = 0;
+             !familyOk && FcPatternGetString(match, FC_FAMILY, i, &value) == FcResultMatch; ++i)
             familyOk = Lower(reinterpret_cast<const char*>(value)) == Lower(family);
         bool ok = false;
         if (familyOk && FcPatternGetString(match, FC_FILE, 0, &value) == FcResultMatch) {
@@ -184,7 +188,9 @@ struct GlyphCache::Impl {
         int index = 0;
         const std::vector<std::string> names = Candidates(font.name);
         for (const std::string& n : names) {
-            if (Match(n, font.bold, font.italic, false, file, index) && (r.face = Open(file, index))) break;
+            if (Match(n, font.bold, font.italic, false, file, index) &&
+                (r.face = Open(file, index)))
+                break;
         }
         if (!r.face && Match(names.back(), font.bold, font.italic, true, file, index))
             r.face = Open(file, index);
@@ -222,7 +228,8 @@ struct GlyphCache::Impl {
         m.ascent = std::max(1, Scale(asc, h, upem));
         m.descent = std::max(0, Scale(desc, h, upem));
         m.underlineThickness = std::max(1, Scale(f->underline_thickness, h, upem));
-        m.underlineOffset = std::max(1, Scale(-f->underline_position, h, upem) - m.underlineThickness / 2);
+        m.underlineOffset =
+            std::max(1, Scale(-f->underline_position, h, upem) - m.underlineThickness / 2);
         if (m.descent > 0 && m.underlineOffset + m.underlineThickness > m.descent)
             m.underlineOffset = std::max(1, m.descent - m.underlineThickness);
         return faces.emplace(key, m).first->second;
@@ -272,7 +279,9 @@ GlyphCache& GlyphCache::Instance() {
     return cache;
 }
 
-const GlyphCache::Face& GlyphCache::FaceFor(const Font& font) { return impl_->FaceFor(font); }
+const GlyphCache::Face& GlyphCache::FaceFor(const Font& font) {
+    return impl_->FaceFor(font);
+}
 
 const GlyphCache::Glyph& GlyphCache::GlyphFor(const Font& font, char32_t cp) {
     return impl_->GlyphFor(font, cp);
@@ -289,5 +298,7 @@ std::string GlyphCache::FileFor(const Font& font) {
 // fontconfig keeps a few bytes from FcInit that it never frees (calling
 // FcFini at exit would race other users of it, such as the toolkit), so
 // the leak checker is told to ignore that library's allocations.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
 #endif

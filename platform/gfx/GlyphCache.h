@@ -16,20 +16,20 @@ namespace gfx {
 // name that are not installed here map to metric-compatible ones
 // ("Arial", "MS Sans Serif" -> Liberation Sans), else to DejaVu Sans.
 class GlyphCache {
-public:
+  public:
     struct Glyph {
-        int left = 0;    // from the pen position to the first column
-        int top = 0;     // from the baseline up to the first row
+        int left = 0; // from the pen position to the first column
+        int top = 0;  // from the baseline up to the first row
         int width = 0;
         int height = 0;
-        int advance = 0; // whole pixels
+        int advance = 0;                    // whole pixels
         std::vector<std::uint8_t> coverage; // width * height, 0..255
     };
 
     // One font at one pixel size.
     struct Face {
-        int ascent = 0;   // baseline below the top of the text cell
-        int descent = 0;  // cell height = ascent + descent
+        int ascent = 0;          // baseline below the top of the text cell
+        int descent = 0;         // cell height = ascent + descent
         int underlineOffset = 1; // rows below the baseline
         int underlineThickness = 1;
         bool valid = false; // false when no font could be loaded at all
@@ -53,7 +53,7 @@ public:
     GlyphCache(const GlyphCache&) = delete;
     GlyphCache& operator=(const GlyphCache&) = delete;
 
-private:
+  private:
     GlyphCache();
     struct Impl;
     std::unique_ptr<Impl> impl_;

@@ -11,13 +11,20 @@ namespace gfx {
 // through here.
 constexpr std::uint8_t RasterOp(PenMode mode, std::uint8_t dst, std::uint8_t pen) {
     switch (mode) {
-    case PenMode::Copy: return pen;
-    case PenMode::NotXor: return static_cast<std::uint8_t>(~(dst ^ pen));
-    case PenMode::Xor: return static_cast<std::uint8_t>(dst ^ pen);
-    case PenMode::MergePenNot: return static_cast<std::uint8_t>(pen | ~dst);
-    case PenMode::Not: return static_cast<std::uint8_t>(~dst);
-    case PenMode::MaskPen: return static_cast<std::uint8_t>(dst & pen);
-    case PenMode::MergePen: return static_cast<std::uint8_t>(dst | pen);
+    case PenMode::Copy:
+        return pen;
+    case PenMode::NotXor:
+        return static_cast<std::uint8_t>(~(dst ^ pen));
+    case PenMode::Xor:
+        return static_cast<std::uint8_t>(dst ^ pen);
+    case PenMode::MergePenNot:
+        return static_cast<std::uint8_t>(pen | ~dst);
+    case PenMode::Not:
+        return static_cast<std::uint8_t>(~dst);
+    case PenMode::MaskPen:
+        return static_cast<std::uint8_t>(dst & pen);
+    case PenMode::MergePen:
+        return static_cast<std::uint8_t>(dst | pen);
     }
     return pen;
 }

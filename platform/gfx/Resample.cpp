@@ -55,27 +55,35 @@ bool Prepare(const Bitmap& src, Rect& srcRect, const Bitmap& dst, const Rect& ds
 }
 
 // acc[k] (+)= w * row[k]; kept plain so the compiler vectorises it.
-void AccumulateRow(u32* __restrict acc, const std::uint8_t* __restrict row, int n, u32 w, bool first) {
+void AccumulateRow(u32* __restrict acc, const std::uint8_t* __restrict row, int n, u32 w,
+                   bool first) {
     if (first) {
-        for (int k = 0; k < n; ++k) acc[k] = w * row[k];
+        for (int k = 0; k < n; ++k)
+            acc[k] = w * row[k];
     } else {
-        for (int k = 0; k < n; ++k) acc[k] += w * row[k];
+        for (int k = 0; k < n; ++k)
+            acc[k] += w * row[k];
     }
 }
 
 void AddRow(std::uint16_t* __restrict sum, const std::uint8_t* __restrict row, int n, bool first) {
     if (first) {
-        for (int k = 0; k < n; ++k) sum[k] = row[k];
+        for (int k = 0; k < n; ++k)
+            sum[k] = row[k];
     } else {
-        for (int k = 0; k < n; ++k) sum[k] = std::uint16_t(sum[k] + row[k]);
+        for (int k = 0; k < n; ++k)
+            sum[k] = std::uint16_t(sum[k] + row[k]);
     }
 }
 
-void AccumulateSum(u32* __restrict acc, const std::uint16_t* __restrict sum, int n, u32 w, bool first) {
+void AccumulateSum(u32* __restrict acc, const std::uint16_t* __restrict sum, int n, u32 w,
+                   bool first) {
     if (first) {
-        for (int k = 0; k < n; ++k) acc[k] = w * sum[k];
+        for (int k = 0; k < n; ++k)
+            acc[k] = w * sum[k];
     } else {
-        for (int k = 0; k < n; ++k) acc[k] += w * sum[k];
+        for (int k = 0; k < n; ++k)
+            acc[k] += w * sum[k];
     }
 }
 

@@ -12,7 +12,8 @@ const Color kWhite = Color::White();
 Bitmap Pattern(int w, int h, PixelFormat f = PixelFormat::Bgr24) {
     Bitmap bm(w, h, f);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) bm.SetPixel(x, y, Color(std::uint8_t(10 * x), std::uint8_t(10 * y), 7));
+        for (int x = 0; x < w; ++x)
+            bm.SetPixel(x, y, Color(std::uint8_t(10 * x), std::uint8_t(10 * y), 7));
     return bm;
 }
 
@@ -64,7 +65,8 @@ TEST(CanvasDraw, OntoItselfUsesTheOldPixels) {
     const Bitmap before = bm;
     Canvas cv(bm);
     cv.Draw(1, 0, bm);
-    for (int x = 1; x < 5; ++x) EXPECT_EQ(bm.Pixel(x, 0), before.Pixel(x - 1, 0));
+    for (int x = 1; x < 5; ++x)
+        EXPECT_EQ(bm.Pixel(x, 0), before.Pixel(x - 1, 0));
 }
 
 TEST(CanvasCopyRect, SameSizeCopiesThePart) {
@@ -84,7 +86,8 @@ TEST(CanvasCopyRect, ColorOnColorDoublesPixels) {
     Canvas cv(bm);
     cv.StretchDraw({0, 0, 4, 4}, src);
     for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x) EXPECT_EQ(bm.Pixel(x, y), src.Pixel(x / 2, y / 2));
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(bm.Pixel(x, y), src.Pixel(x / 2, y / 2));
 }
 
 TEST(CanvasCopyRect, HalftoneModeAveragesBlocks) {

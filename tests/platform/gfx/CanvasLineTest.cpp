@@ -36,8 +36,7 @@ TEST(CanvasLine, KeepsTheCurrentPointForTheNextLine) {
     cv.LineTo(4, 1);
     EXPECT_EQ(cv.PenPos(), (Point{4, 1}));
     cv.LineTo(4, 4);
-    EXPECT_EQ(Changed(bm, kWhite),
-              (PixelSet{{1, 1}, {2, 1}, {3, 1}, {4, 1}, {4, 2}, {4, 3}}));
+    EXPECT_EQ(Changed(bm, kWhite), (PixelSet{{1, 1}, {2, 1}, {3, 1}, {4, 1}, {4, 2}, {4, 3}}));
 }
 
 TEST(CanvasLine, TakesThePixelNearestTheIdealLineInEachColumn) {
@@ -51,7 +50,8 @@ TEST(CanvasLine, TakesThePixelNearestTheIdealLineInEachColumn) {
 }
 
 TEST(CanvasLine, ReverseLineCoversTheSamePixelsBetweenTheEnds) {
-    const Point ends[][2] = {{{0, 0}, {7, 3}}, {{1, 9}, {8, 2}}, {{3, 0}, {5, 11}}, {{0, 5}, {9, 0}}};
+    const Point ends[][2] = {
+        {{0, 0}, {7, 3}}, {{1, 9}, {8, 2}}, {{3, 0}, {5, 11}}, {{0, 5}, {9, 0}}};
     for (const auto& e : ends) {
         PixelSet fwd = LinePixels(e[0], e[1]);
         PixelSet back = LinePixels(e[1], e[0]);
@@ -98,12 +98,14 @@ TEST(CanvasLine, BevelRingsOwnTheirCornersAsDrawn) {
     for (int ring = 0; ring < 4; ++ring) {
         const int b = ring, R = 13, B = 10;
         const Color first = ring < 2 ? L : S, second = ring < 2 ? S : L;
-        EXPECT_EQ(bm.Pixel(b, b), first) << ring;        // top-left
-        EXPECT_EQ(bm.Pixel(R - b, b), second) << ring;   // top-right
-        EXPECT_EQ(bm.Pixel(b, B - b), second) << ring;   // bottom-left
+        EXPECT_EQ(bm.Pixel(b, b), first) << ring;      // top-left
+        EXPECT_EQ(bm.Pixel(R - b, b), second) << ring; // top-right
+        EXPECT_EQ(bm.Pixel(b, B - b), second) << ring; // bottom-left
         EXPECT_EQ(bm.Pixel(R - b, B - b), second) << ring;
-        for (int x = b + 1; x < R - b; ++x) EXPECT_EQ(bm.Pixel(x, b), first) << ring << " top " << x;
-        for (int y = b + 1; y < B - b; ++y) EXPECT_EQ(bm.Pixel(b, y), first) << ring << " left " << y;
+        for (int x = b + 1; x < R - b; ++x)
+            EXPECT_EQ(bm.Pixel(x, b), first) << ring << " top " << x;
+        for (int y = b + 1; y < B - b; ++y)
+            EXPECT_EQ(bm.Pixel(b, y), first) << ring << " left " << y;
         for (int y = b + 1; y < B - b; ++y)
             EXPECT_EQ(bm.Pixel(R - b, y), second) << ring << " right " << y;
         for (int x = b + 1; x < R - b; ++x)
@@ -119,9 +121,9 @@ TEST(CanvasLine, WidePenCentresASquareOnEachPixel) {
     cv.GetPen().width = 3;
     cv.MoveTo(2, 3);
     cv.LineTo(7, 3);
-    EXPECT_EQ(Art(bm, kWhite), (std::vector<std::string>{
-                                   "..........", "..........", ".#######..", ".#######..",
-                                   ".#######..", "..........", "..........", ".........."}));
+    EXPECT_EQ(Art(bm, kWhite),
+              (std::vector<std::string>{"..........", "..........", ".#######..", ".#######..",
+                                        ".#######..", "..........", "..........", ".........."}));
 }
 
 TEST(CanvasLine, WideNotXorPenInvertsOverlapsOnlyOnce) {
@@ -156,7 +158,8 @@ TEST(CanvasLine, DottedPenFollowsTheBitmapSoRedrawnPiecesMatch) {
         b.LineTo(4, std::min(y0 + 5, 13));
     }
     EXPECT_EQ(pieces, whole);
-    for (int y = 0; y < 13; ++y) EXPECT_EQ(whole.Pixel(4, y) != kWhite, y % 2 == 0) << y;
+    for (int y = 0; y < 13; ++y)
+        EXPECT_EQ(whole.Pixel(4, y) != kWhite, y % 2 == 0) << y;
 }
 
 TEST(CanvasLine, DottedGapsTakeTheBrushOnlyWhenOpaque) {

@@ -80,7 +80,8 @@ TEST(CanvasRectangle, NotXorOutlineTwiceRestoresAlsoWhenThin) {
         // Every pixel of the outline is inverted exactly once.
         for (int y = r.top; y < r.bottom; ++y)
             for (int x = r.left; x < r.right; ++x) {
-                const bool edge = x == r.left || x == r.right - 1 || y == r.top || y == r.bottom - 1;
+                const bool edge =
+                    x == r.left || x == r.right - 1 || y == r.top || y == r.bottom - 1;
                 const Color o = original.Pixel(x, y);
                 const Color inv(255 - o.R(), 255 - o.G(), 255 - o.B());
                 EXPECT_EQ(bm.Pixel(x, y), edge ? inv : o) << x << "," << y;
@@ -101,9 +102,9 @@ TEST(CanvasRectangle, FillRectAndFrameRectUseTheBrushOnly) {
 TEST(CanvasRoundRect, CutsTheCornersOfSmallEllipses) {
     ShapeCanvas s(12, 8);
     s.cv.RoundRect(0, 0, 12, 8, 5, 5);
-    EXPECT_EQ(PenBrushArt(s.bm), (Rows{".##########.", "#oooooooooo#", "#oooooooooo#", "#oooooooooo#",
-                                       "#oooooooooo#", "#oooooooooo#", "#oooooooooo#",
-                                       ".##########."}));
+    EXPECT_EQ(PenBrushArt(s.bm),
+              (Rows{".##########.", "#oooooooooo#", "#oooooooooo#", "#oooooooooo#", "#oooooooooo#",
+                    "#oooooooooo#", "#oooooooooo#", ".##########."}));
 }
 
 TEST(CanvasRoundRect, ZeroCornersMakeARectangle) {
@@ -152,7 +153,7 @@ TEST(CanvasEllipse, OutlineIsClosedAroundTheFill) {
 TEST(CanvasFloodFill, SurfaceFillsTheConnectedAreaOfThatColour) {
     ShapeCanvas s(7, 5);
     s.cv.GetBrush().style = BrushStyle::Clear;
-    s.cv.Rectangle(0, 0, 5, 5);           // red frame
+    s.cv.Rectangle(0, 0, 5, 5); // red frame
     s.cv.GetBrush() = Brush{kBlue, BrushStyle::Solid};
     s.cv.FloodFill(2, 2, kWhite, FillStyle::Surface);
     EXPECT_EQ(PenBrushArt(s.bm), (Rows{"#####..", "#ooo#..", "#ooo#..", "#ooo#..", "#####.."}));
@@ -160,7 +161,8 @@ TEST(CanvasFloodFill, SurfaceFillsTheConnectedAreaOfThatColour) {
 
 TEST(CanvasFloodFill, DoesNotLeakThroughDiagonalGaps) {
     ShapeCanvas s(5, 5);
-    for (int i = 0; i < 5; ++i) s.bm.SetPixel(i, 4 - i, kRed); // a diagonal wall
+    for (int i = 0; i < 5; ++i)
+        s.bm.SetPixel(i, 4 - i, kRed); // a diagonal wall
     s.cv.FloodFill(0, 0, kWhite, FillStyle::Surface);
     EXPECT_EQ(PenBrushArt(s.bm), (Rows{"oooo#", "ooo#.", "oo#..", "o#...", "#...."}));
 }
@@ -203,11 +205,13 @@ TEST(CanvasFloodFill, LargeMazeNeedsNoRecursion) {
 
 TEST(CanvasShapes, ExtremeCoordinatesAreClippedNotWalked) {
     ShapeCanvas s(16, 12);
-    const Point huge[] = {{-2'000'000'000, -2'000'000'000}, {2'000'000'000, -2'000'000'000},
-                          {2'000'000'000, 2'000'000'000}, {-2'000'000'000, 2'000'000'000}};
+    const Point huge[] = {{-2'000'000'000, -2'000'000'000},
+                          {2'000'000'000, -2'000'000'000},
+                          {2'000'000'000, 2'000'000'000},
+                          {-2'000'000'000, 2'000'000'000}};
     s.cv.Polygon(huge);
     EXPECT_EQ(test::Having(s.bm, kBlue).size(), 16u * 12u); // all inside, no outline visible
-    s.cv.GetPen().width = 1'000'000;                           // drawn at the widest allowed
+    s.cv.GetPen().width = 1'000'000;                        // drawn at the widest allowed
     s.cv.MoveTo(8, -1'000'000'000);
     s.cv.LineTo(8, 1'000'000'000);
     EXPECT_EQ(test::Having(s.bm, kRed).size(), 16u * 12u);
@@ -220,8 +224,8 @@ TEST(CanvasShapes, OriginAndClipApplyToEveryShape) {
     s.cv.SetOrigin({2, 1});
     s.cv.SetClipRect({0, 0, 3, 10});
     s.cv.Rectangle(0, 0, 5, 4);
-    EXPECT_EQ(PenBrushArt(s.bm), (Rows{"........", "..###...", "..#oo...", "..#oo...", "..###...",
-                                       "........"}));
+    EXPECT_EQ(PenBrushArt(s.bm),
+              (Rows{"........", "..###...", "..#oo...", "..#oo...", "..###...", "........"}));
     EXPECT_EQ(s.cv.Pixel(0, 0), kRed);
     s.cv.SetPixel(4, 0, Color::Black()); // outside the clip
     EXPECT_EQ(s.bm.Pixel(6, 1), kWhite);

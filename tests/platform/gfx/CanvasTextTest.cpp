@@ -21,7 +21,9 @@ Font Arial(int height, bool bold = false) {
     return f;
 }
 
-std::string Base(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+std::string Base(const std::string& path) {
+    return path.substr(path.find_last_of('/') + 1);
+}
 
 Rect Ink(const Bitmap& bm, Color background) {
     Rect r{bm.Width(), bm.Height(), 0, 0};
@@ -153,7 +155,8 @@ TEST(DrawText, AlignsLeftCentreRightAndCentresVertically) {
         {kTextCenter | kTextVCenter, (100 - ext.width) / 2, (30 - ext.height) / 2},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Ink(Drawn("Speichern", r, c.flags), kWhite), left.Translated(c.dx, c.dy)) << c.flags;
+        EXPECT_EQ(Ink(Drawn("Speichern", r, c.flags), kWhite), left.Translated(c.dx, c.dy))
+            << c.flags;
     EXPECT_GE(left.left, 10);
     EXPECT_GE(left.top, 5);
 }
@@ -177,7 +180,8 @@ TEST(DrawText, AmpersandUnderlinesTheNextLetterOnly) {
         EXPECT_GE(y, 12); // below the baseline
         row = std::min(row, y);
     }
-    for (int x = 0; x < dWidth; ++x) EXPECT_EQ(accel.Pixel(x, row), Color::Black()) << x;
+    for (int x = 0; x < dWidth; ++x)
+        EXPECT_EQ(accel.Pixel(x, row), Color::Black()) << x;
 }
 
 TEST(DrawText, DoubleAmpersandDrawsOneAndNoPrefixDrawsThemAll) {
@@ -191,7 +195,8 @@ TEST(DrawText, StaysInsideItsRectangle) {
     const Rect r{20, 10, 50, 22};
     const Bitmap bm = Drawn("Hintergrund ändern", r, kTextCenter | kTextVCenter);
     ASSERT_FALSE(Changed(bm, kWhite).empty());
-    for (auto [x, y] : Changed(bm, kWhite)) EXPECT_TRUE(r.Contains({x, y})) << x << "," << y;
+    for (auto [x, y] : Changed(bm, kWhite))
+        EXPECT_TRUE(r.Contains({x, y})) << x << "," << y;
 }
 
 TEST(DrawText, UnderlinedFontUnderlinesTheWholeRun) {
@@ -205,7 +210,8 @@ TEST(DrawText, UnderlinedFontUnderlinesTheWholeRun) {
     bool found = false;
     for (int y = 12; y < 15 && !found; ++y) {
         bool full = true;
-        for (int x = 2; x < 2 + w; ++x) full = full && bm.Pixel(x, y) == Color::Black();
+        for (int x = 2; x < 2 + w; ++x)
+            full = full && bm.Pixel(x, y) == Color::Black();
         found = full;
     }
     EXPECT_TRUE(found);
@@ -217,9 +223,9 @@ TEST(Utf8, MalformedBytesBecomeReplacementCharacters) {
         std::u32string want;
     } cases[] = {
         {"Lösung", U"Lösung"},
-        {"\xC3", U"\uFFFD"},                  // cut short
-        {"a\x80z", U"a\uFFFDz"},              // stray continuation
-        {"\xC0\xAF", U"\uFFFD\uFFFD"},        // overlong
+        {"\xC3", U"\uFFFD"},                     // cut short
+        {"a\x80z", U"a\uFFFDz"},                 // stray continuation
+        {"\xC0\xAF", U"\uFFFD\uFFFD"},           // overlong
         {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"}, // surrogate
         {"\xF0\x9F\x98\x80", U"\U0001F600"},
     };

@@ -15,11 +15,14 @@ using test::PixelSet;
 // The honeycomb cell standing on a corner, its s x s square at (X, Y).
 std::array<Point, 8> HexPoints(int s, int X, int Y) {
     const int h = s / 2, q = s / 4;
-    return {Point{X, Y + q - 1}, {X + h - 1, Y},         {X + h, Y},         {X + s - 1, Y + q - 1},
-            {X + s - 1, Y + s - q}, {X + h, Y + s - 1}, {X + h - 1, Y + s - 1}, {X, Y + s - q}};
+    return {Point{X, Y + q - 1},    {X + h - 1, Y},         {X + h, Y},
+            {X + s - 1, Y + q - 1}, {X + s - 1, Y + s - q}, {X + h, Y + s - 1},
+            {X + h - 1, Y + s - 1}, {X, Y + s - q}};
 }
 
-int RoundDiv(int a, int b) { return (2 * a + b) / (2 * b); } // a, b >= 0; no halves here
+int RoundDiv(int a, int b) {
+    return (2 * a + b) / (2 * b);
+} // a, b >= 0; no halves here
 
 struct Columns {
     std::vector<int> top, bottom;
@@ -44,7 +47,8 @@ PixelSet HexMask(int s, int X, int Y) {
     const Columns c = HexColumns(s);
     PixelSet px;
     for (int x = 0; x < s; ++x)
-        for (int y = c.top[x]; y <= c.bottom[x]; ++y) px.insert({X + x, Y + y});
+        for (int y = c.top[x]; y <= c.bottom[x]; ++y)
+            px.insert({X + x, Y + y});
     return px;
 }
 
@@ -137,10 +141,12 @@ TEST_P(HexagonPolygon, StaggeredCellsTileWithoutOverlapOrGap) {
             Canvas cv(bm);
             cv.GetPen().color = cv.GetBrush().color = Color::Black();
             cv.Polygon(HexPoints(s, k * s + ((r & 1) ? h : 0), r * p));
-            for (auto [x, y] : Changed(bm, Color::White())) ++hits[std::size_t(y) * w + x];
+            for (auto [x, y] : Changed(bm, Color::White()))
+                ++hits[std::size_t(y) * w + x];
         }
     for (int y = 0; y < ht; ++y)
-        for (int x = 0; x < w; ++x) ASSERT_EQ(hits[std::size_t(y) * w + x], 1) << x << "," << y;
+        for (int x = 0; x < w; ++x)
+            ASSERT_EQ(hits[std::size_t(y) * w + x], 1) << x << "," << y;
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, HexagonPolygon,

@@ -32,13 +32,15 @@ inline PixelSet Having(const Bitmap& bm, Color c) {
 // A row of the picture as characters: '.' for `background`, '#' otherwise.
 inline std::string RowArt(const Bitmap& bm, int y, Color background) {
     std::string s;
-    for (int x = 0; x < bm.Width(); ++x) s += bm.Pixel(x, y) == background ? '.' : '#';
+    for (int x = 0; x < bm.Width(); ++x)
+        s += bm.Pixel(x, y) == background ? '.' : '#';
     return s;
 }
 
 inline std::vector<std::string> Art(const Bitmap& bm, Color background) {
     std::vector<std::string> rows;
-    for (int y = 0; y < bm.Height(); ++y) rows.push_back(RowArt(bm, y, background));
+    for (int y = 0; y < bm.Height(); ++y)
+        rows.push_back(RowArt(bm, y, background));
     return rows;
 }
 
