@@ -24,6 +24,13 @@ i64 FloorDiv(i64 a, i64 b) { // b > 0
     return q;
 }
 
+// floor(a / b) for b > 0, where the quotient fits 64 bits.
+i64 FloorDiv128(__int128 a, i64 b) {
+    __int128 q = a / b;
+    if (a % b != 0 && a < 0) --q;
+    return i64(q);
+}
+
 // ceil(a / b) for b > 0; the quotient of a polygon edge always fits 64 bits.
 i64 CeilDiv128(__int128 a, i64 b) {
     __int128 q = a / b;
@@ -57,9 +64,11 @@ void ForEachLinePixel(Point a, Point b, i64 rangeLo, i64 rangeHi, Visit&& visit)
     }
     const i64 minorDelta = xMajor ? dy : dx;
     const i64 minorStart = xMajor ? a.y : a.x;
+    const bool wide = n >= (i64(1) << 30); // 2 * i * delta could pass 64 bits
     for (i64 i = lo; i < hi; ++i) {
         const i64 major = start + step * i;
-        const i64 minor = minorStart + FloorDiv(2 * i * minorDelta + n, 2 * n);
+        const i64 minor = minorStart + (wide ? FloorDiv128(__int128(2 * i) * minorDelta + n, 2 * n)
+                                             : FloorDiv(2 * i * minorDelta + n, 2 * n));
         if (xMajor)
             visit(major, minor, i);
         else

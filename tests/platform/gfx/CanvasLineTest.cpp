@@ -68,6 +68,12 @@ TEST(CanvasLine, HugeLineIsClippedWithoutWalkingItsLength) {
     cv.LineTo(2'000'000'000, 2);
     EXPECT_EQ(Art(bm, kWhite)[2], "########");
     EXPECT_EQ(Changed(bm, kWhite).size(), 8u);
+    // A diagonal through the whole int range still finds its pixels.
+    Bitmap diag(6, 6);
+    Canvas cd(diag);
+    cd.MoveTo(-2'000'000'000, -2'000'000'000);
+    cd.LineTo(2'000'000'000, 2'000'000'000);
+    EXPECT_EQ(Changed(diag, kWhite), (PixelSet{{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}));
 }
 
 // The window frame's bevel: one ring after another, each line stopping one
