@@ -22,6 +22,7 @@ namespace {
 constexpr std::size_t kMaxGlyphs = 8192;
 constexpr int kMinHeight = 1;
 constexpr int kMaxHeight = 512;
+constexpr const char* kFallbackFamily = "DejaVu Sans";
 
 std::string Lower(std::string_view s) {
     std::string out(s);
@@ -35,12 +36,12 @@ std::vector<std::string> Candidates(const std::string& name) {
     const std::string n = Lower(name);
     if (n == "arial" || n == "ms sans serif" || n == "microsoft sans serif" || n == "helvetica" ||
         n == "tahoma" || n == "ms shell dlg" || n == "ms shell dlg 2")
-        return {"Liberation Sans", "DejaVu Sans"};
+        return {"Liberation Sans", kFallbackFamily};
     if (n == "times new roman" || n == "times")
         return {"Liberation Serif", "DejaVu Serif", "DejaVu Sans"};
     if (n == "courier new" || n == "courier")
         return {"Liberation Mono", "DejaVu Sans Mono", "DejaVu Sans"};
-    return {name, "Liberation Sans", "DejaVu Sans"};
+    return {name, "Liberation Sans", kFallbackFamily};
 }
 
 int Scale(long fontUnits, int height, int unitsPerEm) {
@@ -244,12 +245,25 @@ struct GlyphCache::Impl {
         if (it != glyphs.end()) return it->second;
         if (glyphs.size() >= kMaxGlyphs) glyphs.clear();
         Glyph g;
-        FT_Face f = r.face;
+        // A letter the font lacks is taken from the fallback family if it has it.
+        const Resolved* use = &r;
+        FT_UInt index = FT_Get_Char_Index(r.face, FT_ULong(cp));
+        if (index == 0 && cp >= 0x20) {
+            Font other = font;
+            other.name = kFallbackFamily;
+            const Resolved& alt = Resolve(other);
+            const FT_UInt altIndex = alt.face ? FT_Get_Char_Index(alt.face, FT_ULong(cp)) : 0;
+            if (altIndex != 0) {
+                use = &alt;
+                index = altIndex;
+            }
+        }
+        FT_Face f = use->face;
         if (FT_Set_Pixel_Sizes(f, 0, FT_UInt(h)) == 0 &&
-            FT_Load_Glyph(f, FT_Get_Char_Index(f, FT_ULong(cp)), FT_LOAD_DEFAULT) == 0) {
+            FT_Load_Glyph(f, index, FT_LOAD_DEFAULT) == 0) {
             FT_GlyphSlot slot = f->glyph;
-            if (r.embolden) FT_GlyphSlot_Embolden(slot);
-            if (r.oblique) FT_GlyphSlot_Oblique(slot);
+            if (use->embolden) FT_GlyphSlot_Embolden(slot);
+            if (use->oblique) FT_GlyphSlot_Oblique(slot);
             g.advance = int((slot->advance.x + 32) >> 6);
             if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) == 0 &&
                 slot->bitmap.pixel_mode == FT_PIXEL_MODE_GRAY) {

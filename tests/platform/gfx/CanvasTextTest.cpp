@@ -98,6 +98,23 @@ TEST(TextOut, InkStaysInTheCellAndBlendsTowardsTheTextColour) {
     EXPECT_LT(Ink(oe, kWhite).top, Ink(o, kWhite).top);
 }
 
+TEST(TextOut, LettersMissingFromTheFontComeFromTheFallback) {
+    // U+2693 (anchor) is not in Liberation Sans but is in DejaVu Sans.
+    Bitmap bm(40, 20);
+    Canvas cv(bm);
+    cv.SetFont(Arial(13));
+    const std::string anchor = "\u2693";
+    const std::string missing = "\U000F0000"; // private use: in neither font
+    EXPECT_NE(cv.TextWidth(anchor), cv.TextWidth(missing));
+    cv.TextOut(0, 0, anchor);
+    Bitmap box(40, 20);
+    Canvas cb(box);
+    cb.SetFont(Arial(13));
+    cb.TextOut(0, 0, missing);
+    EXPECT_NE(bm, box);
+    EXPECT_FALSE(Changed(bm, kWhite).empty());
+}
+
 TEST(TextOut, OpaqueSolidBrushFillsExactlyTheTextCell) {
     Bitmap bm(60, 24);
     Canvas cv(bm);
