@@ -245,6 +245,7 @@ void Control::FontChanged() { Invalidate(); }
 void Control::ColorChanged() { Invalidate(); }
 void Control::VisibleChanged() {}
 bool Control::DialogChar(Key) { return false; }
+bool Control::PaintsEveryPixel() const { return IsWindowed() && !(style_ & kStyleOpaque); }
 
 void Control::PaintAt(gfx::Bitmap& buffer, gfx::Point origin, gfx::Rect clip) {
     const gfx::Rect area = ClientRect().Translated(origin.x, origin.y).Intersected(clip);

@@ -141,6 +141,9 @@ protected:
     virtual void VisibleChanged();
     // An accelerator key pressed on the form; true when consumed.
     virtual bool DialogChar(Key key);
+    // True when Paint() sets every pixel of the control (what lies below
+    // need not be drawn first).
+    virtual bool PaintsEveryPixel() const;
 
 private:
     friend class WinControl;

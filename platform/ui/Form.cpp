@@ -199,8 +199,15 @@ void Form::PaintRect(gfx::Rect r) {
     c.SetOrigin({0, 0});
     c.SetClipRect(r);
     c.SetFont(Font());
-    c.GetBrush() = gfx::Brush{Color(), gfx::BrushStyle::Solid};
-    c.FillRect(ClientRect());
+    // No background under a control that covers the whole area anyway.
+    bool covered = false;
+    for (Control* child : Controls())
+        covered = covered || (child->Visible() && child->BoundsRect().Intersected(r) == r &&
+                              child->PaintsEveryPixel());
+    if (!covered) {
+        c.GetBrush() = gfx::Brush{Color(), gfx::BrushStyle::Solid};
+        c.FillRect(ClientRect());
+    }
     Paint(c);
     c.SetOrigin({0, 0});
     c.SetClipRect(ClientRect());

@@ -74,6 +74,13 @@ void Image::SetTransparentColor(gfx::Color c) {
     Invalidate();
 }
 
+bool Image::PaintsEveryPixel() const {
+    if (picture_.IsEmpty() || transparent_ || Width() == 0 || Height() == 0) return false;
+    if (stretch_) return true;
+    if (center_) return picture_.Width() >= Width() && picture_.Height() >= Height();
+    return picture_.Width() >= Width() && picture_.Height() >= Height();
+}
+
 void Image::Paint(gfx::Canvas& canvas) {
     if (picture_.IsEmpty()) return;
     if (stretch_ && (picture_.Width() != Width() || picture_.Height() != Height())) {

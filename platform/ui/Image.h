@@ -43,6 +43,7 @@ public:
 
 protected:
     void Paint(gfx::Canvas& canvas) override;
+    bool PaintsEveryPixel() const override;
 
 private:
     void PictureChanged();

@@ -31,6 +31,7 @@ public:
 
 protected:
     void Paint(gfx::Canvas& canvas) override;
+    bool PaintsEveryPixel() const override { return !transparent_; }
     void TextChanged() override;
     void FontChanged() override;
     void Loaded() override;

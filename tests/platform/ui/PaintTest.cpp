@@ -147,6 +147,24 @@ TEST_F(Paint, FormPaintHandlerDrawsBelowTheControls) {
     EXPECT_EQ(At(50, 50), kBack);
 }
 
+TEST_F(Paint, CoveringPictureSkipsNothingVisibleAndPaintHandlerStillRuns) {
+    int paints = 0;
+    form.OnPaint = [&] { ++paints; };
+    auto* back = form.Make<ui::Image>();
+    back->SetBounds(0, 0, 200, 150);
+    back->SetPicture(gfx::Bitmap(200, 150, gfx::PixelFormat::Bgr24, kGreen));
+    auto* a = form.Make<LoggedGraphic>("a", log, kRed);
+    a->SetBounds(20, 20, 10, 10);
+    EXPECT_EQ(At(5, 5), kGreen);
+    EXPECT_EQ(At(25, 25), kRed);
+    a->SetLeft(100); // the uncovered place shows the picture again, not stale red
+    EXPECT_EQ(At(25, 25), kGreen);
+    EXPECT_GE(paints, 2);
+    back->SetTransparent(true);
+    back->SetTransparentColor(kGreen);
+    EXPECT_EQ(At(5, 5), kBack);
+}
+
 TEST_F(Paint, ImageKeyColourStretchAndAutoSize) {
     gfx::Bitmap pic(4, 2, gfx::PixelFormat::Bgr24, kRed);
     pic.SetPixel(0, 0, kGreen); // the key
