@@ -282,6 +282,37 @@ TEST_F(PlayerWindow, NewLoadResetsTheRunningGame) {
     EXPECT_EQ(f1->Spiel().Placed(), 1);
 }
 
+TEST_F(PlayerWindow, FrameMovesMinimisesAndShowsTheAboutPicture) {
+    host.MouseDown(*f1, 200, 20, ui::MouseButton::Right);
+    host.MouseUp(*f1, 200, 20, ui::MouseButton::Right);
+    EXPECT_EQ(host.SystemMoves(), 0);
+    host.MouseDown(*f1, 200, 20);
+    EXPECT_EQ(host.SystemMoves(), 1);
+    EXPECT_EQ(host.LastSystemMove(), f1);
+    host.MouseUp(*f1, 200, 20);
+
+    host.MouseMove(*f1, 100, 150);
+    host.MouseMove(*f1, 20, 20);
+    EXPECT_TRUE(f1->Panel2->Visible());
+    EXPECT_EQ(f1->Panel2->BoundsRect(), gfx::Rect::FromXywh(8, 8, 157, 46));
+    host.MouseMove(*f1, 100, 30); // still on the about picture
+    EXPECT_TRUE(f1->Panel2->Visible());
+    host.MouseMove(*f1, 100, 150);
+    EXPECT_FALSE(f1->Panel2->Visible());
+
+    Click(*f1->mini);
+    EXPECT_TRUE(host.Minimized());
+
+    // The side window is dragged by its title and its icon.
+    Load(Puzzle(40, {{2, 3}, {5}}, false, true));
+    Click(*f1->LSG);
+    host.MouseDown(*f2, 20, 20);
+    host.MouseUp(*f2, 20, 20);
+    host.MouseDown(*f2, 150, 20);
+    EXPECT_EQ(host.SystemMoves(), 3);
+    EXPECT_EQ(host.LastSystemMove(), f2);
+}
+
 TEST_F(PlayerWindow, ClosingThePlayerEndsTheProgram) {
     Click(*f1->aus);
     EXPECT_TRUE(ui::App().Terminated());
