@@ -52,9 +52,15 @@ enum TextFlags : unsigned {
 //
 // The pen mode applies to everything the pen draws and to the brush inside
 // Rectangle, RoundRect, Ellipse and Polygon; FillRect, FrameRect, FloodFill,
-// SetPixel, text and the bitmap copies always write plainly. Dot and dash
-// styles apply to 1-pixel pens only (wider pens draw solid); their pattern
-// restarts at MoveTo and at each figure and runs on across LineTo calls.
+// SetPixel, text and the bitmap copies always write plainly.
+//
+// Dot (1 on, 1 off) and dash (6 on, 2 off) apply to 1-pixel pens on lines,
+// rectangles and polygons; wider pens and the outlines of RoundRect and
+// Ellipse draw solid. The pattern is anchored to the bitmap, not to the
+// line's start: a pixel is on by its coordinate along the line's major
+// axis, so a piece of a line drawn again later matches the line it repeats.
+// RoundRect and Ellipse outlines lie inside the shape, as wide as the pen;
+// pens wider than 256 pixels draw 256 wide.
 class Canvas {
   public:
     explicit Canvas(Bitmap& target);

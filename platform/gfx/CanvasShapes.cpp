@@ -18,6 +18,8 @@ using i128 = __int128;
 // Shapes larger than this are not drawn: their corner arithmetic would
 // overflow, and no picture comes near it.
 constexpr int kMaxShapeSide = 1 << 20;
+// Wider outlines are drawn at this width (as lines are).
+constexpr int kMaxShapePen = 256;
 
 struct Extent {
     int left = 0, right = -1; // inclusive; empty when right < left
@@ -89,7 +91,7 @@ void Canvas::RoundShape(Rect box, int ew, int eh) {
     if (y0 >= y1) return;
     const bool fill = brush_.style == BrushStyle::Solid;
     // The outline is a band `w` pixels wide along the inside of the shape.
-    const int w = pen ? std::max(pen_.width, 1) : 0;
+    const int w = pen ? std::clamp(pen_.width, 1, kMaxShapePen) : 0;
     std::vector<Extent> rows;
     rows.reserve(std::size_t(y1 - y0 + 2 * w));
     for (int y = y0 - w; y < y1 + w; ++y)

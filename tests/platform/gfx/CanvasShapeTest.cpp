@@ -114,6 +114,17 @@ TEST(CanvasRoundRect, ZeroCornersMakeARectangle) {
     EXPECT_EQ(a.bm, b.bm);
 }
 
+TEST(CanvasRoundRect, WidePenDrawsABandInsideTheShape) {
+    ShapeCanvas s(8, 7);
+    s.cv.GetPen().width = 2;
+    s.cv.RoundRect(0, 0, 8, 7, 0, 0);
+    EXPECT_EQ(PenBrushArt(s.bm), (Rows{"########", "########", "##oooo##", "##oooo##", "##oooo##",
+                                       "########", "########"}));
+    s.cv.GetPen().width = 2'000'000'000; // all outline, and quickly
+    s.cv.Ellipse(0, 0, 8, 7);
+    EXPECT_TRUE(test::Having(s.bm, kBlue).empty());
+}
+
 TEST(CanvasEllipse, StaysInsideItsBoxTouchingEachSideSymmetrically) {
     for (Rect box : {Rect{1, 1, 12, 8}, Rect{0, 0, 10, 10}, Rect{2, 0, 5, 13}, Rect{0, 0, 1, 1}}) {
         ShapeCanvas s(14, 14);
