@@ -62,7 +62,7 @@ enum TextFlags : unsigned {
 // RoundRect and Ellipse outlines lie inside the shape, as wide as the pen;
 // pens wider than 256 pixels draw 256 wide.
 class Canvas {
-  public:
+public:
     explicit Canvas(Bitmap& target);
 
     Bitmap& Target() { return *target_; }
@@ -144,7 +144,7 @@ class Canvas {
     // (and "&&" draws one '&') unless kTextNoPrefix is given.
     void DrawText(Rect r, std::string_view utf8, unsigned flags);
 
-  private:
+private:
     // Helpers work in bitmap coordinates, already translated by the origin.
     Rect DeviceClip() const;
     bool FillsGaps() const { return opaqueBackground_ && brush_.style == BrushStyle::Solid; }

@@ -8,7 +8,7 @@ namespace gfx {
 // scope and puts the old clip back afterwards. Converts to false when
 // nothing is left to draw.
 class ClipScope {
-  public:
+public:
     ClipScope(Canvas& canvas, Rect r) : canvas_(canvas), saved_(canvas.Save()) {
         canvas_.SetClipRect(r.Intersected(canvas_.ClipRect()));
         visible_ = !canvas_.ClipRect().IsEmpty();
@@ -19,7 +19,7 @@ class ClipScope {
 
     explicit operator bool() const { return visible_; }
 
-  private:
+private:
     Canvas& canvas_;
     Canvas::State saved_;
     bool visible_ = false;

@@ -7,13 +7,13 @@ namespace gfx {
 // An RGB colour, written 0xRRGGBB as in the programs. Converts to the
 // toolkit's integer order 0x00BBGGRR only where a program stores that order.
 class Color {
-  public:
+public:
     constexpr Color() = default;
     constexpr Color(std::uint8_t r, std::uint8_t g, std::uint8_t b) : r_(r), g_(g), b_(b) {}
 
     static constexpr Color FromRgb(std::uint32_t rrggbb) {
-        return Color(static_cast<std::uint8_t>(rrggbb >> 16),
-                     static_cast<std::uint8_t>(rrggbb >> 8), static_cast<std::uint8_t>(rrggbb));
+        return Color(static_cast<std::uint8_t>(rrggbb >> 16), static_cast<std::uint8_t>(rrggbb >> 8),
+                     static_cast<std::uint8_t>(rrggbb));
     }
     static constexpr Color FromBgr(std::uint32_t bbggrr) {
         return Color(static_cast<std::uint8_t>(bbggrr), static_cast<std::uint8_t>(bbggrr >> 8),
@@ -43,7 +43,7 @@ class Color {
     static constexpr Color GrayText() { return FromRgb(0x6D6D6D); }
     static constexpr Color WindowText() { return FromRgb(0x000000); }
 
-  private:
+private:
     std::uint8_t r_ = 0, g_ = 0, b_ = 0;
 };
 

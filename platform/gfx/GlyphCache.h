@@ -16,7 +16,7 @@ namespace gfx {
 // name that are not installed here map to metric-compatible ones
 // ("Arial", "MS Sans Serif" -> Liberation Sans), else to DejaVu Sans.
 class GlyphCache {
-  public:
+public:
     struct Glyph {
         int left = 0; // from the pen position to the first column
         int top = 0;  // from the baseline up to the first row
@@ -53,7 +53,7 @@ class GlyphCache {
     GlyphCache(const GlyphCache&) = delete;
     GlyphCache& operator=(const GlyphCache&) = delete;
 
-  private:
+private:
     GlyphCache();
     struct Impl;
     std::unique_ptr<Impl> impl_;
