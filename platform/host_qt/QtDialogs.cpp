@@ -1,8 +1,7 @@
 #include "platform/host_qt/QtDialogs.h"
 
-#include "platform/codecs/Bmp.h"
-#include "platform/base/FileIo.h"
-#include "platform/gfx/Resample.h"
+#include "platform/codecs/OpenPictureFilter.h"
+#include "platform/codecs/PictureRegistry.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
@@ -15,18 +14,11 @@
 
 #include <cctype>
 
-#if __has_include("platform/codecs/PictureRegistry.h") && defined(SUITE_HAVE_PICTURE_REGISTRY)
-#include "platform/codecs/PictureRegistry.h"
-#define SUITE_PREVIEW_BY_REGISTRY 1
-#endif
-
 namespace host_qt {
 
 namespace {
 
 constexpr int kPreviewSide = 200;
-// A preview never reads more than this; larger files show no preview.
-constexpr std::uint64_t kPreviewMaxBytes = 256ull << 20;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -48,22 +40,9 @@ std::string CaseFreeGlob(const std::string& pattern) {
 
 // The highlighted file fitted into the pane by our own readers.
 std::optional<gfx::Bitmap> PreviewPicture(const std::string& path) {
-#ifdef SUITE_PREVIEW_BY_REGISTRY
     auto fitted = codecs::LoadPicturePreview(path, kPreviewSide, kPreviewSide);
-    if (!fitted.ok()) return std::nullopt;
+    if (!fitted.ok() || fitted->IsEmpty()) return std::nullopt;
     return std::move(fitted).value();
-#else
-    auto bytes = base::ReadFile(path, kPreviewMaxBytes);
-    if (!bytes.ok()) return std::nullopt;
-    auto bmp = codecs::ReadBmp(*bytes);
-    if (!bmp.ok() || bmp->bitmap.IsEmpty()) return std::nullopt;
-    const gfx::Bitmap& pic = bmp->bitmap;
-    const int w = pic.Width(), h = pic.Height();
-    if (w <= kPreviewSide && h <= kPreviewSide) return pic.ToBgr24();
-    const int fw = w >= h ? kPreviewSide : std::max(1, static_cast<int>(1LL * w * kPreviewSide / h));
-    const int fh = h > w ? kPreviewSide : std::max(1, static_cast<int>(1LL * h * kPreviewSide / w));
-    return gfx::Halftone(pic, fw, fh);
-#endif
 }
 
 QPixmap ToPixmap(const gfx::Bitmap& b) {
@@ -150,7 +129,10 @@ std::optional<ui::FileDialogAnswer> RunFileDialog(const ui::FileDialogRequest& r
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (!r.title.empty()) dialog.setWindowTitle(Q(r.title));
     if (!r.defaultExt.empty()) dialog.setDefaultSuffix(Q(r.defaultExt));
-    const QStringList filters = NameFilters(r.filter);
+    const bool picture = r.kind == ui::FileDialogKind::OpenPicture;
+    // Without a filter of its own the picture dialog offers every picture format.
+    const QStringList filters = NameFilters(
+        picture && r.filter.empty() ? std::string(codecs::kOpenPictureFilter) : r.filter);
     if (!filters.isEmpty()) {
         dialog.setNameFilters(filters);
         const int index = std::clamp(r.filterIndex, 1, static_cast<int>(filters.size())) - 1;
@@ -160,7 +142,7 @@ std::optional<ui::FileDialogAnswer> RunFileDialog(const ui::FileDialogRequest& r
         dialog.setDirectory(Q(r.initialDir));
     if (!r.fileName.empty()) dialog.selectFile(Q(r.fileName));
     dialog.setSizeGripEnabled(true);
-    if (r.kind == ui::FileDialogKind::OpenPicture) AddPreviewPane(dialog);
+    if (picture) AddPreviewPane(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     ui::FileDialogAnswer answer;
     answer.fileName = dialog.selectedFiles().front().toStdString();

@@ -1,15 +1,27 @@
 #include "DemoForm.h"
 
+#include "platform/codecs/Bmp.h"
+
 #include "platform/host_qt/QtDialogs.h"
 #include "platform/host_qt/QtHost.h"
 #include "platform/host_qt/QtKeys.h"
 #include "platform/ui/Application.h"
 
 #include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
 #include <QImage>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
 
 namespace {
 
@@ -77,6 +89,95 @@ TEST(QtHostClock, SleepAndTimersUseTheOneClock) {
     while (form->ticks < 3 && ui::App().Now() - start < 5000) ui::App().ProcessMessages();
     EXPECT_EQ(form->ticks, 3);
     EXPECT_GE(ui::App().Now() - start, 60);
+}
+
+} // namespace
+
+namespace {
+
+// Runs `inspect` on the modal dialog once it is open; `inspect` answers it.
+void WhenDialogOpens(std::function<void(QWidget*)> inspect) {
+    QTimer::singleShot(50, [inspect] {
+        QWidget* modal = QApplication::activeModalWidget();
+        inspect(modal);
+        // A failed check must not leave the test waiting on an open dialog.
+        if (modal && modal->isVisible()) modal->close();
+    });
+}
+
+class QtDialogs : public ::testing::Test {
+protected:
+    QtDialogs() : host(argc, argv) {}
+    int argc = 1;
+    char name[16] = "qt_host_test";
+    char* argv[2] = {name, nullptr};
+    host_qt::QtHost host;
+};
+
+TEST_F(QtDialogs, OpenPictureDialogPreviewsTheHighlightedFileWithOurReaders) {
+    const auto dir = std::filesystem::temp_directory_path() / "qt_preview_test";
+    std::filesystem::create_directories(dir);
+    const std::string bmp = (dir / "bild.BMP").string();
+    gfx::Bitmap pic(400, 100, gfx::PixelFormat::Bgr24, gfx::Color::FromRgb(0x2040C0));
+    const auto bytes = codecs::WriteBmp24(pic);
+    std::ofstream(bmp, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                               static_cast<std::streamsize>(bytes.size()));
+    bool inspected = false;
+    WhenDialogOpens([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        auto* pane = dialog->findChild<QLabel*>("preview");
+        ASSERT_NE(pane, nullptr);
+        emit dialog->currentChanged(QString::fromStdString(bmp));
+        const QPixmap shown = pane->pixmap();
+        EXPECT_EQ(shown.width(), 200); // fitted, aspect kept
+        EXPECT_EQ(shown.height(), 50);
+        EXPECT_EQ(shown.toImage().pixelColor(10, 10).rgb() & 0xFFFFFF, 0x2040C0u);
+        emit dialog->currentChanged(QString::fromStdString((dir / "fehlt.png").string()));
+        EXPECT_TRUE(pane->pixmap().isNull());
+        EXPECT_EQ(dialog->nameFilters().size(), 9);
+        inspected = true;
+        dialog->reject();
+    });
+    ui::FileDialogRequest r;
+    r.kind = ui::FileDialogKind::OpenPicture;
+    r.initialDir = dir.string();
+    r.options = ui::kOptFileMustExist;
+    EXPECT_FALSE(ui::App().ExecuteFileDialog(r).has_value());
+    EXPECT_TRUE(inspected);
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(QtDialogs, MessageBoxShowsTextCaptionAndIcon) {
+    WhenDialogOpens([](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text().toStdString(), "Fehler beim Laden");
+        EXPECT_EQ(box->windowTitle().toStdString(), "FEHLER");
+        EXPECT_EQ(box->icon(), QMessageBox::Critical);
+        box->button(QMessageBox::Ok)->click();
+    });
+    EXPECT_EQ(ui::App().MessageBox("Fehler beim Laden", "FEHLER", ui::MessageIcon::Error),
+              ui::MessageResult::Ok);
+}
+
+TEST_F(QtDialogs, ColourDialogPresetAndCustomSlots) {
+    WhenDialogOpens([](QWidget* modal) {
+        auto* dialog = qobject_cast<QColorDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->currentColor().rgb() & 0xFFFFFF, 0xE3EDD1u);
+        EXPECT_EQ(QColorDialog::customColor(0).rgb() & 0xFFFFFF, 0x123456u);
+        dialog->setCurrentColor(QColor(0x10, 0x20, 0x30));
+        dialog->accept();
+    });
+    ui::ColorDialogRequest r;
+    r.color = gfx::Color::FromRgb(0xE3EDD1);
+    r.customColors = {gfx::Color::FromRgb(0x123456)};
+    const auto answer = ui::App().ExecuteColorDialog(r);
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(answer->color, gfx::Color::FromRgb(0x102030));
+    ASSERT_FALSE(answer->customColors.empty());
+    EXPECT_EQ(answer->customColors[0], gfx::Color::FromRgb(0x123456));
 }
 
 } // namespace
