@@ -2,6 +2,7 @@
 
 #include "platform/base/ByteWriter.h"
 #include "platform/codecs/Bmp.h"
+#include "platform/gfx/Resample.h"
 #include "tools/make_pux/Zuschnitt.h"
 
 #include <zlib.h>
@@ -52,38 +53,17 @@ std::vector<std::uint8_t> Packen(std::span<const std::uint8_t> inhalt) {
 std::vector<std::uint8_t> PuxDateiBytes(const PuxEntwurf& e) { return Packen(PuxInhalt(e)); }
 
 gfx::Bitmap Einpassen(const gfx::Bitmap& bild, int breite, int hoehe) {
-    const gfx::Bitmap quelle = bild.ToBgr24();
     // The largest centred part with the target's aspect.
-    int sw = quelle.Width(), sh = quelle.Height();
+    int sw = bild.Width(), sh = bild.Height();
     if (static_cast<std::int64_t>(sw) * hoehe > static_cast<std::int64_t>(sh) * breite)
         sw = static_cast<int>(static_cast<std::int64_t>(sh) * breite / hoehe);
     else
         sh = static_cast<int>(static_cast<std::int64_t>(sw) * hoehe / breite);
     sw = std::max(sw, 1);
     sh = std::max(sh, 1);
-    const int sx = (quelle.Width() - sw) / 2, sy = (quelle.Height() - sh) / 2;
+    const int sx = (bild.Width() - sw) / 2, sy = (bild.Height() - sh) / 2;
     gfx::Bitmap out(breite, hoehe, gfx::PixelFormat::Bgr24);
-    for (int y = 0; y < hoehe; ++y) {
-        // Source rows and columns [a, b) under this target pixel; at least one.
-        const int ya = sy + static_cast<int>(static_cast<std::int64_t>(y) * sh / hoehe);
-        const int yb = std::max(ya + 1, sy + static_cast<int>(static_cast<std::int64_t>(y + 1) * sh / hoehe));
-        for (int x = 0; x < breite; ++x) {
-            const int xa = sx + static_cast<int>(static_cast<std::int64_t>(x) * sw / breite);
-            const int xb = std::max(xa + 1, sx + static_cast<int>(static_cast<std::int64_t>(x + 1) * sw / breite));
-            std::uint64_t s[3] = {0, 0, 0};
-            for (int yy = ya; yy < yb; ++yy) {
-                const std::uint8_t* p = quelle.Row(yy) + 3 * xa;
-                for (int xx = xa; xx < xb; ++xx, p += 3) {
-                    s[0] += p[0];
-                    s[1] += p[1];
-                    s[2] += p[2];
-                }
-            }
-            const std::uint64_t n = static_cast<std::uint64_t>(yb - ya) * (xb - xa);
-            std::uint8_t* d = out.Row(y) + 3 * x;
-            for (int i = 0; i < 3; ++i) d[i] = static_cast<std::uint8_t>((s[i] + n / 2) / n);
-        }
-    }
+    gfx::HalftoneScale(bild, gfx::Rect::FromXywh(sx, sy, sw, sh), out, out.Bounds());
     return out;
 }
 

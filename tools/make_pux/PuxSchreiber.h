@@ -34,7 +34,7 @@ std::vector<std::uint8_t> Packen(std::span<const std::uint8_t> inhalt);
 std::vector<std::uint8_t> PuxDateiBytes(const PuxEntwurf& e);
 
 // Centre-crops `bild` to the aspect of the target and scales it to
-// `breite` x `hoehe` by area averaging (or nearest pixel when enlarging).
+// `breite` x `hoehe` by area averaging.
 gfx::Bitmap Einpassen(const gfx::Bitmap& bild, int breite, int hoehe);
 
 } // namespace make_pux

@@ -1,10 +1,11 @@
 // make-pux IN OUT.pux COLS ROWS [--seed N] [--version TEXT] [--flags A B]
-// Cuts a picture into a tile puzzle. IN is a BMP file, or ":demo" for the
+// Cuts a picture into a tile puzzle. IN is a picture in any format the
+// builders read (by its extension), or ":demo" for the
 // landscape drawn by code. The bundled samples are made with
 //   make-pux :demo samples/sample.pux 4 3 --seed 1 --flags 1 0
 //   make-pux :demo samples/sample-gedreht.pux 6 4 --seed 2 --flags 1 1
 #include "platform/base/FileIo.h"
-#include "platform/codecs/Bmp.h"
+#include "platform/codecs/PictureRegistry.h"
 #include "tilbo/Geometrie.h"
 #include "tilbo/PuxLeser.h"
 #include "tools/make_pux/Beispielbild.h"
@@ -22,7 +23,8 @@ namespace {
 int Gebrauch() {
     std::fprintf(stderr,
                  "usage: make-pux IN OUT.pux COLS ROWS [--seed N] [--version TEXT] [--flags A B]\n"
-                 "  IN      BMP picture, or :demo for a landscape drawn by code\n"
+                 "  IN      picture (BMP, PNG, JPEG, GIF, TIFF, TGA, ...), or :demo for a\n"
+                 "          landscape drawn by code\n"
                  "  --flags solution-view and turning bytes (default 1 0)\n");
     return 2;
 }
@@ -71,17 +73,12 @@ int main(int argc, char** argv) {
     if (ein == ":demo") {
         bild = make_pux::Beispielbild(breite, hoehe);
     } else {
-        auto bytes = base::ReadFile(ein);
-        if (!bytes) {
-            std::fprintf(stderr, "make-pux: %s: %s\n", ein.c_str(), bytes.error().message.c_str());
+        auto geladen = codecs::LoadPicture(ein);
+        if (!geladen) {
+            std::fprintf(stderr, "make-pux: %s: %s\n", ein.c_str(), geladen.error().message.c_str());
             return 1;
         }
-        auto bmp = codecs::ReadBmp(*bytes);
-        if (!bmp) {
-            std::fprintf(stderr, "make-pux: %s: %s\n", ein.c_str(), bmp.error().message.c_str());
-            return 1;
-        }
-        bild = make_pux::Einpassen(bmp->bitmap, breite, hoehe);
+        bild = make_pux::Einpassen(*geladen, breite, hoehe);
     }
 
     make_pux::PuxEntwurf e = make_pux::Zerschneiden(
