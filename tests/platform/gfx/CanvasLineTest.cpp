@@ -76,6 +76,28 @@ TEST(CanvasLine, HugeLineIsClippedWithoutWalkingItsLength) {
     EXPECT_EQ(Changed(diag, kWhite), (PixelSet{{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}));
 }
 
+TEST(CanvasLine, ClipEdgesCutLinesExactlyInBothDirections) {
+    // Sweep the clip's edges across lines running either way, flat and steep.
+    for (int lo = 0; lo < 6; ++lo)
+        for (int hi = lo; hi < 9; ++hi)
+            for (bool backwards : {false, true})
+                for (bool steep : {false, true}) {
+                    Bitmap bm(9, 9);
+                    Canvas cv(bm);
+                    cv.SetClipRect(steep ? Rect{0, lo, 9, hi} : Rect{lo, 0, hi, 9});
+                    const int from = backwards ? 7 : 1, to = backwards ? 1 : 7;
+                    steep ? cv.MoveTo(4, from) : cv.MoveTo(from, 4);
+                    steep ? cv.LineTo(4, to) : cv.LineTo(to, 4);
+                    PixelSet want;
+                    for (int v = std::min(from, to); v <= std::max(from, to); ++v)
+                        if (v != to && v >= lo && v < hi)
+                            want.insert(steep ? std::pair{4, v} : std::pair{v, 4});
+                    ASSERT_EQ(Changed(bm, kWhite), want)
+                        << lo << ".." << hi << (backwards ? " backwards" : "")
+                        << (steep ? " steep" : "");
+                }
+}
+
 // The window frame's bevel: one ring after another, each line stopping one
 // pixel short, so corners go to the colour drawn last.
 void Bevel(Canvas& cv, int R, int B, int a, int width, Color p, Color q) {
