@@ -184,7 +184,9 @@ std::optional<gfx::Point> Puzzle::Ablageziel(gfx::Point teil, gfx::Point pos) co
     return gfx::Point{col, row};
 }
 
-void Puzzle::Ablegen(gfx::Point teil, gfx::Point zelle, std::optional<int> ausPlatz) {
+bool Puzzle::Ablegen(gfx::Point teil, gfx::Point zelle, std::optional<int> ausPlatz) {
+    if (zelle.x < 0 || zelle.y < 0 || zelle.x > xmax || zelle.y > ymax || Belegt(zelle.x, zelle.y))
+        return false;
     const Tl& t = Stueck(teil);
     brett[zelle.x][zelle.y][1] = t.z;
     brett[zelle.x][zelle.y][2] = t.s;
@@ -192,6 +194,7 @@ void Puzzle::Ablegen(gfx::Point teil, gfx::Point zelle, std::optional<int> ausPl
     ZeichneTransparent(brettbild, p.x, p.y, t.b, grundfarbe);
     if (ausPlatz && *ausPlatz >= 0 && *ausPlatz < static_cast<int>(plaetze.size()))
         plaetze[*ausPlatz] = kLeer;
+    return true;
 }
 
 std::optional<gfx::Point> Puzzle::Anfassen(int px, int py) const {
@@ -220,7 +223,8 @@ std::optional<gfx::Point> Puzzle::Anfassen(int px, int py) const {
     return P{c, r};
 }
 
-gfx::Point Puzzle::Abheben(gfx::Point zelle) {
+std::optional<gfx::Point> Puzzle::Abheben(gfx::Point zelle) {
+    if (!Belegt(zelle.x, zelle.y)) return std::nullopt;
     const gfx::Point ort = Ort(brett[zelle.x][zelle.y][2]);
     brett[zelle.x][zelle.y][1] = brett[zelle.x][zelle.y][2] = kLeer;
     const Tl& t = Stueck(ort);

@@ -90,13 +90,15 @@ public:
     std::optional<gfx::Point> Ablageziel(gfx::Point teil, gfx::Point pos) const;
     // Lays the piece into `zelle` (an accepted drop, or a piece flown back to
     // the cell it was lifted from). `ausPlatz` is the band slot it came from.
-    void Ablegen(gfx::Point teil, gfx::Point zelle, std::optional<int> ausPlatz);
+    // False, and nothing changes, if the cell is outside or occupied.
+    bool Ablegen(gfx::Point teil, gfx::Point zelle, std::optional<int> ausPlatz);
     // The cell whose piece a press at (x, y) on the board lifts: presses on a
     // neighbour's knob, or inside a socket that holds a neighbour's knob,
     // take that neighbour.
     std::optional<gfx::Point> Anfassen(int x, int y) const;
-    // Takes the piece of `zelle` off the board and wipes its footprint.
-    gfx::Point Abheben(gfx::Point zelle);
+    // Takes the piece of `zelle` off the board and wipes its footprint;
+    // the piece's place in `stuecke`, or nothing if the cell is empty.
+    std::optional<gfx::Point> Abheben(gfx::Point zelle);
     // Every cell holds its own piece.
     bool prf() const;
 

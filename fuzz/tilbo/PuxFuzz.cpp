@@ -19,7 +19,8 @@ void Spielen(tilbo::Puzzle& p) {
     }
     for (int y = 0; y < p.brettbild.Height(); y += 13)
         for (int x = 0; x < p.brettbild.Width(); x += 11)
-            if (auto zelle = p.Anfassen(x, y)) p.Ablegen(p.Abheben(*zelle), *zelle, std::nullopt);
+            if (auto zelle = p.Anfassen(x, y))
+                if (auto teil = p.Abheben(*zelle)) p.Ablegen(*teil, *zelle, std::nullopt);
     p.Untergrund(gfx::Color(1, 2, 3));
     (void)p.prf();
 }

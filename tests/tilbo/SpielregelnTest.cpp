@@ -46,7 +46,7 @@ protected:
     // Lays piece `teil` into cell `zelle` as a drop at its own position would.
     void Lege(Point teil, Point zelle) {
         ASSERT_EQ(p.Ablageziel(teil, p.BrettPosition(zelle, p.Stueck(teil))), zelle);
-        p.Ablegen(teil, zelle, std::nullopt);
+        ASSERT_TRUE(p.Ablegen(teil, zelle, std::nullopt));
     }
     void AlleDaheim() {
         for (int c = 0; c < 3; ++c)
@@ -161,6 +161,7 @@ TEST_F(Brett, LiftingWipesTheFootprintAndPuttingBackRestoresIt) {
     AlleDaheim();
     const gfx::Bitmap voll = p.brettbild;
     EXPECT_EQ(p.Abheben({1, 0}), (Point{1, 0}));
+    EXPECT_FALSE(p.Abheben({1, 0})) << "now empty";
     EXPECT_EQ(p.brett[1][0], (Drei{1 * 2 + 0, kLeer, kLeer}));
     const Tl& t = p.Stueck({1, 0});
     const Point o = p.BrettPosition({1, 0}, t);
@@ -174,7 +175,10 @@ TEST_F(Brett, LiftingWipesTheFootprintAndPuttingBackRestoresIt) {
         }
     EXPECT_GT(gewischt, 76 * 76 / 2);
     EXPECT_FALSE(p.prf());
-    p.Ablegen({1, 0}, {1, 0}, std::nullopt); // flown back to where it was lifted
+    EXPECT_FALSE(p.Ablegen({1, 0}, {0, 0}, std::nullopt)) << "occupied";
+    EXPECT_FALSE(p.Ablegen({1, 0}, {3, 0}, std::nullopt)) << "outside";
+    EXPECT_EQ(p.brett[1][0][2], kLeer);
+    EXPECT_TRUE(p.Ablegen({1, 0}, {1, 0}, std::nullopt)); // flown back to where it was lifted
     EXPECT_EQ(p.brettbild, voll);
     EXPECT_TRUE(p.prf());
 }
