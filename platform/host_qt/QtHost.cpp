@@ -43,6 +43,11 @@ QtHost::QtHost(int& argc, char** argv) {
         ui::App().RunDueTimers();
         AfterEvent();
     });
+    QObject::connect(app_.get(), &QGuiApplication::applicationStateChanged,
+                     [this](Qt::ApplicationState state) {
+                         ui::App().HostApplicationActive(state == Qt::ApplicationActive);
+                         AfterEvent();
+                     });
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
     ui::App().AttachHost(this);

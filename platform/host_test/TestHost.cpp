@@ -167,6 +167,14 @@ void TestHost::Activate(ui::Form& form, bool active) {
     Settle();
 }
 
+void TestHost::SetApplicationActive(bool active) {
+    if (!active)
+        for (ui::Form* f : ui::App().Forms())
+            if (f->Active()) f->HostActivated(false);
+    ui::App().HostApplicationActive(active);
+    Settle();
+}
+
 void TestHost::AnswerFileDialog(std::optional<std::string> path, int filterIndex) {
     if (path)
         fileAnswers_.push_back(ui::FileDialogAnswer{*path, filterIndex});
@@ -248,7 +256,8 @@ void TestHost::ShowWindow(ui::Form& form, bool visible) {
 
 void TestHost::ActivateWindow(ui::Form& form) {
     if (!IsShown(form)) return;
-    // Only one window is active: the one losing it hears first.
+    // Only one window is active: the one losing it hears first. The focus
+    // stays within the program, which does not count as deactivating it.
     for (ui::Form* other : ui::App().Forms())
         if (other != &form && other->Active()) other->HostActivated(false);
     form.HostActivated(true);

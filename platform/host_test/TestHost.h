@@ -62,6 +62,8 @@ public:
     // The window system's close button.
     void CloseWindow(ui::Form& form);
     void Activate(ui::Form& form, bool active);
+    // The user switched to another program (false) or back (true).
+    void SetApplicationActive(bool active);
     // Runs `action` when the clock reaches `atMs` inside a pump or Advance()
     // (for input that arrives while a handler waits in a loop).
     void At(std::int64_t atMs, std::function<void()> action);

@@ -105,6 +105,7 @@ void Application::Reset() {
     title_.clear();
     arguments_.clear();
     showMainForm_ = true;
+    active_ = false;
     terminated_ = false;
     running_ = false;
     depth_ = 0;
@@ -384,11 +385,20 @@ void Application::ReapForms() {
 }
 
 void Application::FormActivated(Form*, bool active) {
-    // The application is active while one of its forms is.
-    bool anyActive = false;
-    for (Form* f : forms_) anyActive = anyActive || f->Active();
-    if (active && anyActive && OnActivate) OnActivate();
-    if (!active && !anyActive && OnDeactivate) OnDeactivate();
+    // A window of ours got the focus: the program has it. Losing it is told
+    // by the host, since between two of our windows it passes through none.
+    if (active) HostApplicationActive(true);
+}
+
+void Application::HostApplicationActive(bool active) {
+    if (active == active_) return;
+    active_ = active;
+    if (active) {
+        if (OnActivate) OnActivate();
+    } else {
+        CancelHint();
+        if (OnDeactivate) OnDeactivate();
+    }
 }
 
 void Application::ControlGone(Control* c) {

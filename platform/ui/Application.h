@@ -112,6 +112,8 @@ public:
 
     std::string DocumentsFolder();
 
+    // Whether one of the program's windows has the focus.
+    bool IsActive() const { return active_; }
     std::function<void()> OnActivate;
     std::function<void()> OnDeactivate;
 
@@ -135,6 +137,9 @@ public:
     void NotePointer(gfx::Point screen) { cursorPos_ = screen; }
     void PointerOver(Control* over);
     void FormActivated(Form* f, bool active);
+    // The window system moved the focus to or away from the program (not
+    // between two of its windows).
+    void HostApplicationActive(bool active);
     void ControlGone(Control* c);
     int NestingDepth() const { return depth_; }
     // Current cursor for a control, with the override and hidden pointer applied.
@@ -157,6 +162,7 @@ private:
     std::vector<Form*> forms_;
     Form* mainForm_ = nullptr;
     bool showMainForm_ = true;
+    bool active_ = false;
     bool terminated_ = false;
     bool running_ = false;
     int depth_ = 0;

@@ -226,6 +226,25 @@ TEST_F(Dispatch, KeysDialogCharsAndDroppedFiles) {
     EXPECT_EQ(seen.back(), "drop /x/a.pux");
 }
 
+TEST_F(Dispatch, FocusMovingBetweenOwnWindowsDoesNotDeactivateTheProgram) {
+    ui_test::PlainForm about;
+    about.CompleteCreation();
+    std::vector<std::string> seen;
+    ui::App().OnDeactivate = [&] { seen.push_back("app off"); };
+    ui::App().OnActivate = [&] { seen.push_back("app on"); };
+    form.OnDeactivate = [&] { seen.push_back("form off"); };
+    about.OnActivate = [&] { seen.push_back("about on"); };
+    host.SetApplicationActive(false);
+    host.Activate(form, true);
+    about.Show(); // shown and activated
+    EXPECT_TRUE(about.Active());
+    EXPECT_FALSE(form.Active());
+    host.SetApplicationActive(false);
+    EXPECT_EQ(seen, (std::vector<std::string>{"form off", "app off", "app on", "form off",
+                                              "about on", "app off"}));
+    EXPECT_FALSE(about.Active());
+}
+
 TEST_F(Dispatch, TitleDragReleasesCaptureAndHandsOverTheWindow) {
     a->OnMouseDown = [&](MouseButton button, ui::ShiftState, int, int) {
         if (button == MouseButton::Left) form.StartSystemMove();
