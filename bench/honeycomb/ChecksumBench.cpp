@@ -39,6 +39,11 @@ void BM_ChecksumSliced(benchmark::State& state) {
     Run(state, [&](const auto& d) { return c.Sliced(d); });
 }
 
+// The call the .celx reader and writer make.
+void BM_CelxChecksum(benchmark::State& state) {
+    Run(state, [](const auto& d) { return honeycomb::checksum(d); });
+}
+
 void BM_ZlibCrc32(benchmark::State& state) {
     Run(state, [](const auto& d) {
         return crc32(crc32(0L, Z_NULL, 0), d.data(), static_cast<uInt>(d.size()));
@@ -49,4 +54,5 @@ void BM_ZlibCrc32(benchmark::State& state) {
 
 BENCHMARK(BM_ChecksumBytewise);
 BENCHMARK(BM_ChecksumSliced);
+BENCHMARK(BM_CelxChecksum);
 BENCHMARK(BM_ZlibCrc32);
