@@ -16,5 +16,7 @@ struct PictureEntry {
 // One table per folder below resources/.
 std::span<const PictureEntry> CommonPictures();
 std::span<const PictureEntry> StrapixPictures();
+std::span<const PictureEntry> CellixPictures();
+std::span<const PictureEntry> StrapixBuilderPictures();
 
 } // namespace resources

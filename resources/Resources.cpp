@@ -14,6 +14,10 @@ std::span<const PictureEntry> ProgramPictures(Program p) {
     switch (p) {
     case Program::Strapix:
         return StrapixPictures();
+    case Program::Cellix:
+        return CellixPictures();
+    case Program::StrapixBuilder:
+        return StrapixBuilderPictures();
     default:
         return {};
     }

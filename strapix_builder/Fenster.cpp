@@ -1,0 +1,18 @@
+#include "strapix_builder/Fenster.h"
+
+#include <algorithm>
+
+namespace strapix_builder {
+
+Fenster Fenster::For(gfx::Rect work) {
+    const int w = std::min(kBreite, work.Width());
+    const int h = std::min(kHoehe, work.Height());
+    Fenster f;
+    f.rect = gfx::Rect::FromXywh(work.left + (work.Width() - w) / 2,
+                                 work.top + (work.Height() - h) / 2, w, h);
+    f.Flaeche = h - kTitelHoehe - 70;
+    f.x0 = w - kKnopfBreite - 35;
+    return f;
+}
+
+} // namespace strapix_builder

@@ -1,0 +1,14 @@
+#include "strapix_builder/Program.h"
+
+#include "common/Startup.h"
+#include "resources/Resources.h"
+#include "strapix_builder/TForm1.h"
+
+namespace strapix_builder {
+
+TForm1* Start() {
+    resources::SetProgram(resources::Program::StrapixBuilder);
+    return common::StartSingleWindow<TForm1>(common::kTitleStrapixBuilder);
+}
+
+} // namespace strapix_builder

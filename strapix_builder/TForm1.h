@@ -1,0 +1,163 @@
+#pragma once
+
+#include "bar_puzzle/BarLayout.h"
+#include "bar_puzzle/ClockRandom.h"
+#include "bar_puzzle/Einpassung.h"
+#include "bar_puzzle/GridFit.h"
+#include "common/TCheck.h"
+#include "common/TPictBtn.h"
+#include "platform/ui/Ui.h"
+#include "strapix_builder/Zuschnitt.h"
+
+#include <memory>
+#include <string_view>
+
+namespace strapix_builder {
+
+// Who asked for a (re)load: the "Bild laden" button (a new file), the trim
+// button (the trimmed picture) or the window (ESC left the trim dialog).
+enum class LadenSender { Laden, Schneiden, Fenster };
+
+// The bar builder's window: picture intake with mask and trimming, the grid
+// unit, generating and editing the bars, and saving. It owns every picture
+// and the document for as long as it lives.
+class TForm1 : public ui::Form {
+  public:
+    TForm1();
+    ~TForm1() override;
+
+    // --- controls, in creation order ---
+    ui::Image* hig;
+    ui::Label* Label1;
+    ui::Image* Image1;
+    ui::Label* Label4;
+    ui::Image* anzeige;
+    ui::Label* Labelg;
+    ui::Image* pf;
+    ui::Label* Labelo;
+    ui::Label* Labelu;
+    ui::Label* Label6;
+    ui::Label* Label7;
+    ui::Label* Label5;
+    ui::Label* Label8;
+    ui::Label* Label9;
+    common::TCheck* Check1;
+    common::TCheck* Check2;
+    common::TCheck* Check4;
+    common::TCheck* Check5;
+    common::TCheck* Check3;
+    common::TCheck* Check6;
+    common::TCheck* Check7;
+    ui::Label* Label2;
+    ui::Label* Label3;
+    ui::Label* status;
+    ui::Panel* Panel1;
+    ui::Image* Bild;
+    common::TPictBtn* Laden;
+    common::TPictBtn* farbb;
+    common::TPictBtn* pfnl;
+    common::TPictBtn* pfnr;
+    common::TPictBtn* schneiden;
+    common::TPictBtn* erstellen;
+    common::TPictBtn* neu;
+    common::TPictBtn* speich;
+    common::TPictBtn* mini;
+    common::TPictBtn* aus;
+    ui::Panel* Panel3;
+    ui::ListBox* ListBox1;
+    ui::Panel* Panel4;
+    ui::ListBox* ListBox2;
+    ui::Panel* Panel2;
+    ui::Panel* Panel5;
+    ui::Image* Image2;
+    ui::OpenPictureDialog* opd;
+    ui::ColorDialog* fd;
+    ui::SaveDialog* sd1;
+    ui::Timer* Timer1;
+
+    // --- state, for tests ---
+    int Mass() const { return mass_; }
+    int Flaeche() const { return flaeche_; }
+    const bar_puzzle::GridFit& Raender() const { return fit_; }
+    const bar_puzzle::BarLayout& Layout() const { return layout_; }
+    const gfx::Bitmap& Vorlage() const { return vorlage_; }
+    const gfx::Bitmap& Quelle() const { return quelle_; }
+    gfx::Color Maskenfarbe() const { return maskenfarbe_; }
+    bool BildGeladen() const { return geladen_; }
+    bool ImZuschnitt() const { return Panel3->Visible(); }
+    gfx::Rect WorkArea() const { return workArea_; }
+    // The generator of bar lengths (tests may script it).
+    void SetRandom(std::unique_ptr<bar_puzzle::RandomSource> random) { random_ = std::move(random); }
+
+    void LadenClick(LadenSender sender);
+
+  private:
+    void FormCreate();
+    void FormKeyUp(ui::Key& key);
+    void rahmen();
+    void Mstatus(std::string_view txt);
+    void ClearWorkArea();
+
+    // Picture intake, mask and trimming.
+    void nicht();
+    void nicht2();
+    void rechnen();
+    void maske();
+    void l2();
+    void mkm();
+    void zuklein(bool b);
+    void mitte();
+    void schwarz();
+    void ftob();
+    void makece(bool W);
+    void CheckChange(common::TCheck* box);
+    void farbbClick();
+    void schneidenClick();
+    void BildMouseDown(ui::MouseButton button, int x, int y);
+    void BildMouseMove(ui::ShiftState shift, int x, int y);
+    void BildMouseUp();
+    void TrimPress(int x, int y, bool realPress);
+    gfx::Size BildSize() const;
+
+    // Grid unit.
+    void lg();
+    void makelg(bool b);
+    void anz(gfx::Color pn);
+    void ArrowDown(bool larger);
+    void ArrowUp();
+    void Timer1Timer();
+    void LabelgClick();
+
+    // Bars.
+    void erstellenClick();
+    void neuClick();
+    void neuteile();
+    void l3();
+    void ShowBars();
+    bar_puzzle::Einpassung Option() const;
+    void SaveOptions(bool available);
+
+    void speichClick();
+
+    gfx::Rect workArea_;
+    int flaeche_ = 0;
+    int mass_ = 55;
+    gfx::Bitmap quelle_;
+    gfx::Bitmap vorlage_;
+    gfx::Size fitted_; // W x H of the fitted picture
+    bar_puzzle::GridFit fit_;
+    bar_puzzle::BarLayout layout_;
+    std::unique_ptr<bar_puzzle::RandomSource> random_;
+    gfx::Color maskenfarbe_;
+    gfx::Bitmap farbUp_; // clean strips of the mask colour button
+    gfx::Bitmap farbDown_;
+    bool geladen_ = false;
+    bool ignore_ = false;
+    bool stepping_ = false; // a grid unit step redraws the mask itself
+    bool larger_ = true;
+    Zuschnitt zuschnitt_;
+    TrimButton trimButton_ = TrimButton::Left;
+    gfx::Point last_;
+};
+
+} // namespace strapix_builder
