@@ -1,5 +1,6 @@
 #include "tilbo/Drehen.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstring>
 
@@ -23,38 +24,26 @@ void drehbild(gfx::Bitmap& bild, Drehung modus) {
     gfx::Bitmap neu(quer ? h : w, quer ? w : h, gfx::PixelFormat::Bgr24);
     const int nw = neu.Width(), nh = neu.Height();
     const std::uint8_t* alt = bild.Data();
-    const std::ptrdiff_t stride = bild.Stride();
-    const std::ptrdiff_t letzteVier = static_cast<std::ptrdiff_t>(bild.ByteSize()) - 4;
-    // new(x, y) = old(sx, sy) with the source stepping by `schritt` bytes per x.
+    const std::ptrdiff_t zeile = bild.Stride();
+    // Each new row walks the old picture from `anfang` in steps of `schritt` bytes.
     for (int y = 0; y < nh; ++y) {
-        std::ptrdiff_t s, schritt;
+        std::ptrdiff_t o, schritt;
         switch (modus) {
         case Drehung::Rechts: // new(x, y) = old(y, h - 1 - x)
-            s = (h - 1) * stride + 3 * y;
-            schritt = -stride;
+            o = (h - 1) * zeile + 3 * y;
+            schritt = -zeile;
             break;
         case Drehung::Halb: // new(x, y) = old(w - 1 - x, h - 1 - y)
-            s = (h - 1 - y) * stride + 3 * (w - 1);
+            o = (h - 1 - y) * zeile + 3 * (w - 1);
             schritt = -3;
             break;
         default: // new(x, y) = old(w - 1 - y, x)
-            s = 3 * (w - 1 - y);
-            schritt = stride;
+            o = 3 * (w - 1 - y);
+            schritt = zeile;
             break;
         }
         std::uint8_t* d = neu.Row(y);
-        // Four bytes at a time where both ends have a byte to spare; the
-        // fourth byte written is overwritten by the next pixel.
-        for (int x = 0; x < nw - 1; ++x, s += schritt, d += 3) {
-            if (s > letzteVier) {
-                Kopiere(d, alt + s);
-                continue;
-            }
-            std::uint32_t v;
-            std::memcpy(&v, alt + s, 4);
-            std::memcpy(d, &v, 4);
-        }
-        Kopiere(d, alt + s);
+        for (int x = 0; x < nw; ++x, o += schritt, d += 3) Kopiere(d, alt + o);
     }
     bild = std::move(neu);
 }

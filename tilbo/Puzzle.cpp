@@ -83,14 +83,11 @@ void Puzzle::Austeilen(PuxDatei datei, const Zufall& zufall) {
     geladen = true;
 
     loesung = gfx::Bitmap(brettbild.Width(), brettbild.Height(), gfx::PixelFormat::Bgr24, grundfarbe);
-    for (int c = 0; c <= xmax; ++c)
-        for (int r = 0; r <= ymax; ++r) {
-            const Tl& t = stuecke[c][r];
-            ZeichneTransparent(loesung, kZelle * c - t.w0, kZelle * r - t.w1, t.b, grundfarbe);
-        }
-
     const int n = Teile();
     bandbild.Reset(n, grundfarbe);
+    // The shuffle draws come before the turning draws; the solution takes
+    // each piece before it is turned. Both in one pass while the picture
+    // is still in the cache.
     Mischen(zufall);
 
     gedreht = 0;
@@ -98,6 +95,7 @@ void Puzzle::Austeilen(PuxDatei datei, const Zufall& zufall) {
     for (int c = 0; c <= xmax; ++c)
         for (int r = 0; r <= ymax; ++r, ++j) {
             Tl& t = stuecke[c][r];
+            ZeichneTransparent(loesung, kZelle * c - t.w0, kZelle * r - t.w1, t.b, grundfarbe);
             // The piece in column 1, row 0 always comes upright, so at least
             // one piece shows how the picture stands.
             const bool aufrecht = xmax >= 1 && c == 1 && r == 0;

@@ -4,6 +4,10 @@
 #include <cassert>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tilbo {
 namespace {
 
@@ -17,6 +21,38 @@ void Setze(std::uint8_t* p, gfx::Color c) {
     p[1] = c.G();
     p[2] = c.R();
 }
+
+// Whether none of the 16 pixels (48 bytes) at `p` has colour `key`.
+// Without SSE2 the caller's narrower tests do the work.
+#if defined(__SSE2__)
+struct Sechzehn {
+    __m128i muster[3];
+    explicit Sechzehn(gfx::Color key) {
+        alignas(16) std::uint8_t b[48];
+        for (int i = 0; i < 48; i += 3) {
+            b[i] = key.B();
+            b[i + 1] = key.G();
+            b[i + 2] = key.R();
+        }
+        for (int i = 0; i < 3; ++i) muster[i] = _mm_load_si128(reinterpret_cast<const __m128i*>(b + 16 * i));
+    }
+    bool OhneKey(const std::uint8_t* p) const {
+        std::uint64_t m = 0;
+        for (int i = 0; i < 3; ++i) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
+            m |= static_cast<std::uint64_t>(static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, muster[i]))))
+                 << (16 * i);
+        }
+        // A pixel is the key when all three of its bytes match.
+        return (m & (m >> 1) & (m >> 2) & 0x249249249249ull) == 0;
+    }
+};
+#else
+struct Sechzehn {
+    explicit Sechzehn(gfx::Color) {}
+    bool OhneKey(const std::uint8_t*) const { return false; }
+};
+#endif
 
 // The part of `src` placed at (x, y) that lies inside `dst`, in src coordinates.
 struct Ausschnitt {
@@ -36,6 +72,7 @@ void ZeichneTransparent(gfx::Bitmap& dst, int x, int y, const gfx::Bitmap& src, 
     const Ausschnitt a = Schneiden(dst, x, y, src);
     if (a.Leer()) return;
     const std::uint32_t k = key.B() | std::uint32_t(key.G()) << 8 | std::uint32_t(key.R()) << 16;
+    const Sechzehn sechzehn(key);
     for (int sy = a.y0; sy < a.y1; ++sy) {
         const std::uint8_t* s = src.Row(sy);
         std::uint8_t* d = dst.Row(y + sy) + 3 * (x + a.x0); // pixel a.x0 of src
@@ -62,6 +99,7 @@ void ZeichneTransparent(gfx::Bitmap& dst, int x, int y, const gfx::Bitmap& src, 
         for (int sx = a.x0; sx < a.x1;) {
             while (sx < a.x1 && istKey(sx)) ++sx;
             const int anfang = sx;
+            while (sx + 16 <= a.x1 && sechzehn.OhneKey(s + 3 * sx)) sx += 16;
             while (sx + 4 <= schnell && vierOhneKey(sx)) sx += 4;
             while (sx < a.x1 && !istKey(sx)) ++sx;
             std::memcpy(d + 3 * (anfang - a.x0), s + 3 * anfang, static_cast<std::size_t>(sx - anfang) * 3);

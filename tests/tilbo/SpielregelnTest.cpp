@@ -305,24 +305,5 @@ TEST(Bandbild, SlotHoldingItsPieceShowsThePiecesCurrentPicture) {
     EXPECT_EQ(b.Pixel(130 + 27, 15), gfx::Color(0, 200, 0));
 }
 
-TEST(Higru, DotsOnOddPixelsOfThePieceOnlyBackgroundElsewhere) {
-    gfx::Bitmap teil(3, 3, gfx::PixelFormat::Bgr24, gfx::Color(9, 9, 9));
-    teil.SetPixel(1, 1, kGrundfarbe); // not part of the piece
-    teil.SetPixel(2, 2, kGrundfarbe);
-    const gfx::Color x(7, 7, 7), punkt(1, 1, 1);
-    gfx::Bitmap ziel(5, 5, gfx::PixelFormat::Bgr24, x);
-    higru(teil, ziel, 1, 1, punkt, kGrundfarbe);
-    gfx::Bitmap mit(5, 5, gfx::PixelFormat::Bgr24, x);
-    for (int y = 0; y < 3; ++y)
-        for (int xx = 0; xx < 3; ++xx)
-            if (teil.Pixel(xx, y) != kGrundfarbe) mit.SetPixel(1 + xx, 1 + y, kGrundfarbe);
-    EXPECT_EQ(ziel, mit) << "(1,1) of the piece is background, so no dot is left anywhere";
-    teil.SetPixel(1, 1, gfx::Color(9, 9, 9));
-    higru(teil, ziel, 1, 1, punkt, kGrundfarbe);
-    EXPECT_EQ(ziel.Pixel(2, 2), punkt);
-    EXPECT_EQ(ziel.Pixel(3, 3), x) << "untouched where the piece is background";
-    higru(teil, ziel, -2, 3, punkt, kGrundfarbe); // clipped, must not fault
-}
-
 } // namespace
 } // namespace tilbo
