@@ -109,6 +109,7 @@ void Application::Reset() {
     terminated_ = false;
     running_ = false;
     depth_ = 0;
+    handlerDepth_ = 0;
     screenCursor_ = Cursor::Default;
     pointerVisible_ = true;
     cursorPos_ = {};
@@ -165,7 +166,6 @@ void Application::ProcessMessages() {
         PaintAll();
     }
     --depth_;
-    if (depth_ == 0) ReapForms();
 }
 
 void Application::Sleep(int ms) {
@@ -340,7 +340,11 @@ bool Application::RunDueTimers() {
         next->inHandler_ = true;
         // A copy: the handler may replace the timer's handler.
         const std::function<void()> handler = next->OnTimer;
-        if (handler) handler();
+        if (handler) {
+            EnterHandler();
+            handler();
+            LeaveHandler();
+        }
         // The handler may have destroyed the timer.
         if (std::find(timers_.begin(), timers_.end(), next) == timers_.end()) continue;
         next->inHandler_ = false;
@@ -372,6 +376,7 @@ void Application::ReapLater(Form* f) {
 }
 
 void Application::ReapForms() {
+    if (InHandler()) return;
     while (!toReap_.empty()) {
         Form* f = toReap_.back();
         toReap_.pop_back();

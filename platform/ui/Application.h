@@ -130,8 +130,13 @@ public:
     std::optional<std::int64_t> NextDue() const;
     // Paints every form with an invalid area. Returns whether any painted.
     bool PaintAll();
-    // Destroys forms whose close freed them (outside their handlers).
+    // Destroys forms whose close freed them; does nothing while any handler
+    // or pump is still running (the freed form may be on the stack).
     void ReapForms();
+    // Around every call into program code from the layer.
+    void EnterHandler() { ++handlerDepth_; }
+    void LeaveHandler() { --handlerDepth_; }
+    bool InHandler() const { return handlerDepth_ > 0 || depth_ > 0; }
     void ReapLater(Form* f);
     // Pointer reports of the forms' dispatch.
     void NotePointer(gfx::Point screen) { cursorPos_ = screen; }
@@ -166,6 +171,7 @@ private:
     bool terminated_ = false;
     bool running_ = false;
     int depth_ = 0;
+    int handlerDepth_ = 0;
     std::vector<Timer*> timers_;
     std::uint64_t armCounter_ = 0;
     Cursor screenCursor_ = Cursor::Default;

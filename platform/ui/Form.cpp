@@ -26,6 +26,14 @@ ShiftState WithButton(ShiftState shift, MouseButton button) {
     return shift;
 }
 
+// Marks program code running, so that no freed form is destroyed under it.
+struct HandlerScope {
+    HandlerScope() { App().EnterHandler(); }
+    ~HandlerScope() { App().LeaveHandler(); }
+    HandlerScope(const HandlerScope&) = delete;
+    HandlerScope& operator=(const HandlerScope&) = delete;
+};
+
 } // namespace
 
 Form::Form(Component* owner) : WinControl(owner) {
@@ -296,6 +304,7 @@ void Form::ControlGone(Control* c) {
 
 void Form::HostMouseDown(MouseButton button, ShiftState shift, gfx::Point p) {
     if (destroyed_) return;
+    HandlerScope scope;
     App().CancelHint();
     p = ConfinedFormPoint(p);
     UpdateHover(p, shift);
@@ -319,6 +328,7 @@ void Form::HostMouseDown(MouseButton button, ShiftState shift, gfx::Point p) {
 
 void Form::HostMouseMove(ShiftState shift, gfx::Point p) {
     if (destroyed_) return;
+    HandlerScope scope;
     p = ConfinedFormPoint(p);
     UpdateHover(p, shift);
     gfx::Point local;
@@ -332,6 +342,7 @@ void Form::HostMouseMove(ShiftState shift, gfx::Point p) {
 
 void Form::HostMouseUp(MouseButton button, ShiftState shift, gfx::Point p) {
     if (destroyed_) return;
+    HandlerScope scope;
     p = ConfinedFormPoint(p);
     gfx::Point local;
     Control* t = App().CaptureControl();
@@ -358,6 +369,7 @@ void Form::HostMouseUp(MouseButton button, ShiftState shift, gfx::Point p) {
 
 void Form::HostMouseLeave() {
     if (destroyed_ || App().CaptureControl()) return;
+    HandlerScope scope;
     over_ = nullptr;
     if (hover_) {
         Control* old = hover_;
@@ -380,24 +392,31 @@ bool Form::BroadcastDialogChar(WinControl& parent, Key key) {
 
 void Form::HostKeyDown(Key key, ShiftState shift) {
     if (destroyed_) return;
+    HandlerScope scope;
     if (OnKeyDown) OnKeyDown(key, shift);
     if (key != 0) BroadcastDialogChar(*this, key);
 }
 
 void Form::HostKeyUp(Key key, ShiftState shift) {
     if (destroyed_) return;
+    HandlerScope scope;
     if (OnKeyUp) OnKeyUp(key, shift);
 }
 
 void Form::HostDropFiles(const std::vector<std::string>& files) {
     if (destroyed_ || !acceptFiles_ || files.empty()) return;
+    HandlerScope scope;
     if (OnDropFiles) OnDropFiles(files);
 }
 
-void Form::HostCloseRequest() { Close(); }
+void Form::HostCloseRequest() {
+    HandlerScope scope;
+    Close();
+}
 
 void Form::HostActivated(bool active) {
     if (destroyed_ || active == active_) return;
+    HandlerScope scope;
     active_ = active;
     if (active && OnActivate) OnActivate();
     if (!active && OnDeactivate) OnDeactivate();

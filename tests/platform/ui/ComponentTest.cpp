@@ -113,6 +113,28 @@ TEST_F(Components, ChildMadeBeforeItsParentPanelOutlivesItSafely) {
     SUCCEED();
 }
 
+TEST_F(Components, FreedFormLivesUntilItsHandlerReturns) {
+    ui::App().CreateForm<ui_test::PlainForm>(); // the main form
+    struct Dialog : ui_test::PlainForm {
+        int touched = 0;
+        bool destroyed = false;
+    };
+    Dialog* d = ui::App().CreateForm<Dialog>();
+    d->Show();
+    d->OnClose = [](ui::CloseAction& a) { a = ui::CloseAction::Free; };
+    bool destroyedEvent = false;
+    d->OnDestroy = [&] { destroyedEvent = true; };
+    d->OnMouseDown = [d](ui::MouseButton, ui::ShiftState, int, int) {
+        d->Close();
+        for (int i = 0; i < 5; ++i) ui::App().ProcessMessages();
+        ++d->touched; // still alive here
+    };
+    host.MouseDown(*d, 10, 10);
+    EXPECT_TRUE(destroyedEvent);
+    EXPECT_EQ(ui::App().Forms().size(), 1u);
+    EXPECT_FALSE(ui::App().Terminated());
+}
+
 TEST_F(Components, TimerStopsWithItsOwner) {
     int ticks = 0;
     {
