@@ -41,6 +41,7 @@ struct Decode {
     jpeg_decompress_struct cinfo;
     ErrorManager err;
     gfx::Bitmap out;
+    gfx::Size fullSize;
     std::vector<std::uint8_t> cmykRow;
 };
 
@@ -52,6 +53,7 @@ bool Run(Decode& d, std::span<const std::uint8_t> data, int keepSide) {
         std::snprintf(d.err.message, sizeof d.err.message, "picture too large");
         return false;
     }
+    d.fullSize = {static_cast<int>(cinfo.image_width), static_cast<int>(cinfo.image_height)};
     const int div = JpegScaleDivisor(static_cast<int>(cinfo.image_width),
                                      static_cast<int>(cinfo.image_height), keepSide);
     cinfo.scale_num = 1;
@@ -108,14 +110,16 @@ int JpegScaleDivisor(int width, int height, int keepSide) {
     // never has fewer pixels than the fitted one.
     const std::int64_t needW = (std::int64_t{width} * keepSide + side - 1) / side;
     const std::int64_t needH = (std::int64_t{height} * keepSide + side - 1) / side;
+    const std::int64_t floorW = std::min(width, kMinScaledSide);
+    const std::int64_t floorH = std::min(height, kMinScaledSide);
     for (int div : {8, 4, 2}) {
         const std::int64_t w = (width + div - 1) / div, h = (height + div - 1) / div;
-        if (w >= needW && h >= needH) return div;
+        if (w >= std::max(needW, floorW) && h >= std::max(needH, floorH)) return div;
     }
     return 1;
 }
 
-base::Result<gfx::Bitmap> ReadJpeg(std::span<const std::uint8_t> data, int keepSide) {
+base::Result<ScaledPicture> ReadJpegScaled(std::span<const std::uint8_t> data, int keepSide) {
     if (!LooksLikeJpeg(data)) return base::Fail("jpeg: no signature");
     auto d = std::make_unique<Decode>();
     d->cinfo.err = jpeg_std_error(&d->err.base);
@@ -126,7 +130,13 @@ base::Result<gfx::Bitmap> ReadJpeg(std::span<const std::uint8_t> data, int keepS
     const bool ok = Guarded(*d, data, keepSide);
     jpeg_destroy_decompress(&d->cinfo);
     if (!ok) return base::Fail(std::string("jpeg: ") + d->err.message);
-    return std::move(d->out);
+    return ScaledPicture{std::move(d->out), d->fullSize};
+}
+
+base::Result<gfx::Bitmap> ReadJpeg(std::span<const std::uint8_t> data, int keepSide) {
+    auto pic = ReadJpegScaled(data, keepSide);
+    if (!pic) return pic.error();
+    return std::move(pic->bitmap);
 }
 
 } // namespace codecs

@@ -10,10 +10,13 @@
 #include <libwmf/api.h>
 #include <libwmf/gd.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace codecs {
@@ -69,6 +72,80 @@ double FitScale(double w, double h) {
     return side > kMaxMetafileSide ? kMaxMetafileSide / side : 1.0;
 }
 
+
+// The renderers pull in glib, cairo, pango and X11: loading them with the
+// program costs every start some 15 ms, so they are opened on first use.
+struct WmfLib {
+    decltype(&wmf_api_create) api_create = nullptr;
+    decltype(&wmf_api_destroy) api_destroy = nullptr;
+    decltype(&wmf_mem_open) mem_open = nullptr;
+    decltype(&wmf_scan) scan = nullptr;
+    decltype(&wmf_display_size) display_size = nullptr;
+    decltype(&wmf_play) play = nullptr;
+    decltype(&wmf_gd_function) gd_function = nullptr;
+};
+
+struct EmfLib {
+    decltype(&emf2svg) convert = nullptr;
+    decltype(&rsvg_handle_new_from_data) new_from_data = nullptr;
+    decltype(&rsvg_handle_render_document) render_document = nullptr;
+    decltype(&g_object_unref) object_unref = nullptr;
+    decltype(&g_error_free) error_free = nullptr;
+    decltype(&cairo_image_surface_create) surface_create = nullptr;
+    decltype(&cairo_surface_status) surface_status = nullptr;
+    decltype(&cairo_surface_flush) surface_flush = nullptr;
+    decltype(&cairo_surface_destroy) surface_destroy = nullptr;
+    decltype(&cairo_image_surface_get_data) surface_data = nullptr;
+    decltype(&cairo_image_surface_get_stride) surface_stride = nullptr;
+    decltype(&cairo_create) create = nullptr;
+    decltype(&cairo_destroy) destroy = nullptr;
+    decltype(&cairo_set_source_rgb) set_source_rgb = nullptr;
+    decltype(&cairo_paint) paint = nullptr;
+};
+
+template <typename F>
+bool Bind(void* lib, const char* name, F& fn) {
+    fn = lib ? reinterpret_cast<F>(dlsym(lib, name)) : nullptr;
+    return fn != nullptr;
+}
+
+// nullptr when the library is not installed.
+const WmfLib* Wmf() {
+    static const std::optional<WmfLib> lib = []() -> std::optional<WmfLib> {
+        void* h = dlopen("libwmf-0.2.so.7", RTLD_NOW | RTLD_LOCAL);
+        WmfLib l;
+        if (Bind(h, "wmf_api_create", l.api_create) && Bind(h, "wmf_api_destroy", l.api_destroy) &&
+            Bind(h, "wmf_mem_open", l.mem_open) && Bind(h, "wmf_scan", l.scan) &&
+            Bind(h, "wmf_display_size", l.display_size) && Bind(h, "wmf_play", l.play) &&
+            Bind(h, "wmf_gd_function", l.gd_function))
+            return l;
+        return std::nullopt;
+    }();
+    return lib ? &*lib : nullptr;
+}
+
+const EmfLib* Emf() {
+    static const std::optional<EmfLib> lib = []() -> std::optional<EmfLib> {
+        void* conv = dlopen("libemf2svg.so.1", RTLD_NOW | RTLD_LOCAL);
+        void* svg = dlopen("librsvg-2.so.2", RTLD_NOW | RTLD_LOCAL);
+        EmfLib l;
+        if (Bind(conv, "emf2svg", l.convert) && Bind(svg, "rsvg_handle_new_from_data", l.new_from_data) &&
+            Bind(svg, "rsvg_handle_render_document", l.render_document) &&
+            Bind(svg, "g_object_unref", l.object_unref) && Bind(svg, "g_error_free", l.error_free) &&
+            Bind(svg, "cairo_image_surface_create", l.surface_create) &&
+            Bind(svg, "cairo_surface_status", l.surface_status) &&
+            Bind(svg, "cairo_surface_flush", l.surface_flush) &&
+            Bind(svg, "cairo_surface_destroy", l.surface_destroy) &&
+            Bind(svg, "cairo_image_surface_get_data", l.surface_data) &&
+            Bind(svg, "cairo_image_surface_get_stride", l.surface_stride) &&
+            Bind(svg, "cairo_create", l.create) && Bind(svg, "cairo_destroy", l.destroy) &&
+            Bind(svg, "cairo_set_source_rgb", l.set_source_rgb) && Bind(svg, "cairo_paint", l.paint))
+            return l;
+        return std::nullopt;
+    }();
+    return lib ? &*lib : nullptr;
+}
+
 #define LIB_FONT(file) const_cast<char*>("/usr/share/fonts/truetype/liberation2/" file)
 #define NAME(text) const_cast<char*>(text)
 wmfFontMap kWmfFonts[] = {
@@ -104,9 +181,10 @@ int PngSink(void* context, char* buffer, int length) {
 }
 
 struct WmfApi {
+    const WmfLib* lib = nullptr;
     wmfAPI* api = nullptr;
     ~WmfApi() {
-        if (api) wmf_api_destroy(api);
+        if (api) lib->api_destroy(api);
     }
 };
 
@@ -126,23 +204,25 @@ bool LooksLikeEmf(std::span<const std::uint8_t> data) {
 
 base::Result<gfx::Bitmap> ReadWmf(std::span<const std::uint8_t> data) {
     if (!LooksLikeWmf(data) || !WmfRecordsInside(data)) return base::Fail("wmf: not a metafile");
+    const WmfLib* lib = Wmf();
+    if (!lib) return base::Fail("wmf: renderer not installed");
     wmfAPI_Options options;
     std::memset(&options, 0, sizeof options);
-    options.function = wmf_gd_function;
+    options.function = lib->gd_function;
     // libwmf looks for the PostScript base fonts; give it the metric-compatible
     // TrueType fonts the suite installs instead.
     options.font.wmf = kWmfFonts;
     options.font.ps = kPsFonts;
-    WmfApi w;
+    WmfApi w{lib};
     const unsigned long flags = WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR |
                                 WMF_OPT_NO_DEBUG | WMF_OPT_FONTMAP;
-    if (wmf_api_create(&w.api, flags, &options) != wmf_E_None) return base::Fail("wmf: no renderer");
+    if (lib->api_create(&w.api, flags, &options) != wmf_E_None) return base::Fail("wmf: no renderer");
     // libwmf only reads through this pointer.
     std::vector<unsigned char> copy(data.begin(), data.end());
-    if (wmf_mem_open(w.api, copy.data(), static_cast<long>(copy.size())) != wmf_E_None)
+    if (lib->mem_open(w.api, copy.data(), static_cast<long>(copy.size())) != wmf_E_None)
         return base::Fail("wmf: cannot open");
     wmfD_Rect bbox;
-    if (wmf_scan(w.api, 0, &bbox) != wmf_E_None) return base::Fail("wmf: bad records");
+    if (lib->scan(w.api, 0, &bbox) != wmf_E_None) return base::Fail("wmf: bad records");
     // The scan gives the extent of what is drawn; a placeable header states
     // the picture's own frame, which keeps margins where nothing is drawn.
     if (data[0] == 0xD7 && data.size() >= 22) {
@@ -164,7 +244,7 @@ base::Result<gfx::Bitmap> ReadWmf(std::span<const std::uint8_t> data) {
         }
     }
     unsigned int pw = 0, ph = 0;
-    if (wmf_display_size(w.api, &pw, &ph, 96, 96) != wmf_E_None || pw == 0 || ph == 0)
+    if (lib->display_size(w.api, &pw, &ph, 96, 96) != wmf_E_None || pw == 0 || ph == 0)
         return base::Fail("wmf: no size");
     const double s = FitScale(pw, ph);
     const int width = std::max(1, static_cast<int>(std::lround(pw * s)));
@@ -182,9 +262,9 @@ base::Result<gfx::Bitmap> ReadWmf(std::span<const std::uint8_t> data) {
     dev->width = static_cast<unsigned>(width);
     dev->height = static_cast<unsigned>(height);
     if (!(dev->flags & WMF_GD_SUPPORTS_PNG)) return base::Fail("wmf: renderer without PNG");
-    if (wmf_play(w.api, 0, &bbox) != wmf_E_None) return base::Fail("wmf: cannot draw");
+    if (lib->play(w.api, 0, &bbox) != wmf_E_None) return base::Fail("wmf: cannot draw");
     // The PNG is written when the device closes, with the API.
-    wmf_api_destroy(w.api);
+    lib->api_destroy(w.api);
     w.api = nullptr;
     auto pic = ReadPng(png);
     if (!pic) return base::Fail("wmf: no picture drawn");
@@ -193,6 +273,8 @@ base::Result<gfx::Bitmap> ReadWmf(std::span<const std::uint8_t> data) {
 
 base::Result<gfx::Bitmap> ReadEmf(std::span<const std::uint8_t> data) {
     if (!LooksLikeEmf(data) || !EmfRecordsInside(data)) return base::Fail("emf: not a metafile");
+    const EmfLib* lib = Emf();
+    if (!lib) return base::Fail("emf: renderer not installed");
     // The frame in the header is in 0.01 mm.
     base::ByteReader r(data);
     std::int32_t fl = 0, ft = 0, fr = 0, fb = 0;
@@ -217,32 +299,32 @@ base::Result<gfx::Bitmap> ReadEmf(std::span<const std::uint8_t> data) {
     std::vector<char> copy(data.begin(), data.end());
     char* svg = nullptr;
     std::size_t svgLen = 0;
-    const int ok = emf2svg(copy.data(), copy.size(), &svg, &svgLen, &opt);
+    const int ok = lib->convert(copy.data(), copy.size(), &svg, &svgLen, &opt);
     std::unique_ptr<char, decltype(&std::free)> svgOwner(svg, std::free);
     if (!ok || !svg || svgLen == 0) return base::Fail("emf: cannot convert");
 
     GError* err = nullptr;
-    RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg), svgLen, &err);
+    RsvgHandle* handle = lib->new_from_data(reinterpret_cast<const guint8*>(svg), svgLen, &err);
     if (!handle) {
-        if (err) g_error_free(err);
+        if (err) lib->error_free(err);
         return base::Fail("emf: cannot parse drawing");
     }
-    std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handleOwner(handle, g_object_unref);
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
-    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surfaceOwner(
-        surface, cairo_surface_destroy);
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) return base::Fail("emf: no surface");
-    cairo_t* cr = cairo_create(surface);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_paint(cr);
+    std::unique_ptr<RsvgHandle, decltype(lib->object_unref)> handleOwner(handle, lib->object_unref);
+    cairo_surface_t* surface = lib->surface_create(CAIRO_FORMAT_RGB24, width, height);
+    std::unique_ptr<cairo_surface_t, decltype(lib->surface_destroy)> surfaceOwner(surface,
+                                                                                 lib->surface_destroy);
+    if (lib->surface_status(surface) != CAIRO_STATUS_SUCCESS) return base::Fail("emf: no surface");
+    cairo_t* cr = lib->create(surface);
+    lib->set_source_rgb(cr, 1, 1, 1);
+    lib->paint(cr);
     const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
-    const bool drawn = rsvg_handle_render_document(handle, cr, &viewport, &err);
-    cairo_destroy(cr);
-    if (err) g_error_free(err);
+    const bool drawn = lib->render_document(handle, cr, &viewport, &err);
+    lib->destroy(cr);
+    if (err) lib->error_free(err);
     if (!drawn) return base::Fail("emf: cannot draw");
-    cairo_surface_flush(surface);
-    const unsigned char* base = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
+    lib->surface_flush(surface);
+    const unsigned char* base = lib->surface_data(surface);
+    const int stride = lib->surface_stride(surface);
     gfx::Bitmap out(width, height);
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* s2 = base + static_cast<std::size_t>(y) * stride;

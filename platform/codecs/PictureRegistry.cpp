@@ -38,6 +38,9 @@ constexpr std::array<PictureFormat, 14> kFormats = {{
     {"jpc", "JPEG 2000 Image", PictureReader::Jpeg2000},
 }};
 
+// Larger files are refused unread.
+constexpr std::uint64_t kMaxFileBytes = std::uint64_t{1} << 30;
+
 bool SameText(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
@@ -53,7 +56,7 @@ std::string_view ExtensionOf(std::string_view s) {
     return dot == std::string_view::npos ? s : s.substr(dot + 1);
 }
 
-base::Result<gfx::Bitmap> Decode(PictureReader reader, std::span<const std::uint8_t> data, int keepSide) {
+base::Result<gfx::Bitmap> Decode(PictureReader reader, std::span<const std::uint8_t> data) {
     switch (reader) {
     case PictureReader::Bmp: {
         auto img = ReadBmp(data);
@@ -64,7 +67,7 @@ base::Result<gfx::Bitmap> Decode(PictureReader reader, std::span<const std::uint
     case PictureReader::Wmf: return ReadWmf(data);
     case PictureReader::Emf: return ReadEmf(data);
     case PictureReader::Tiff: return ReadTiff(data);
-    case PictureReader::Jpeg: return ReadJpeg(data, keepSide);
+    case PictureReader::Jpeg: return ReadJpeg(data);
     case PictureReader::Png: return ReadPng(data);
     case PictureReader::Gif: return ReadGif(data);
     case PictureReader::Tga: return ReadTga(data);
@@ -86,21 +89,44 @@ const PictureFormat* FindPictureFormat(std::string_view extensionOrPath) {
     return nullptr;
 }
 
-base::Result<gfx::Bitmap> DecodePicture(std::span<const std::uint8_t> data, std::string_view extension,
-                                        int keepSide) {
+base::Result<ScaledPicture> DecodePictureScaled(std::span<const std::uint8_t> data,
+                                                std::string_view extension, int keepSide) {
     const PictureFormat* f = FindPictureFormat(extension);
     if (!f) return base::Fail("no reader for this extension");
-    auto bmp = Decode(f->reader, data, keepSide);
-    if (bmp && (bmp->IsEmpty() || !gfx::Bitmap::SizeAllowed(bmp->Width(), bmp->Height())))
+    ScaledPicture pic;
+    if (f->reader == PictureReader::Jpeg) {
+        auto scaled = ReadJpegScaled(data, keepSide);
+        if (!scaled) return scaled.error();
+        pic = std::move(*scaled);
+    } else {
+        auto bmp = Decode(f->reader, data);
+        if (!bmp) return bmp.error();
+        pic.bitmap = std::move(*bmp);
+        pic.fullSize = {pic.bitmap.Width(), pic.bitmap.Height()};
+    }
+    if (pic.bitmap.IsEmpty() || !gfx::Bitmap::SizeAllowed(pic.bitmap.Width(), pic.bitmap.Height()))
         return base::Fail("picture empty or too large");
-    return bmp;
+    return pic;
+}
+
+base::Result<gfx::Bitmap> DecodePicture(std::span<const std::uint8_t> data, std::string_view extension,
+                                        int keepSide) {
+    auto pic = DecodePictureScaled(data, extension, keepSide);
+    if (!pic) return pic.error();
+    return std::move(pic->bitmap);
+}
+
+base::Result<ScaledPicture> LoadPictureScaled(const std::string& path, int keepSide) {
+    if (!FindPictureFormat(path)) return base::Fail("no reader for this extension");
+    auto bytes = base::ReadFile(path, kMaxFileBytes);
+    if (!bytes) return bytes.error();
+    return DecodePictureScaled(*bytes, path, keepSide);
 }
 
 base::Result<gfx::Bitmap> LoadPicture(const std::string& path, int keepSide) {
-    if (!FindPictureFormat(path)) return base::Fail("no reader for this extension");
-    auto bytes = base::ReadFile(path, std::uint64_t{1} << 30);
-    if (!bytes) return bytes.error();
-    return DecodePicture(*bytes, path, keepSide);
+    auto pic = LoadPictureScaled(path, keepSide);
+    if (!pic) return pic.error();
+    return std::move(pic->bitmap);
 }
 
 base::Result<gfx::Bitmap> LoadPicturePreview(const std::string& path, int boxWidth, int boxHeight) {

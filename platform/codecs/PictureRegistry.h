@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/base/Result.h"
+#include "platform/codecs/Jpeg.h"
+#include "platform/codecs/ScaledPicture.h"
 #include "platform/gfx/Bitmap.h"
 
 #include <cstdint>
@@ -30,13 +32,19 @@ const PictureFormat* FindPictureFormat(std::string_view extensionOrPath);
 // The decoded picture: 24 bits, or 32 bits where the file has alpha.
 // `keepSide` is the largest side the caller keeps after fitting (0: all);
 // readers that can decode smaller (JPEG by DCT scaling) then return a
-// picture at least large enough for that fit, which the caller fits as
-// before. Pictures larger than Bitmap::SizeAllowed are refused before
-// they are decoded.
+// picture at least large enough for that fit, which the caller
+// area-averages into the fitted size as before; no side drops below
+// kMinScaledSide (or the picture's own side) either. `fullSize` is the
+// size the file states: fit sizes computed from it are exactly those of
+// the full decode. Pictures larger than Bitmap::SizeAllowed are refused
+// before they are decoded.
+base::Result<ScaledPicture> DecodePictureScaled(std::span<const std::uint8_t> data,
+                                                std::string_view extension, int keepSide);
 base::Result<gfx::Bitmap> DecodePicture(std::span<const std::uint8_t> data,
                                         std::string_view extension, int keepSide = 0);
 
 // Reads the file and decodes it by its extension.
+base::Result<ScaledPicture> LoadPictureScaled(const std::string& path, int keepSide);
 base::Result<gfx::Bitmap> LoadPicture(const std::string& path, int keepSide = 0);
 
 // For the preview pane of the open-picture dialog: the picture fitted

@@ -5,6 +5,7 @@
 
 #include <tiffio.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -45,6 +46,66 @@ void Unmap(thandle_t, tdata_t, toff_t) {}
 
 int Quiet(TIFF*, void*, const char*, const char*, va_list) { return 1; }
 
+// 8-bit RGB(A) in strips, the common case: read the strips as stored and
+// swap to BGR, instead of packing every pixel through the RGBA interface.
+// Returns false (and leaves `out` alone) when the picture is of another kind.
+bool ReadPlainRgb(TIFF* tif, std::uint32_t w, std::uint32_t h, bool& failed, gfx::Bitmap& out) {
+    std::uint16_t bits = 0, spp = 0, photometric = 0, planar = PLANARCONFIG_CONTIG, orientation = ORIENTATION_TOPLEFT;
+    std::uint16_t extraCount = 0;
+    std::uint16_t* extra = nullptr;
+    if (!TIFFGetFieldDefaulted(tif, TIFFTAG_BITSPERSAMPLE, &bits) ||
+        !TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLESPERPIXEL, &spp) ||
+        !TIFFGetField(tif, TIFFTAG_PHOTOMETRIC, &photometric))
+        return false;
+    TIFFGetFieldDefaulted(tif, TIFFTAG_PLANARCONFIG, &planar);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_ORIENTATION, &orientation);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_EXTRASAMPLES, &extraCount, &extra);
+    if (bits != 8 || photometric != PHOTOMETRIC_RGB || planar != PLANARCONFIG_CONTIG ||
+        orientation != ORIENTATION_TOPLEFT || TIFFIsTiled(tif) || (spp != 3 && spp != 4))
+        return false;
+    const bool alpha = spp == 4 && extraCount == 1 &&
+                       (extra[0] == EXTRASAMPLE_UNASSALPHA || extra[0] == EXTRASAMPLE_ASSOCALPHA);
+    const bool associated = alpha && extra[0] == EXTRASAMPLE_ASSOCALPHA;
+    if (spp == 4 && !alpha) return false;
+    std::uint32_t rowsPerStrip = 0;
+    TIFFGetFieldDefaulted(tif, TIFFTAG_ROWSPERSTRIP, &rowsPerStrip);
+    rowsPerStrip = std::clamp<std::uint32_t>(rowsPerStrip, 1, h);
+    const std::size_t rowBytes = static_cast<std::size_t>(w) * spp;
+    const tmsize_t stripBytes = TIFFStripSize(tif);
+    if (stripBytes <= 0 || static_cast<std::uint64_t>(stripBytes) < rowBytes) return false;
+    std::vector<std::uint8_t> strip(static_cast<std::size_t>(stripBytes));
+    gfx::Bitmap pic(static_cast<int>(w), static_cast<int>(h),
+                    alpha ? gfx::PixelFormat::Bgra32 : gfx::PixelFormat::Bgr24);
+    const int bpp = pic.BytesPerPixel();
+    for (std::uint32_t y0 = 0; y0 < h; y0 += rowsPerStrip) {
+        const std::uint32_t rows = std::min(rowsPerStrip, h - y0);
+        const tmsize_t want = static_cast<tmsize_t>(rows * rowBytes);
+        if (TIFFReadEncodedStrip(tif, TIFFComputeStrip(tif, y0, 0), strip.data(), want) != want) {
+            failed = true;
+            return true;
+        }
+        for (std::uint32_t r = 0; r < rows; ++r) {
+            const std::uint8_t* s = strip.data() + r * rowBytes;
+            std::uint8_t* d = pic.Row(static_cast<int>(y0 + r));
+            for (std::uint32_t x = 0; x < w; ++x, s += spp, d += bpp) {
+                unsigned red = s[0], green = s[1], blue = s[2];
+                if (associated && s[3] != 0 && s[3] != 255) {
+                    const unsigned a = s[3];
+                    red = std::min(255u, (red * 255 + a / 2) / a);
+                    green = std::min(255u, (green * 255 + a / 2) / a);
+                    blue = std::min(255u, (blue * 255 + a / 2) / a);
+                }
+                d[0] = static_cast<std::uint8_t>(blue);
+                d[1] = static_cast<std::uint8_t>(green);
+                d[2] = static_cast<std::uint8_t>(red);
+                if (alpha) d[3] = s[3];
+            }
+        }
+    }
+    out = std::move(pic);
+    return true;
+}
+
 struct TiffCloser {
     void operator()(TIFF* t) const { TIFFClose(t); }
 };
@@ -77,6 +138,12 @@ base::Result<gfx::Bitmap> ReadTiff(std::span<const std::uint8_t> data) {
         !TIFFGetField(tif.get(), TIFFTAG_IMAGELENGTH, &h))
         return base::Fail("tiff: no size");
     if (!ClaimAllowed(w, h, data.size(), kPixelsPerByte)) return base::Fail("tiff: picture too large");
+    gfx::Bitmap plain;
+    bool failed = false;
+    if (ReadPlainRgb(tif.get(), w, h, failed, plain)) {
+        if (failed) return base::Fail("tiff: cannot decode");
+        return DropUnusedAlpha(std::move(plain));
+    }
     char emsg[1024] = "";
     if (!TIFFRGBAImageOK(tif.get(), emsg)) return base::Fail(std::string("tiff: ") + emsg);
 

@@ -28,8 +28,11 @@ IcoEntry MaskedEntry() {
     palette[1] = 0x00FF00;
     palette[2] = 0x0000FF;
     palette[3] = 0xFFFFFF;
-    std::vector<std::uint8_t> rows;
-    for (int y = 0; y < 4; ++y) rows.insert(rows.end(), {0x01, 0x23, 0, 0});
+    std::vector<std::uint8_t> rows(16, 0);
+    for (int y = 0; y < 4; ++y) {
+        rows[4 * y] = 0x01;
+        rows[4 * y + 1] = 0x23;
+    }
     std::vector<std::uint8_t> mask(16, 0);
     mask[12] = 0x80; // the last stored row is the top one
     return {4, 4, 4, MakeIconDib(4, 4, 4, palette, rows, mask)};

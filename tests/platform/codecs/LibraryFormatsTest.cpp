@@ -4,6 +4,7 @@
 #include "platform/codecs/Metafile.h"
 #include "platform/codecs/Png.h"
 #include "platform/codecs/Tiff.h"
+#include "platform/gfx/Resample.h"
 #include "tests/platform/codecs/MetafileFixture.h"
 #include "tests/platform/codecs/TestEncoders.h"
 
@@ -71,21 +72,41 @@ TEST(JpegRead, ScaleDivisorIsTheSmallestScaleCoveringTheFit) {
     const Case cases[] = {
         {6000, 4000, 648, 8}, {4000, 6000, 648, 8}, {6000, 4000, 800, 4}, {1300, 1300, 648, 2},
         {1294, 1294, 648, 1}, {1000, 1000, 648, 1}, {600, 400, 648, 1},   {6000, 4000, 0, 1},
-        {801, 600, 100, 8},   {5000, 10, 648, 4},
+        {1600, 1200, 200, 4}, {5000, 10, 648, 1},   {6000, 1000, 648, 2},
+        {300, 6000, 400, 1}, {600, 6000, 400, 2},
     };
     for (const Case& c : cases)
         EXPECT_EQ(JpegScaleDivisor(c.w, c.h, c.keep), c.divisor) << c.w << "x" << c.h << " into " << c.keep;
 }
 
-TEST(JpegRead, ScaledDecodeGivesTheScaledSize) {
-    auto jpeg = EncodeJpeg(TestPicture(800, 600), 90, Chroma::Half420);
-    auto small = ReadJpeg(jpeg, 100);
-    ASSERT_TRUE(small.ok());
-    EXPECT_EQ(small->Width(), 100);
-    EXPECT_EQ(small->Height(), 75);
-    auto half = ReadJpeg(jpeg, 400);
+TEST(JpegRead, ScaledDecodeGivesTheScaledSizeAndTellsTheFullOne) {
+    auto jpeg = EncodeJpeg(TestPicture(1600, 1200), 90, Chroma::Half420);
+    auto quarter = ReadJpegScaled(jpeg, 200);
+    ASSERT_TRUE(quarter.ok());
+    EXPECT_EQ(quarter->bitmap.Width(), 400); // an eighth would be under 275 high
+    EXPECT_EQ(quarter->bitmap.Height(), 300);
+    EXPECT_EQ(quarter->fullSize, (gfx::Size{1600, 1200}));
+    auto half = ReadJpegScaled(jpeg, 700);
     ASSERT_TRUE(half.ok());
-    EXPECT_EQ(half->Width(), 400);
+    EXPECT_EQ(half->bitmap.Width(), 800);
+    auto full = ReadJpegScaled(jpeg, 0);
+    ASSERT_TRUE(full.ok());
+    EXPECT_EQ(full->bitmap.Width(), 1600);
+}
+
+TEST(JpegRead, ScaledFitLooksLikeTheFullFit) {
+    // What the builders do with either route: fit 1600 x 1200 into 200 pixels.
+    const auto jpeg = EncodeJpeg(PhotoLikePicture(1600, 1200), 90, Chroma::Half420);
+    auto full = ReadJpegScaled(jpeg, 0);
+    auto scaled = ReadJpegScaled(jpeg, 200);
+    ASSERT_TRUE(full.ok() && scaled.ok());
+    ASSERT_LT(scaled->bitmap.Width(), 1600);
+    const gfx::Bitmap a = gfx::Halftone(full->bitmap, 200, 150), b = gfx::Halftone(scaled->bitmap, 200, 150);
+    double sum = 0;
+    for (int y = 0; y < 150; ++y)
+        for (int x = 0; x < 600; ++x) sum += std::abs(a.Row(y)[x] - b.Row(y)[x]);
+    EXPECT_LE(MaxChannelDiff(a, b), 32); // only along hard edges
+    EXPECT_LT(sum / (200 * 150 * 3), 1.0);
 }
 
 TEST(GifRead, RoundTripsTheFirstFrameWithTransparency) {
@@ -115,15 +136,27 @@ TEST(TiffRead, RoundTripsEveryCodingAndAlpha) {
     const gfx::Bitmap withAlpha = TestPicture(40, 35, true);
     auto back = ReadTiff(EncodeTiff(withAlpha));
     ASSERT_TRUE(back.ok()) << back.error().message;
-    ASSERT_EQ(back->Format(), gfx::PixelFormat::Bgra32);
+    EXPECT_EQ(*back, withAlpha);
+}
+
+TEST(TiffRead, PlanarPicturesTakeTheGeneralRoute) {
+    const gfx::Bitmap pic = TestPicture(40, 35);
+    auto back = ReadTiff(EncodeTiff(pic, TiffCoding::Lzw, true));
+    ASSERT_TRUE(back.ok()) << back.error().message;
+    EXPECT_EQ(*back, pic);
+
+    const gfx::Bitmap withAlpha = TestPicture(40, 35, true);
+    auto alpha = ReadTiff(EncodeTiff(withAlpha, TiffCoding::None, true));
+    ASSERT_TRUE(alpha.ok()) << alpha.error().message;
+    ASSERT_EQ(alpha->Format(), gfx::PixelFormat::Bgra32);
     for (int x : {0, 20, 39}) {
-        EXPECT_EQ(back->Alpha(x, 3), withAlpha.Alpha(x, 3));
+        EXPECT_EQ(alpha->Alpha(x, 3), withAlpha.Alpha(x, 3));
         if (withAlpha.Alpha(x, 3) == 255) {
-            EXPECT_EQ(back->Pixel(x, 3), withAlpha.Pixel(x, 3));
+            EXPECT_EQ(alpha->Pixel(x, 3), withAlpha.Pixel(x, 3));
         }
     }
     // Half transparent colours survive libtiff's premultiplication closely.
-    EXPECT_LE(MaxChannelDiff(back->Copy({14, 0, 26, 35}), withAlpha.Copy({14, 0, 26, 35})), 2);
+    EXPECT_LE(MaxChannelDiff(alpha->Copy({14, 0, 26, 35}), withAlpha.Copy({14, 0, 26, 35})), 2);
 }
 
 TEST(Jpeg2000Read, ComponentCountsGiveTheirFormats) {

@@ -42,7 +42,9 @@ TEST(PictureRegistry, HasOneEntryPerExtensionWithItsDescription) {
     EXPECT_EQ(PictureFormats().size(), std::size(wants));
     for (const Want& w : wants) {
         SCOPED_TRACE(w.ext);
-        for (std::string name : {std::string(w.ext), "." + std::string(w.ext), "/a.b/Bild." + std::string(w.ext)}) {
+        const std::string ext(w.ext);
+        const std::string names[] = {ext, std::string(".").append(ext), std::string("/a.b/Bild.").append(ext)};
+        for (std::string name : names) {
             for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
             const PictureFormat* f = FindPictureFormat(name);
             ASSERT_NE(f, nullptr) << name;
@@ -285,14 +287,16 @@ TEST_F(PictureFiles, CapitalExtensionLoadsThroughTheSameReader) {
 }
 
 TEST_F(PictureFiles, KeepSideScalesJpegDecodesOnly) {
-    const gfx::Bitmap pic = TestPicture(800, 400);
-    auto jpeg = LoadPicture(Write("a.JPG", EncodeJpeg(pic, 90, Chroma::Half420)), 200);
+    const gfx::Bitmap pic = TestPicture(2400, 1200);
+    auto jpeg = LoadPictureScaled(Write("a.JPG", EncodeJpeg(pic, 90, Chroma::Half420)), 300);
     ASSERT_TRUE(jpeg.ok());
-    EXPECT_EQ(jpeg->Width(), 200);
-    EXPECT_EQ(jpeg->Height(), 100);
-    auto png = LoadPicture(Write("a.png", *EncodePng(pic)), 200);
+    EXPECT_EQ(jpeg->bitmap.Width(), 600);
+    EXPECT_EQ(jpeg->bitmap.Height(), 300);
+    EXPECT_EQ(jpeg->fullSize, (gfx::Size{2400, 1200}));
+    auto png = LoadPictureScaled(Write("a.png", *EncodePng(pic)), 300);
     ASSERT_TRUE(png.ok());
-    EXPECT_EQ(png->Width(), 800);
+    EXPECT_EQ(png->bitmap.Width(), 2400);
+    EXPECT_EQ(png->fullSize, (gfx::Size{2400, 1200}));
 }
 
 TEST_F(PictureFiles, PreviewFitsTheBoxAndShowsTransparencyOnWhite) {

@@ -5,6 +5,8 @@
 #include <openjpeg.h>
 #include <tiffio.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -23,6 +25,38 @@ gfx::Bitmap TestPicture(int width, int height, bool alpha) {
             b.SetPixel(x, y, gfx::Color(r, g, blue));
             if (alpha) b.SetAlpha(x, y, static_cast<std::uint8_t>(x < width / 3 ? 0 : x < 2 * width / 3 ? 128 : 255));
         }
+    return b;
+}
+
+gfx::Bitmap PhotoLikePicture(int width, int height) {
+    gfx::Bitmap b(width, height);
+    std::uint32_t grain = 2463534242u;
+    struct Disc {
+        double cx, cy, r;
+        int c[3];
+    };
+    const Disc discs[] = {{0.3, 0.4, 0.12, {250, 230, 60}}, {0.7, 0.6, 0.2, {40, 90, 170}},
+                          {0.55, 0.25, 0.06, {200, 40, 40}}};
+    for (int y = 0; y < height; ++y) {
+        std::uint8_t* row = b.Row(y);
+        const double fy = double(y) / height;
+        for (int x = 0; x < width; ++x) {
+            const double fx = double(x) / width;
+            double c[3] = {90 + 120 * fy + 20 * std::sin(fx * 9 + fy * 3), 140 - 60 * fy + 25 * std::sin(fy * 14),
+                           180 - 100 * fy + 15 * std::cos(fx * 7)};
+            for (const Disc& d : discs) {
+                const double dx = (fx - d.cx) * width / height, dy = fy - d.cy;
+                if (dx * dx + dy * dy < d.r * d.r)
+                    for (int k = 0; k < 3; ++k) c[k] = d.c[k];
+            }
+            grain ^= grain << 13;
+            grain ^= grain >> 17;
+            grain ^= grain << 5;
+            const int n = static_cast<int>(grain % 9) - 4;
+            for (int k = 0; k < 3; ++k)
+                row[3 * x + (2 - k)] = static_cast<std::uint8_t>(std::clamp(static_cast<int>(c[k]) + n, 0, 255));
+        }
+    }
     return b;
 }
 
@@ -138,7 +172,7 @@ std::vector<std::uint8_t> EncodeGif(const gfx::Bitmap& bmp, bool interlace) {
     return out;
 }
 
-std::vector<std::uint8_t> EncodeTiff(const gfx::Bitmap& bmp, TiffCoding coding) {
+std::vector<std::uint8_t> EncodeTiff(const gfx::Bitmap& bmp, TiffCoding coding, bool planar) {
     return ThroughTempFile([&](const char* name) {
         TIFF* t = TIFFOpen(name, "w");
         const bool alpha = bmp.Format() == gfx::PixelFormat::Bgra32;
@@ -148,7 +182,7 @@ std::vector<std::uint8_t> EncodeTiff(const gfx::Bitmap& bmp, TiffCoding coding) 
         TIFFSetField(t, TIFFTAG_SAMPLESPERPIXEL, spp);
         TIFFSetField(t, TIFFTAG_BITSPERSAMPLE, 8);
         TIFFSetField(t, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
-        TIFFSetField(t, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+        TIFFSetField(t, TIFFTAG_PLANARCONFIG, planar ? PLANARCONFIG_SEPARATE : PLANARCONFIG_CONTIG);
         TIFFSetField(t, TIFFTAG_COMPRESSION,
                      coding == TiffCoding::Lzw ? COMPRESSION_LZW
                      : coding == TiffCoding::Deflate ? COMPRESSION_ADOBE_DEFLATE : COMPRESSION_NONE);
@@ -159,6 +193,18 @@ std::vector<std::uint8_t> EncodeTiff(const gfx::Bitmap& bmp, TiffCoding coding) 
             TIFFSetField(t, TIFFTAG_EXTRASAMPLES, 1, &extra);
         }
         std::vector<std::uint8_t> row(static_cast<std::size_t>(bmp.Width()) * spp);
+        if (planar) {
+            for (int sample = 0; sample < spp; ++sample)
+                for (int y = 0; y < bmp.Height(); ++y) {
+                    for (int x = 0; x < bmp.Width(); ++x) {
+                        const gfx::Color c = bmp.Pixel(x, y);
+                        row[x] = sample == 0 ? c.R() : sample == 1 ? c.G() : sample == 2 ? c.B() : bmp.Alpha(x, y);
+                    }
+                    TIFFWriteScanline(t, row.data(), static_cast<std::uint32_t>(y), static_cast<std::uint16_t>(sample));
+                }
+            TIFFClose(t);
+            return;
+        }
         for (int y = 0; y < bmp.Height(); ++y) {
             for (int x = 0; x < bmp.Width(); ++x) {
                 const gfx::Color c = bmp.Pixel(x, y);

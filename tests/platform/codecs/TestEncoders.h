@@ -19,7 +19,9 @@ std::vector<std::uint8_t> EncodeJpeg(const gfx::Bitmap& bmp, int quality, Chroma
 std::vector<std::uint8_t> EncodeGif(const gfx::Bitmap& bmp, bool interlace = false);
 
 enum class TiffCoding { None, Lzw, Deflate };
-std::vector<std::uint8_t> EncodeTiff(const gfx::Bitmap& bmp, TiffCoding coding = TiffCoding::None);
+// `planar` stores each channel apart (the general decoding route).
+std::vector<std::uint8_t> EncodeTiff(const gfx::Bitmap& bmp, TiffCoding coding = TiffCoding::None,
+                                     bool planar = false);
 
 // Lossless JPEG 2000 with 1, 3 or 4 components (1: grey from the green
 // channel, 4: alpha as the fourth), as JP2 container or raw codestream.
@@ -27,5 +29,9 @@ std::vector<std::uint8_t> EncodeJpeg2000(const gfx::Bitmap& bmp, int components,
 
 // A picture with some structure: gradients and a few hard edges.
 gfx::Bitmap TestPicture(int width, int height, bool alpha = false);
+
+// Closer to a photograph: smooth shading, soft waves, a few sharp-edged
+// discs and a little grain.
+gfx::Bitmap PhotoLikePicture(int width, int height);
 
 } // namespace codecs::testing
