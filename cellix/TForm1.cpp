@@ -1,0 +1,729 @@
+#include "cellix/TForm1.h"
+
+#include "cellix/Texte.h"
+#include "cellix/Wabenmaler.h"
+#include "common/WindowFrame.h"
+#include "honeycomb/CelxReader.h"
+#include "resources/Resources.h"
+#include "resources/cellix/CellixArt.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+
+namespace cellix {
+namespace {
+
+using gfx::Color;
+
+constexpr Color kFenster = Color::FromRgb(0x008000);
+constexpr Color kStartfarbe = Color::FromRgb(0xE3EDD1);
+constexpr Color kRingfarbe = Color::FromRgb(0xB0C0A0);
+constexpr Color kFachRand = Color::FromRgb(0x88AA88);
+constexpr Color kKnopf = Color::FromRgb(0x94C99A);
+constexpr Color kKnopfRahmen = Color::FromRgb(0x004040);
+constexpr Color kKnopfAus = Color::FromRgb(0xE4E4E4);
+constexpr Color kSchrift = Color::FromRgb(0x004040);
+const std::string kHinweis = "Mit der linken Maustaste schieben";
+const std::string kFehlerTitel = "FEHLER (Cellix)";
+
+gfx::Font Arial(int height, bool bold, Color color) {
+    gfx::Font f;
+    f.name = "Arial";
+    f.height = height;
+    f.bold = bold;
+    f.color = color;
+    return f;
+}
+
+common::TRButton* Textknopf(TForm1& f, const std::string& caption) {
+    auto* b = f.Make<common::TRButton>();
+    b->SetParent(&f);
+    b->SetBounds(0, 0, Anordnung::kKnopfBreite, Anordnung::kKnopfHoehe);
+    b->SetColor(kKnopf);
+    b->SetFont(Arial(12, true, Color::Black()));
+    b->SetRahmenFarbe(kKnopfRahmen);
+    b->SetParentColorR(false);
+    b->SetNotEnabledColor(kKnopfAus);
+    b->SetCaption(caption);
+    return b;
+}
+
+common::TRButton* Farbknopf(TForm1& f, Color farbe) {
+    auto* b = f.Make<common::TRButton>();
+    b->SetParent(&f);
+    b->SetBounds(0, 0, 25, 25);
+    b->SetColor(farbe);
+    b->SetRahmenFarbe(kKnopfRahmen);
+    b->SetParentColorR(false);
+    b->SetGroupIndex(1);
+    b->SetKomplettAnheben(true);
+    b->Hide();
+    return b;
+}
+
+common::TPictBtn* Rahmenknopf(TForm1& f, const std::string& hint) {
+    auto* b = f.Make<common::TPictBtn>();
+    b->SetParent(&f);
+    b->SetHint(hint);
+    b->SetShowHint(true);
+    return b;
+}
+
+std::string Klein(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+} // namespace
+
+TForm1::TForm1() {
+    SetName("Form1");
+    hig = Make<ui::Image>();
+    hig->SetParent(this);
+    hig->SetAutoSize(true);
+    Label1 = Make<ui::Label>();
+    Label1->SetParent(this);
+    Label1->SetAutoSize(false);
+    Label1->SetColor(kFenster);
+    Label1->SetFont(Arial(19, false, Color::White()));
+    Label1->SetLayout(ui::TextLayout::Center);
+    Label1->SetShowAccelChar(false);
+    Label5 = Make<ui::Label>();
+    Label5->SetParent(this);
+    Label5->SetTransparent(true);
+    Label5->SetFont(Arial(11, false, Color::White()));
+    ic = Make<ui::Image>();
+    ic->SetParent(this);
+    ic->SetAutoSize(true);
+    ic->SetPicture(resources::Bitmap(resources::kCellixIcon));
+    Bild = Make<ui::Image>();
+    Bild->SetParent(this);
+    Bild->SetAutoSize(true);
+    endbild = Make<ui::Image>();
+    endbild->SetParent(this);
+    endbild->SetAutoSize(true);
+    endbild->SetTransparent(true);
+    endbild->SetTransparentColor(resources::kCellixEndKey);
+    endbild->Hide();
+    Label2 = Make<ui::Label>();
+    Label2->SetParent(this);
+    Label2->SetTransparent(true);
+    Label2->SetFont(Arial(12, true, kSchrift));
+    Label2->Hide();
+    Labelz = Make<ui::Label>();
+    Labelz->SetParent(this);
+    Labelz->SetTransparent(true);
+    Labelz->SetFont(Arial(12, true, kSchrift));
+    Labelz->SetCaption(Zeittext(0));
+    Labelz->Hide();
+
+    Laden = Textknopf(*this, "Puzzle laden");
+    grund = Textknopf(*this, "Hintergrund");
+    grund->Hide();
+    sehen = Textknopf(*this, "Lösung sehen");
+    sehen->Hide();
+    fehl = Textknopf(*this, "Fehler zeigen");
+    fehl->SetColor(kFenster);
+    fehl->SetFont(Arial(12, true, Color::White()));
+    fehl->Hide();
+    Rot = Farbknopf(*this, Color::FromRgb(0xFF1010));
+    Weiss = Farbknopf(*this, Color::FromRgb(0x5D5D5D));
+    Gruen = Farbknopf(*this, Color::FromRgb(0x00BB00));
+    Blau = Farbknopf(*this, Color::FromRgb(0x335BFB));
+    Orange = Farbknopf(*this, Color::FromRgb(0xFFFF00));
+
+    jn = Make<common::TPictBtn>();
+    jn->SetParent(this);
+    jn->SetPictUp(resources::Bitmap(resources::kCellixMarkUp));
+    jn->SetPictDown(resources::Bitmap(resources::kCellixMarkDown));
+    jn->SetPictType(common::TPicts::pbOne);
+    jn->SetSnap(true);
+    jn->Hide();
+    zt = Rahmenknopf(*this, "Zeit anzeigen");
+    zt->SetPictUp(resources::Bitmap(resources::kCellixZeitUp));
+    zt->SetPictDown(resources::Bitmap(resources::kCellixZeitDown));
+    zt->SetPictType(common::TPicts::pbOver);
+    zt->SetSnap(true);
+    min = Rahmenknopf(*this, "Minimieren");
+    common::DressFrameButton(*min, resources::FrameGlyph::Minimise,
+                             resources::CellixFrameColors());
+    aus = Rahmenknopf(*this, "Beenden");
+    common::DressFrameButton(*aus, resources::FrameGlyph::Close, resources::CellixCloseColors());
+
+    Panel1 = Make<ui::Panel>();
+    Panel1->SetParent(this);
+    Panel1->SetBevelOuter(ui::Bevel::None);
+    Panel1->SetBounds(0, 0, 158, 46);
+    Panel1->Hide();
+    Image1 = Make<ui::Image>();
+    Image1->SetParent(Panel1);
+    Image1->SetAutoSize(true);
+    Image1->SetPicture(resources::Bitmap(resources::kCellixAbout));
+
+    od1 = Make<ui::OpenDialog>();
+    od1->SetFilter("Cellix|*.celx");
+    od1->SetDefaultExt("celx");
+    od1->SetOptions(ui::kOptFileMustExist | ui::kOptPathMustExist);
+    cd1 = Make<ui::ColorDialog>();
+    Timer1 = Make<ui::Timer>();
+    Timer1->SetInterval(0);
+    Timer1->OnTimer = [this] { Timer1Timer(); };
+    Timer2 = Make<ui::Timer>();
+    Timer2->SetInterval(0);
+    Timer2->OnTimer = [this] { Timer2Timer(); };
+
+    // The frame: title drag, minimise, close, about picture on the icon.
+    common::AddDragSource(*Label1, *this);
+    common::AddDragSource(*Label5, *this);
+    min->OnClick = [] { common::MinimiseAll(); };
+    aus->OnClick = [this] { Close(); };
+    common::AttachAbout(*ic, *Panel1, *Image1);
+
+    Laden->OnClick = [this] { LadenClick(Absender::Knopf); };
+    grund->OnClick = [this] { grundClick(); };
+    sehen->OnMouseDown = [this](ui::MouseButton b, ui::ShiftState, int, int) {
+        if (b != ui::MouseButton::Left) return;
+        Loesung->Show();
+        Loesung->BringToFront();
+    };
+    sehen->OnMouseUp = [this](ui::MouseButton b, ui::ShiftState, int, int) {
+        if (b == ui::MouseButton::Left) Loesung->Hide();
+    };
+    fehl->OnClick = [this] { fehlClick(); };
+    for (common::TRButton* b : {Rot, Weiss, Gruen, Blau, Orange})
+        b->OnClick = [this, b] { FarbeClick(*b); };
+    jn->OnClick = [this] { jnClick(); };
+    zt->OnMouseDown = [this](ui::MouseButton, ui::ShiftState, int, int) {
+        Labelz->SetVisible(zt->Down());
+    };
+    zt->OnMouseUp = [this](ui::MouseButton, ui::ShiftState, int, int) {
+        Labelz->SetVisible(zt->Down());
+    };
+
+    OnCreate = [this] { FormCreate(); };
+    OnShow = [this] { FormShow(); };
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::FormCreate() {
+    SetCaption(ui::App().Title());
+    Markierfarbe_ = Rot->Color();
+    Rot->SetDown(true);
+    Hintergrundfarbe_ = kStartfarbe;
+    Label5->SetCaption("Version 1.0");
+
+    Loesung = Make<ui::Image>();
+    Loesung->SetParent(this);
+    Loesung->SetAutoSize(true);
+    Loesung->Hide();
+    letzteWabe = Make<ui::Image>();
+    letzteWabe->SetParent(this);
+    letzteWabe->SetAutoSize(true);
+    letzteWabe->SetTransparent(true);
+    letzteWabe->SetTransparentColor(Color::Black());
+    letzteWabe->Hide();
+    letzteWabe->OnMouseDown = [this](ui::MouseButton b, ui::ShiftState, int x, int y) {
+        WabeDown(b, x, y);
+    };
+    letzteWabe->OnMouseMove = [this](ui::ShiftState, int x, int y) { WabeMove(x, y); };
+    letzteWabe->OnMouseUp = [this](ui::MouseButton, ui::ShiftState, int, int) { WabeUp(); };
+    for (int i = 0; i < 3; ++i) {
+        ui::Image* s = Make<ui::Image>();
+        s->SetParent(this);
+        s->SetAutoSize(true);
+        s->SetTransparent(true);
+        s->SetTransparentColor(Color::Black());
+        s->SetTag(i);
+        s->SetHint(kHinweis);
+        s->SetShowHint(true);
+        s->Hide();
+        s->OnMouseDown = [this, i](ui::MouseButton b, ui::ShiftState, int x, int y) {
+            SchieberDown(i, b, x, y);
+        };
+        s->OnMouseMove = [this, i](ui::ShiftState, int x, int y) { SchieberMove(i, x, y); };
+        s->OnMouseUp = [this, i](ui::MouseButton, ui::ShiftState, int, int) { SchieberUp(i); };
+        Schieber[i] = s;
+    }
+
+    SetColor(Label1->Color());
+    hig->SetLeft(0);
+    hig->SetTop(0);
+    ori();
+    Bild->SetLeft(Anordnung::kBildLinks);
+    Label1->SetBounds(Anordnung::kRand, Anordnung::kRand, Label1->Width(),
+                      Anordnung::kTitelHoehe);
+    Label1->SetCaption(std::string(7, ' ') + ui::App().Title());
+    for (common::TPictBtn* b : {aus, min, zt})
+        b->SetTop(Anordnung::kRahmenKnopfTop);
+    ic->SetLeft(11);
+    ic->SetTop(11);
+    Label5->SetTop((Anordnung::kTitelHoehe - Label5->Height()) / 2 + Anordnung::kRand);
+    Panel1->SetLeft(3);
+    Panel1->SetTop(3);
+    anpassen();
+    cd1->SetCustomColors({kStartfarbe});
+    zufall_.seed(static_cast<std::mt19937::result_type>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+}
+
+void TForm1::FormShow() {
+    if (shown_) return;
+    shown_ = true;
+    const auto& args = ui::App().Arguments();
+    if (args.empty()) return;
+    // An unquoted path with blanks arrives as several arguments.
+    std::string path = args.front();
+    for (std::size_t i = 1; i < args.size(); ++i)
+        path += " " + args[i];
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return;
+    if (Klein(std::filesystem::path(path).extension().string()) != ".celx") return;
+    od1->SetFileName(path);
+    LadenClick(Absender::Fenster);
+}
+
+void TForm1::LadenClick(Absender Sender) {
+    if (Sender == Absender::Knopf && !od1->Execute()) return;
+
+    zufall_.seed(static_cast<std::mt19937::result_type>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+    Timer1->SetInterval(0);
+    Spielzeit_ = 0;
+    feldNr_ = -1;
+    fehl->Hide();
+    endbild->Hide();
+    letzteWabe->Hide();
+    farbene(false);
+    gleiten_.clear();
+    blinken_ = false;
+    Timer2->SetInterval(0);
+
+    honeycomb::CelxLoad load = honeycomb::LoadCelx(od1->FileName());
+    if (!load.ok()) {
+        Fehler(honeycomb::FaultText(load.fault));
+        return;
+    }
+    honeycomb::CelxDocument& doc = load.document;
+    Hintergrundfarbe_ = kStartfarbe;
+    const honeycomb::Wabenmass m = honeycomb::Wabenmass::makemass(doc.Wabengroesse);
+    leerWabe_.Reset(m.s, m.s);
+    dauerbildAn_ = doc.dauerbildAn;
+    korrekturAn_ = doc.korrekturAn;
+    umrandungAn_ = doc.umrandungAn;
+    sehen->SetVisible(!dauerbildAn_);
+
+    gfx::Bitmap loesung = doc.Bild.Format() == gfx::PixelFormat::Bgr24 ? std::move(doc.Bild)
+                                                                       : doc.Bild.ToBgr24();
+    Wabenmaler::weg0(loesung);
+    const int w = loesung.Width(), h = loesung.Height();
+    Loesung->SetPicture(std::move(loesung));
+    spiel_ = cellix::Spiel(m, std::move(doc.Teile), w, h);
+    Bild->SetPicture(gfx::Bitmap(w, h, gfx::PixelFormat::Bgr24, Hintergrundfarbe_));
+
+    spielLaeuft_ = true;
+    anpassen();
+    Loesung->SetLeft(Bild->Left());
+    Loesung->SetTop(Bild->Top());
+
+    const Wabenmaler maler(m);
+    for (int i = 0; i < 3; ++i) {
+        ui::Image* s = Schieber[i];
+        gfx::Bitmap leer;
+        maler.makeschieber(leer, Hintergrundfarbe_);
+        s->SetPicture(std::move(leer));
+        naechste(i, false);
+        schieberX_[i] = lage_.SchieberX(i);
+        maler.makewabe(hig->MutablePicture(), schieberX_[i], Anordnung::kSchieberY, kStartfarbe,
+                       kFachRand, false);
+        s->SetLeft(schieberX_[i]);
+        s->SetTop(Anordnung::kSchieberY);
+        s->Show();
+    }
+    hig->Invalidate();
+    letzteKopie_.Reset(m.s, m.s, Color::Black());
+    letzteWabe->SetPicture(gfx::Bitmap(m.s, m.s, gfx::PixelFormat::Bgr24, Color::Black()));
+
+    jn->SetVisible(korrekturAn_);
+    grund->SetVisible(sehen->Visible());
+    if (!sehen->Visible()) Wabenmaler::Dauerbild(Brett(), Loesung->Picture(), Hintergrundfarbe_);
+    umrandung(umrandungAn_);
+    Bild->Invalidate();
+
+    vorsatz_.clear();
+    lz();
+    l2();
+    Label2->Show();
+
+    common::TRButton* unten = Laden;
+    for (common::TRButton* b : {grund, sehen})
+        if (b->Visible()) unten = b;
+    jn->SetLeft(Laden->Left());
+    jn->SetTop(unten->Top() + unten->Height() + 1);
+}
+
+void TForm1::Fehler(std::string_view text) {
+    fehl->Hide();
+    letzteWabe->Hide();
+    endbild->Hide();
+    jn->Hide();
+    zug_.reset();
+    ui::App().SetConfinement(std::nullopt);
+    ui::App().SetPointerVisible(true);
+    Timer1->SetInterval(0);
+    for (ui::Image* s : Schieber)
+        s->Hide();
+    spielLaeuft_ = false;
+    spiel_ = cellix::Spiel();
+    ori();
+    sehen->Hide();
+    grund->Hide();
+    // No game, so no count of cells left either.
+    Label2->Hide();
+    Hintergrundfarbe_ = kStartfarbe;
+    anpassen();
+    ui::App().MessageBox(std::string(text), kFehlerTitel, ui::MessageIcon::Error);
+}
+
+void TForm1::ori() {
+    Bild->SetPicture(resources::Bitmap(resources::kCellixStart));
+}
+
+void TForm1::anpassen() {
+    lage_ = Anordnung::Berechnen({Bild->Picture().Width(), Bild->Picture().Height()},
+                                 spiel_.Mass().s, spielLaeuft_);
+    const gfx::Rect wa = ui::App().WorkAreaFor(this);
+    SetBounds(wa.left + (wa.Width() - lage_.breite) / 2, wa.top + (wa.Height() - lage_.hoehe) / 2,
+              lage_.breite, lage_.hoehe);
+    hig->SetPicture(lage_.Hintergrund());
+    aus->SetLeft(lage_.ausLeft);
+    min->SetLeft(lage_.minLeft);
+    zt->SetLeft(lage_.ztLeft);
+    Label1->SetWidth(lage_.label1Breite);
+    Label5->SetLeft(zt->Left() - 5 - Label5->Width());
+    Bild->SetLeft(lage_.bild.left);
+    Bild->SetTop(lage_.bild.top);
+    Laden->SetLeft(lage_.laden.x);
+    Laden->SetTop(lage_.laden.y);
+    grund->SetLeft(Laden->Left());
+    grund->SetTop(lage_.grundTop);
+    sehen->SetLeft(Laden->Left());
+    sehen->SetTop(lage_.sehenTop);
+    jn->SetLeft(Laden->Left());
+    fehl->SetBounds(grund->Left(), grund->Top(), grund->Width(), grund->Height());
+    Labelz->SetTop(lage_.labelzTop);
+    lz();
+    Label2->SetTop(lage_.label2Top);
+    int x = grund->Left();
+    for (common::TRButton* b : {Rot, Weiss, Gruen, Blau, Orange}) {
+        b->SetLeft(x);
+        b->SetTop(Laden->Top() + Laden->Height() + 1);
+        x += b->Width() + 1;
+    }
+}
+
+void TForm1::l2() {
+    Label2->SetCaption(RestText(vorsatz_, spiel_.rest()));
+    vorsatz_ = "noch ";
+    Label2->SetLeft(Laden->Left() + (Laden->Width() - Label2->Width()) / 2);
+}
+
+void TForm1::lz() {
+    Labelz->SetCaption(Zeittext(Spielzeit_));
+    Labelz->SetLeft(Laden->Left() + (Laden->Width() - Labelz->Width()) / 2);
+}
+
+void TForm1::umrandung(bool d) {
+    const gfx::Color farbe = grund->Visible() ? kRingfarbe : kStartfarbe;
+    Wabenmaler(spiel_.Mass())
+        .umrandung(Brett(), Loesung->Picture(), spiel_.Gitter(), d, farbe, Hintergrundfarbe_,
+                   leerWabe_);
+    Bild->Invalidate();
+}
+
+void TForm1::naechste(int slot, bool abz) {
+    const Gabe g = spiel_.naechste(zufall_, abz);
+    if (g.was == Austeilen::Ausgeteilt) {
+        const honeycomb::Teil& t = spiel_.Teile()[g.teil];
+        ui::Image* s = Schieber[slot];
+        gfx::Bitmap bm;
+        Wabenmaler(spiel_.Mass()).drauf(bm, Loesung->Picture(), t.X, t.Y, Hintergrundfarbe_);
+        s->SetPicture(std::move(bm));
+        s->SetShowHint(true);
+        s->Show();
+        schieberTeil_[slot] = t.W;
+        return;
+    }
+    if (g.was == Austeilen::Ende) Ende();
+}
+
+void TForm1::malen() {
+    Wabenmaler::malen(Brett(), letzteKopie_, letzteWabe->Left() - Bild->Left(),
+                      letzteWabe->Top() - Bild->Top());
+    Bild->Invalidate();
+}
+
+void TForm1::farbene(bool b) {
+    for (common::TRButton* k : {Rot, Weiss, Gruen, Blau, Orange})
+        k->SetVisible(b);
+}
+
+gfx::Point TForm1::FeldPos(Ziel z) const {
+    return BrettEcke() + spiel_.Quadrat(z);
+}
+
+void TForm1::Einsperren(gfx::Point griff, int links, int oben, int rechts, int unten) {
+    ui::App().SetConfinement(gfx::Rect{Left() + links + griff.x, Top() + oben + griff.y,
+                                       Left() + rechts + griff.x + 1,
+                                       Top() + unten + griff.y + 1});
+}
+
+void TForm1::SchieberDown(int slot, ui::MouseButton button, int x, int y) {
+    if (button != ui::MouseButton::Left || !spielLaeuft_ || zug_) return;
+    ui::Image* img = Schieber[slot];
+    // Black is outside the hexagon.
+    if (img->Picture().Pixel(x, y) == Color::Black()) return;
+    // A cell still gliding home is taken where it is.
+    std::erase_if(gleiten_, [img](const Gleitbahn& g) { return g.img == img; });
+    // While the cell placed last glides back, its field is not yet taken again.
+    if (!gleiten_.empty()) return;
+    img->BringToFront();
+    img->SetShowHint(false);
+    img->SetLeft(img->Left() + 2);
+    img->SetTop(img->Top() + 2);
+    const gfx::Point griff{x - 2, y - 2};
+    zug_ = Zug{img, griff};
+    const int s = spiel_.Mass().s;
+    Einsperren(griff, 8, 48, lage_.E + 2 - s, Height() - 7 - s);
+    ui::App().SetPointerVisible(false);
+    if (Timer1->Interval() == 0) Timer1->SetInterval(1000);
+    aktTeil_ = schieberTeil_[slot];
+}
+
+void TForm1::Ziehen(ui::Image& img, int x, int y) {
+    if (!zug_ || zug_->img != &img) return;
+    // (x, y) is relative to the image; the image keeps its grip on the pointer.
+    const gfx::Point zeiger{img.Left() + x, img.Top() + y};
+    img.SetLeft(zeiger.x - zug_->griff.x);
+    img.SetTop(zeiger.y - zug_->griff.y);
+}
+
+void TForm1::SchieberMove(int slot, int x, int y) {
+    Ziehen(*Schieber[slot], x, y);
+}
+
+void TForm1::SchieberUp(int slot) {
+    ui::Image* img = Schieber[slot];
+    if (!zug_ || zug_->img != img) return;
+    zug_.reset();
+    ui::App().SetPointerVisible(true);
+    if (!spielLaeuft_) {
+        zurueck(slot);
+        return;
+    }
+    const Ziel z = spiel_.fach(img->Left(), img->Top(), BrettEcke());
+    feldNr_ = spiel_.holfeld(z);
+    if (z.zeile < 0 || spiel_.belegt(feldNr_)) {
+        zurueck(slot);
+        return;
+    }
+    if (letzteWabe->Visible()) {
+        malen();
+        letzteWabe->Hide();
+    }
+    const gfx::Point pos = FeldPos(z);
+    letzteWabe->SetPicture(img->Picture());
+    letzteKopie_ = img->Picture();
+    img->Hide();
+    spiel_.setzen(feldNr_, aktTeil_);
+    letzteFeld_ = feldNr_;
+    letzteNr_ = aktTeil_;
+    if (jn->Visible() && jn->Down()) {
+        Wabenmaler(spiel_.Mass()).makerahmen(letzteWabe->MutablePicture());
+        letzteWabe->Invalidate();
+    }
+    img->SetLeft(schieberX_[slot]);
+    img->SetTop(Anordnung::kSchieberY);
+    letzteWabe->SetLeft(pos.x);
+    letzteWabe->SetTop(pos.y);
+    letzteWabe->Show();
+    letzteWabe->BringToFront();
+    letzteX_ = pos.x;
+    letzteY_ = pos.y;
+    ui::App().SetConfinement(std::nullopt);
+    naechste(slot, true);
+    l2();
+}
+
+void TForm1::WabeDown(ui::MouseButton button, int x, int y) {
+    if (!korrekturAn_ || button != ui::MouseButton::Left || !spielLaeuft_ || zug_ ||
+        !gleiten_.empty())
+        return;
+    if (letzteWabe->Picture().Pixel(x, y) == Color::Black()) return;
+    const gfx::Point griff{x, y};
+    zug_ = Zug{letzteWabe, griff};
+    aktTeil_ = letzteNr_;
+    const int s = spiel_.Mass().s;
+    const gfx::Rect b = Bild->BoundsRect();
+    Einsperren(griff, b.left - 10, b.top - 10, b.right - s + 10, b.bottom - s + 10);
+    ui::App().SetPointerVisible(false);
+    spiel_.leeren(letzteFeld_);
+}
+
+void TForm1::WabeMove(int x, int y) {
+    Ziehen(*letzteWabe, x, y);
+}
+
+void TForm1::WabeUp() {
+    if (!zug_ || zug_->img != letzteWabe) return;
+    zug_.reset();
+    ui::App().SetPointerVisible(true);
+    ui::App().SetConfinement(std::nullopt);
+    const Ziel z = spiel_.fach(letzteWabe->Left(), letzteWabe->Top(), BrettEcke());
+    feldNr_ = spiel_.holfeld(z);
+    if (spiel_.belegt(feldNr_)) {
+        zurueck2();
+        while (!gleiten_.empty() && !IsClosing())
+            ui::App().ProcessMessages();
+        return;
+    }
+    spiel_.setzen(feldNr_, letzteNr_);
+    letzteFeld_ = feldNr_;
+    const gfx::Point pos = FeldPos(z);
+    letzteWabe->SetLeft(pos.x);
+    letzteWabe->SetTop(pos.y);
+    letzteX_ = pos.x;
+    letzteY_ = pos.y;
+}
+
+void TForm1::zurueck(int slot) {
+    ui::App().SetConfinement(std::nullopt);
+    zug_.reset();
+    Gleite(*Schieber[slot], {schieberX_[slot], Anordnung::kSchieberY});
+}
+
+void TForm1::zurueck2() {
+    ui::App().SetConfinement(std::nullopt);
+    zug_.reset();
+    Gleite(*letzteWabe, {letzteX_, letzteY_});
+}
+
+void TForm1::Gleite(ui::Image& img, gfx::Point ziel) {
+    std::erase_if(gleiten_, [&img](const Gleitbahn& g) { return g.img == &img; });
+    gleiten_.push_back({&img, Gleiten({img.Left(), img.Top()}, ziel)});
+    blinken_ = false;
+    Timer2->SetInterval(15);
+}
+
+void TForm1::Timer2Timer() {
+    if (blinken_) {
+        // Ten changes, then the picture stays.
+        if (++blinkTakt_ >= 11) {
+            endbild->Show();
+            blinken_ = false;
+            Timer2->SetInterval(0);
+            return;
+        }
+        endbild->SetVisible(!endbild->Visible());
+        return;
+    }
+    // Every picture on its way home moves; several may glide at once.
+    for (auto it = gleiten_.begin(); it != gleiten_.end();) {
+        const gfx::Point p = it->bahn.Schritt({it->img->Left(), it->img->Top()});
+        it->img->SetLeft(p.x);
+        it->img->SetTop(p.y);
+        if (!(p == it->bahn.Ziel())) {
+            ++it;
+            continue;
+        }
+        if (it->img == letzteWabe) spiel_.setzen(letzteFeld_, letzteNr_);
+        it = gleiten_.erase(it);
+    }
+    if (gleiten_.empty()) Timer2->SetInterval(0);
+}
+
+void TForm1::Timer1Timer() {
+    ++Spielzeit_;
+    lz();
+}
+
+void TForm1::Ende() {
+    Timer1->SetInterval(0);
+    malen();
+    letzteWabe->Hide();
+    umrandung(true);
+    Label2->Hide();
+    grund->Hide();
+    jn->Hide();
+    sehen->Hide();
+    spielLaeuft_ = false;
+    anpassen();
+
+    const bool gleich = Bild->Picture() == Loesung->Picture();
+    endbild->SetPicture(resources::Bitmap(gleich ? resources::kCellixGut : resources::kCellixNo));
+    endbild->SetLeft(Bild->Left() + (Bild->Width() - endbild->Width()) / 2);
+    endbild->SetTop(Bild->Top() + (Bild->Height() - endbild->Height()) / 2);
+    endbild->Show();
+    endbild->BringToFront();
+
+    Laden->SetEnabled(false);
+    gleiten_.clear();
+    blinken_ = true;
+    blinkTakt_ = 0;
+    Timer2->SetInterval(110);
+    while (Timer2->Running() && !IsClosing())
+        ui::App().ProcessMessages();
+    if (IsClosing()) return;
+    ui::App().Sleep(1500);
+    endbild->Hide();
+    if (!gleich) {
+        fehl->SetEnabled(true);
+        fehl->Show();
+    }
+    Laden->SetEnabled(true);
+}
+
+void TForm1::findfehler() {
+    std::vector<gfx::Point> quadrate;
+    for (const int i : spiel_.falscheFelder())
+        quadrate.push_back(spiel_.Quadrat(i));
+    Wabenmaler(spiel_.Mass()).findfehler(Brett(), quadrate, Markierfarbe_);
+    Bild->Invalidate();
+}
+
+void TForm1::fehlClick() {
+    findfehler();
+    farbene(true);
+    fehl->Hide();
+}
+
+void TForm1::FarbeClick(common::TRButton& b) {
+    if (!b.Down()) return;
+    Markierfarbe_ = b.Color();
+    findfehler();
+}
+
+void TForm1::grundClick() {
+    cd1->SetColor(Hintergrundfarbe_);
+    if (!cd1->Execute()) return;
+    gfx::Color c = cd1->Color();
+    if (c == Color::Black()) c = kSchwarzErsatz;
+    Hintergrundfarbe_ = c;
+    const Wabenmaler maler(spiel_.Mass());
+    maler.makewabe(leerWabe_, 0, 0, c, c, true);
+    maler.faerben(Brett(), spiel_.Gitter(), spiel_.Felder(), leerWabe_);
+    Bild->Invalidate();
+}
+
+void TForm1::jnClick() {
+    if (!letzteWabe->Visible()) return;
+    if (jn->Down())
+        Wabenmaler(spiel_.Mass()).makerahmen(letzteWabe->MutablePicture());
+    else
+        letzteWabe->MutablePicture() = letzteKopie_;
+    letzteWabe->Invalidate();
+}
+
+} // namespace cellix

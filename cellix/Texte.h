@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace cellix {
+
+// The play time as "hh:mm:ss" (hours keep counting past 99).
+std::string Zeittext(long long sekunden);
+
+// The remaining cells: `vorsatz` (empty after a load, then "noch "), the
+// count and " Teil", with "e" unless the count is 1.
+std::string RestText(const std::string& vorsatz, int rest);
+
+} // namespace cellix
