@@ -30,10 +30,11 @@ void Image::PictureChanged() {
 }
 
 gfx::Canvas& Image::Canvas() {
-    if (picture_.IsEmpty() && Width() > 0 && Height() > 0) {
+    if (picture_.IsEmpty() && Width() > 0 && Height() > 0)
         picture_.Reset(Width(), Height(), gfx::Color::White());
-        canvas_->SetClipRect(picture_.Bounds());
-    }
+    // The picture may have been resized in place since the last call.
+    canvas_->SetOrigin({0, 0});
+    canvas_->SetClipRect(picture_.Bounds());
     Invalidate();
     return *canvas_;
 }

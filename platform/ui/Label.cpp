@@ -130,8 +130,6 @@ void Label::Paint(gfx::Canvas& canvas) {
         canvas.FillRect(ClientRect());
     }
     gfx::Font font = Font();
-    if (!Enabled()) font.color = gfx::Color::GrayText();
-    canvas.SetFont(font);
     canvas.SetBackgroundOpaque(false);
     const std::vector<std::string> lines = Lines(Width());
     const int lineHeight = MeasureText(font, "Wg").height;
@@ -143,7 +141,19 @@ void Label::Paint(gfx::Canvas& canvas) {
     if (alignment_ == ui::Alignment::Center) flags |= gfx::kTextCenter;
     if (alignment_ == ui::Alignment::Right) flags |= gfx::kTextRight;
     for (const std::string& line : lines) {
-        canvas.DrawText({0, y, Width(), y + lineHeight}, line, flags);
+        const gfx::Rect r{0, y, Width(), y + lineHeight};
+        if (Enabled()) {
+            canvas.SetFont(font);
+            canvas.DrawText(r, line, flags);
+        } else {
+            // Disabled text looks engraved: a light copy one pixel down and right.
+            font.color = gfx::Color::BtnHighlight();
+            canvas.SetFont(font);
+            canvas.DrawText(r.Translated(1, 1), line, flags);
+            font.color = gfx::Color::BtnShadow();
+            canvas.SetFont(font);
+            canvas.DrawText(r, line, flags);
+        }
         y += lineHeight;
     }
 }

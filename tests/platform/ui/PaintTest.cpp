@@ -241,6 +241,29 @@ TEST_F(Paint, LabelFillsOrShowsThroughAndSizesToItsText) {
     EXPECT_EQ(Count(r, kGreen), 0);
 }
 
+TEST_F(Paint, DisabledLabelIsEngraved) {
+    auto* label = form.Make<ui::Label>();
+    label->SetFont({.name = "Arial", .height = 30, .bold = true});
+    label->SetCaption("Aus");
+    const gfx::Rect r = label->BoundsRect();
+    const gfx::Rect wider{r.left, r.top, r.right + 1, r.bottom + 1};
+    EXPECT_GT(Count(wider, label->Font().color), 0);
+    label->SetEnabled(false);
+    EXPECT_EQ(Count(wider, label->Font().color), 0);
+    EXPECT_GT(Count(wider, Color::BtnShadow()), 0);
+    EXPECT_GT(Count(wider, Color::BtnHighlight()), 0);
+}
+
+TEST_F(Paint, ImageCanvasFollowsAPictureResizedInPlace) {
+    auto* img = form.Make<ui::Image>();
+    img->SetBounds(0, 0, 40, 40);
+    img->SetPicture(gfx::Bitmap(10, 10));
+    img->Canvas();
+    img->MutablePicture().Reset(40, 40, kGreen);
+    img->Canvas().SetPixel(30, 30, kBlue);
+    EXPECT_EQ(img->Picture().Pixel(30, 30), kBlue);
+}
+
 TEST_F(Paint, LabelAlignmentAndVerticalCentring) {
     auto* label = form.Make<ui::Label>();
     label->SetAutoSize(false);
