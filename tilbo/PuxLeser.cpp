@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string_view>
 
 namespace tilbo {
@@ -142,9 +143,13 @@ PuxErgebnis LesePuxInhalt(std::span<const std::uint8_t> inhalt) {
 }
 
 PuxErgebnis LesePux(std::span<const std::uint8_t> datei) {
-    auto inhalt = Entpacken(datei, kMaxInhalt);
-    if (!inhalt) return Fehler(inhalt.error().message);
-    return LesePuxInhalt(inhalt->Bytes());
+    try {
+        auto inhalt = Entpacken(datei, kMaxInhalt);
+        if (!inhalt) return Fehler(inhalt.error().message);
+        return LesePuxInhalt(inhalt->Bytes());
+    } catch (const std::bad_alloc&) {
+        return Fehler("memory exhausted");
+    }
 }
 
 PuxErgebnis LadePux(const std::string& pfad) {

@@ -5,6 +5,7 @@
 #include "tilbo/Zeichnen.h"
 
 #include <algorithm>
+#include <new>
 
 namespace tilbo {
 namespace {
@@ -34,17 +35,22 @@ void Puzzle::Vorbereiten() {
 
 LadeAusgang Puzzle::laden(const std::string& pfad, const Zufall& zufall) {
     Vorbereiten();
-    PuxErgebnis e = LadePux(pfad);
-    if (e.status != LadeStatus::Geladen) return {e.status, std::move(e.grund)};
-    Austeilen(std::move(e.datei), zufall);
-    return {LadeStatus::Geladen, {}};
+    return Uebernehmen(LadePux(pfad), zufall);
 }
 
 LadeAusgang Puzzle::Laden(std::span<const std::uint8_t> datei, const Zufall& zufall) {
     Vorbereiten();
-    PuxErgebnis e = LesePux(datei);
+    return Uebernehmen(LesePux(datei), zufall);
+}
+
+LadeAusgang Puzzle::Uebernehmen(PuxErgebnis e, const Zufall& zufall) {
     if (e.status != LadeStatus::Geladen) return {e.status, std::move(e.grund)};
-    Austeilen(std::move(e.datei), zufall);
+    try {
+        Austeilen(std::move(e.datei), zufall);
+    } catch (const std::bad_alloc&) {
+        Vorbereiten();
+        return {LadeStatus::Ladefehler, "memory exhausted"};
+    }
     return {LadeStatus::Geladen, {}};
 }
 

@@ -113,6 +113,7 @@ public:
 
 private:
     void Vorbereiten();
+    LadeAusgang Uebernehmen(PuxErgebnis e, const Zufall& zufall);
     void Mischen(const Zufall& zufall);
     bool Belegt(int c, int r) const;
     const Tl* LiegtIn(int c, int r) const;
