@@ -158,9 +158,11 @@ void Application::ProcessMessages() {
     ++depth_;
     Host& host = GetHost();
     host.ProcessEvents(false);
-    bool worked = RunDueTimers();
-    worked = PaintAll() || worked;
-    if (!worked) {
+    const bool ticked = RunDueTimers();
+    PaintAll();
+    // Nothing was due: let time pass (a headless host moves its clock), so
+    // that a handler waiting in a loop for a timer gets there.
+    if (!ticked) {
         host.ProcessEvents(true);
         RunDueTimers();
         PaintAll();

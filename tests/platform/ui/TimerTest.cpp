@@ -109,6 +109,18 @@ TEST_F(Timers, BusyHandlerIsNotEnteredAgainByANestedPump) {
     EXPECT_EQ(runsAfterLoop.front(), 1);
 }
 
+TEST_F(Timers, LoopThatRepaintsEveryRoundStillSeesTimePass) {
+    ui::Timer* t = MakeTimer("t", 30);
+    auto* label = form.Make<ui_test::LoggedGraphic>("g", log);
+    label->SetBounds(0, 0, 10, 10);
+    t->OnTimer = [&] { t->SetInterval(0); };
+    while (t->Interval() != 0) {
+        label->Invalidate();
+        ui::App().ProcessMessages();
+    }
+    EXPECT_EQ(host.Now(), 30);
+}
+
 TEST_F(Timers, ClosingTheFormEndsAWaitingLoop) {
     auto* main = ui::App().CreateForm<ui_test::PlainForm>();
     main->Show();
