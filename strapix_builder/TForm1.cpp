@@ -193,7 +193,7 @@ TForm1::TForm1() : random_(std::make_unique<bar_puzzle::ClockRandom>()) {
     schneiden = Make<common::TPictBtn>();
     schneiden->SetParent(this);
     TextButton(schneiden, kVerkleinern);
-    schneiden->SetPictUp(resources::Bitmap(resources::kBuilderSr));
+    schneiden->SetPictUp(resources::Bitmap(resources::kBuilderSg));
     erstellen = Make<common::TPictBtn>();
     erstellen->SetParent(this);
     TextButton(erstellen, kTeileErstellen);
@@ -386,6 +386,7 @@ void TForm1::FormCreate() {
     Panel5->SetTop(8);
 
     makece(false);
+    SaveOptions(false);
     lg();
     anz(kPassiv);
 
