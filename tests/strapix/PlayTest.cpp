@@ -231,6 +231,8 @@ TEST_F(PlayerWindow, ClockRunsFromTheFirstDragAndCountsWhileHidden) {
     DropOnCell(0, 0);
     host.Advance(3000);
     EXPECT_EQ(f1->Label2->Caption(), "00:00:03");
+    host.MouseMove(*f1, Centre(*f1->Laden).x, Centre(*f1->Laden).y);
+    SavePng(*f1, "clock.png");
 
     Click(*f1->zt);
     EXPECT_FALSE(f1->Label2->Visible());
