@@ -2,8 +2,8 @@
 // area: the full decode against the scaled decode, JPEG, PNG and TIFF. The
 // pictures are made here, once, in memory.
 #include "platform/codecs/Jpeg.h"
-#include "platform/codecs/Png.h"
 #include "platform/codecs/PictureRegistry.h"
+#include "platform/codecs/Png.h"
 #include "platform/gfx/Resample.h"
 #include "tests/platform/codecs/TestEncoders.h"
 
@@ -68,7 +68,8 @@ void BM_JpegScaledFitDifference(benchmark::State& state) {
             worst = std::max(worst, d);
             sum += d;
         }
-    for (auto _ : state) benchmark::DoNotOptimize(worst);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(worst);
     state.counters["max_channel_diff"] = worst;
     state.counters["mean_channel_diff"] = sum / (double(full.Width()) * full.Height() * 3);
 }

@@ -37,7 +37,8 @@ gfx::Bitmap FlattenOnto(const gfx::Bitmap& bitmap, gfx::Color background) {
         for (int x = 0; x < bitmap.Width(); ++x)
             for (int c = 0; c < 3; ++c) {
                 const unsigned a = s[4 * x + 3];
-                d[3 * x + c] = static_cast<std::uint8_t>((s[4 * x + c] * a + bg[c] * (255 - a) + 127) / 255);
+                d[3 * x + c] =
+                    static_cast<std::uint8_t>((s[4 * x + c] * a + bg[c] * (255 - a) + 127) / 255);
             }
     }
     return out;

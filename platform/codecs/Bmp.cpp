@@ -26,8 +26,7 @@ base::Result<BmpImage> ReadBmp(std::span<const std::uint8_t> data) {
     BmpImage img;
     img.bitmap = DropUnusedAlpha(std::move(dib->bitmap));
     img.pixelEnd = dib->pixelEnd;
-    img.consumed =
-        fileSize >= img.pixelEnd && fileSize <= data.size() ? fileSize : img.pixelEnd;
+    img.consumed = fileSize >= img.pixelEnd && fileSize <= data.size() ? fileSize : img.pixelEnd;
     return img;
 }
 
@@ -61,7 +60,8 @@ std::vector<std::uint8_t> WriteBmp24(const gfx::Bitmap& bitmap) {
         if (bpp == 3) {
             std::memcpy(d, s, static_cast<std::size_t>(w) * 3);
         } else {
-            for (int x = 0; x < w; ++x) std::memcpy(d + 3 * x, s + 4 * x, 3);
+            for (int x = 0; x < w; ++x)
+                std::memcpy(d + 3 * x, s + 4 * x, 3);
         }
     }
     return bytes;

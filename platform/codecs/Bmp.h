@@ -10,7 +10,7 @@
 namespace codecs {
 
 struct BmpImage {
-    gfx::Bitmap bitmap;     // 24-bit, or 32-bit when the file has real alpha
+    gfx::Bitmap bitmap; // 24-bit, or 32-bit when the file has real alpha
     // Bytes of the input that belong to the BMP: the size the file header
     // states when it is consistent (it covers the pixel data and does not
     // run past the input), else `pixelEnd`.

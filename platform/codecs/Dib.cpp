@@ -91,8 +91,16 @@ base::Result<Header> ReadHeader(base::ByteReader& r, DibUse use) {
     if (!gfx::Bitmap::SizeAllowed(h.width, h.height)) return base::Fail("bmp: picture too large");
 
     switch (h.bpp) {
-    case 1: case 2: case 4: case 8: case 16: case 24: case 32: break;
-    default: return base::Fail("bmp: unsupported bit depth");
+    case 1:
+    case 2:
+    case 4:
+    case 8:
+    case 16:
+    case 24:
+    case 32:
+        break;
+    default:
+        return base::Fail("bmp: unsupported bit depth");
     }
     switch (h.compression) {
     case kRgb:
@@ -118,7 +126,8 @@ base::Result<Header> ReadHeader(base::ByteReader& r, DibUse use) {
             for (std::uint32_t m : h.masks)
                 if (m > 0xFFFF) return base::Fail("bmp: colour mask wider than the pixel");
         break;
-    default: return base::Fail("bmp: unsupported compression");
+    default:
+        return base::Fail("bmp: unsupported compression");
     }
     if (use == DibUse::Icon && (h.compression == kRle4 || h.compression == kRle8))
         return base::Fail("ico: compressed image");
@@ -189,7 +198,10 @@ void DecodeRow(const Header& h, const std::uint8_t* s, const Palette& pal,
                const std::array<Channel, 4>& ch, std::uint8_t* d) {
     const int w = static_cast<int>(h.width);
     switch (h.bpp) {
-    case 1: case 2: case 4: case 8: {
+    case 1:
+    case 2:
+    case 4:
+    case 8: {
         const int bpp = h.bpp;
         const unsigned mask = (1u << bpp) - 1;
         for (int x = 0; x < w; ++x) {
@@ -199,7 +211,9 @@ void DecodeRow(const Header& h, const std::uint8_t* s, const Palette& pal,
         }
         break;
     }
-    case 24: std::memcpy(d, s, static_cast<std::size_t>(w) * 3); break;
+    case 24:
+        std::memcpy(d, s, static_cast<std::size_t>(w) * 3);
+        break;
     case 16:
     case 32: {
         const int step = h.bpp / 8;
@@ -214,7 +228,8 @@ void DecodeRow(const Header& h, const std::uint8_t* s, const Palette& pal,
         }
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -235,8 +250,10 @@ base::Result<Dib> DecodeDib(std::span<const std::uint8_t> data, std::size_t info
     std::uint64_t stated = 0; // entries the file says it holds
     if (h.bpp <= 8) {
         stated = h.colorsUsed ? h.colorsUsed : (1u << h.bpp);
-    } else if (!h.core) {
-        stated = h.colorsUsed; // an optional table for display on palette devices
+    } else if (!h.core && !pixelOffset) {
+        // An optional table for palette devices; it only matters where the
+        // pixels follow it directly, as in icons.
+        stated = h.colorsUsed;
     }
     std::uint64_t paletteBytes = stated * entrySize;
     if (pixelOffset) {
@@ -246,15 +263,13 @@ base::Result<Dib> DecodeDib(std::span<const std::uint8_t> data, std::size_t info
         if (paletteBytes > room) {
             // An implied full table may be cut short by the writer; a stated
             // count that does not fit is a lie.
-            if (h.colorsUsed != 0 && h.bpp <= 8) return base::Fail("bmp: palette overlaps pixels");
-            if (h.bpp > 8) return base::Fail("bmp: palette overlaps pixels");
+            if (h.colorsUsed != 0) return base::Fail("bmp: palette overlaps pixels");
             paletteBytes = room - room % entrySize;
         }
     }
     if (paletteBytes > data.size() - paletteStart) return base::Fail("bmp: palette truncated");
     if (h.bpp <= 8) {
-        const std::size_t usable =
-            std::min<std::uint64_t>(paletteBytes / entrySize, 1u << h.bpp);
+        const std::size_t usable = std::min<std::uint64_t>(paletteBytes / entrySize, 1u << h.bpp);
         for (std::size_t i = 0; i < usable; ++i)
             std::memcpy(pal.bgr.data() + 3 * i, data.data() + paletteStart + i * entrySize, 3);
     }
@@ -276,7 +291,8 @@ base::Result<Dib> DecodeDib(std::span<const std::uint8_t> data, std::size_t info
         dib.bitmap = gfx::Bitmap(w, ht, gfx::PixelFormat::Bgr24, gfx::Color::Black());
         auto used = DecodeRle(h, rle, pal, dib.bitmap);
         if (!used) return used.error();
-        dib.pixelEnd = pixels + (h.sizeImage != 0 && h.sizeImage <= src.size() ? h.sizeImage : *used);
+        dib.pixelEnd =
+            pixels + (h.sizeImage != 0 && h.sizeImage <= src.size() ? h.sizeImage : *used);
         return dib;
     }
 

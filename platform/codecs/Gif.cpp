@@ -19,7 +19,8 @@ struct Input {
 
 int ReadInput(GifFileType* gif, GifByteType* buf, int n) {
     auto* in = static_cast<Input*>(gif->UserData);
-    const std::size_t take = std::min<std::size_t>(static_cast<std::size_t>(n), in->data.size() - in->pos);
+    const std::size_t take =
+        std::min<std::size_t>(static_cast<std::size_t>(n), in->data.size() - in->pos);
     if (take) std::memcpy(buf, in->data.data() + in->pos, take);
     in->pos += take;
     return static_cast<int>(take);
@@ -38,8 +39,8 @@ constexpr std::int64_t kPixelsPerByte = 4096 * 8 / 12 + 1;
 } // namespace
 
 bool LooksLikeGif(std::span<const std::uint8_t> data) {
-    return data.size() >= 6 &&
-           (std::memcmp(data.data(), "GIF87a", 6) == 0 || std::memcmp(data.data(), "GIF89a", 6) == 0);
+    return data.size() >= 6 && (std::memcmp(data.data(), "GIF87a", 6) == 0 ||
+                                std::memcmp(data.data(), "GIF89a", 6) == 0);
 }
 
 base::Result<gfx::Bitmap> ReadGif(std::span<const std::uint8_t> data) {
@@ -69,7 +70,8 @@ base::Result<gfx::Bitmap> ReadGif(std::span<const std::uint8_t> data) {
         }
         if (type != IMAGE_DESC_RECORD_TYPE) continue;
 
-        if (DGifGetImageDesc(gif.get()) == GIF_ERROR) return base::Fail("gif: bad image descriptor");
+        if (DGifGetImageDesc(gif.get()) == GIF_ERROR)
+            return base::Fail("gif: bad image descriptor");
         const GifImageDesc& desc = gif->Image;
         const ColorMapObject* map = desc.ColorMap ? desc.ColorMap : gif->SColorMap;
         if (!map) return base::Fail("gif: no colour table");
@@ -91,18 +93,21 @@ base::Result<gfx::Bitmap> ReadGif(std::span<const std::uint8_t> data) {
             static constexpr int kStart[] = {0, 4, 2, 1}, kStep[] = {8, 8, 4, 2};
             for (int pass = 0; pass < 4; ++pass)
                 for (std::int64_t y = kStart[pass]; y < fh; y += kStep[pass])
-                    if (DGifGetLine(gif.get(), index.data() + y * fw, static_cast<int>(fw)) == GIF_ERROR)
+                    if (DGifGetLine(gif.get(), index.data() + y * fw, static_cast<int>(fw)) ==
+                        GIF_ERROR)
                         return base::Fail("gif: truncated image data");
         } else {
             for (std::int64_t y = 0; y < fh; ++y)
-                if (DGifGetLine(gif.get(), index.data() + y * fw, static_cast<int>(fw)) == GIF_ERROR)
+                if (DGifGetLine(gif.get(), index.data() + y * fw, static_cast<int>(fw)) ==
+                    GIF_ERROR)
                     return base::Fail("gif: truncated image data");
         }
 
         gfx::Bitmap out(static_cast<int>(sw), static_cast<int>(sh), gfx::PixelFormat::Bgra32,
                         gfx::Color::Black());
         for (int y = 0; y < out.Height(); ++y)
-            for (int x = 0; x < out.Width(); ++x) out.SetAlpha(x, y, 0);
+            for (int x = 0; x < out.Width(); ++x)
+                out.SetAlpha(x, y, 0);
         for (std::int64_t y = 0; y < fh; ++y) {
             std::uint8_t* d = out.Row(static_cast<int>(top + y)) + 4 * left;
             for (std::int64_t x = 0; x < fw; ++x, d += 4) {

@@ -75,7 +75,8 @@ base::Result<gfx::Bitmap> ReadIco(std::span<const std::uint8_t> data) {
         if (bmp.Format() != gfx::PixelFormat::Bgra32) {
             gfx::Bitmap wide(bmp.Width(), bmp.Height(), gfx::PixelFormat::Bgra32);
             for (int y = 0; y < bmp.Height(); ++y)
-                for (int x = 0; x < bmp.Width(); ++x) wide.SetPixel(x, y, bmp.Pixel(x, y));
+                for (int x = 0; x < bmp.Width(); ++x)
+                    wide.SetPixel(x, y, bmp.Pixel(x, y));
             bmp = std::move(wide);
         }
         ApplyMask(bmp, entry.subspan(std::min(dib->pixelEnd, entry.size())));

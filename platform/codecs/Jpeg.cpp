@@ -63,8 +63,8 @@ bool Run(Decode& d, std::span<const std::uint8_t> data, int keepSide) {
     // Progressive pictures keep all coefficients; bound that memory.
     cinfo.mem->max_memory_to_use = 1024L * 1024 * 1024;
     jpeg_start_decompress(&cinfo);
-    d.out = gfx::Bitmap(static_cast<int>(cinfo.output_width),
-                        static_cast<int>(cinfo.output_height));
+    d.out =
+        gfx::Bitmap(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height));
     if (cmyk) d.cmykRow.resize(static_cast<std::size_t>(cinfo.output_width) * 4);
     // Adobe writes CMYK inverted; that is what the files in the wild hold.
     const bool inverted = cinfo.saw_Adobe_marker;

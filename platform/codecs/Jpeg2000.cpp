@@ -32,7 +32,8 @@ OPJ_OFF_T Skip(OPJ_OFF_T n, void* user) {
         in->pos -= back;
         return -static_cast<OPJ_OFF_T>(back);
     }
-    const std::size_t take = std::min<std::size_t>(static_cast<std::size_t>(n), in->data.size() - in->pos);
+    const std::size_t take =
+        std::min<std::size_t>(static_cast<std::size_t>(n), in->data.size() - in->pos);
     in->pos += take;
     return static_cast<OPJ_OFF_T>(take);
 }
@@ -62,9 +63,12 @@ struct Plane {
     int shift = 0;
 
     std::uint8_t At(int x, int y) const {
-        const std::uint32_t cx = std::min<std::uint32_t>(static_cast<std::uint32_t>(x / dx), c->w - 1);
-        const std::uint32_t cy = std::min<std::uint32_t>(static_cast<std::uint32_t>(y / dy), c->h - 1);
-        std::int64_t v = static_cast<std::int64_t>(c->data[static_cast<std::size_t>(cy) * c->w + cx]) + offset;
+        const std::uint32_t cx =
+            std::min<std::uint32_t>(static_cast<std::uint32_t>(x / dx), c->w - 1);
+        const std::uint32_t cy =
+            std::min<std::uint32_t>(static_cast<std::uint32_t>(y / dy), c->h - 1);
+        std::int64_t v =
+            static_cast<std::int64_t>(c->data[static_cast<std::size_t>(cy) * c->w + cx]) + offset;
         v = std::clamp<std::int64_t>(v, 0, maxv);
         if (shift > 0) return static_cast<std::uint8_t>(v >> shift);
         return static_cast<std::uint8_t>(maxv == 255 ? v : (v * 255 + maxv / 2) / maxv);
@@ -74,19 +78,24 @@ struct Plane {
 } // namespace
 
 bool LooksLikeJp2Container(std::span<const std::uint8_t> data) {
-    static constexpr std::uint8_t kSig[12] = {0, 0, 0, 0x0C, 'j', 'P', ' ', ' ', 0x0D, 0x0A, 0x87, 0x0A};
+    static constexpr std::uint8_t kSig[12] = {0,   0,   0,    0x0C, 'j',  'P',
+                                              ' ', ' ', 0x0D, 0x0A, 0x87, 0x0A};
     return data.size() >= 12 && std::memcmp(data.data(), kSig, 12) == 0;
 }
 
 bool LooksLikeJ2kCodestream(std::span<const std::uint8_t> data) {
-    return data.size() >= 4 && data[0] == 0xFF && data[1] == 0x4F && data[2] == 0xFF && data[3] == 0x51;
+    return data.size() >= 4 && data[0] == 0xFF && data[1] == 0x4F && data[2] == 0xFF &&
+           data[3] == 0x51;
 }
 
 base::Result<gfx::Bitmap> ReadJpeg2000(std::span<const std::uint8_t> data) {
     OPJ_CODEC_FORMAT format;
-    if (LooksLikeJp2Container(data)) format = OPJ_CODEC_JP2;
-    else if (LooksLikeJ2kCodestream(data)) format = OPJ_CODEC_J2K;
-    else return base::Fail("jpeg2000: no signature");
+    if (LooksLikeJp2Container(data))
+        format = OPJ_CODEC_JP2;
+    else if (LooksLikeJ2kCodestream(data))
+        format = OPJ_CODEC_J2K;
+    else
+        return base::Fail("jpeg2000: no signature");
 
     Input in{data};
     std::unique_ptr<opj_stream_t, StreamDel> stream(opj_stream_create(64 * 1024, OPJ_TRUE));
@@ -108,7 +117,8 @@ base::Result<gfx::Bitmap> ReadJpeg2000(std::span<const std::uint8_t> data) {
     opj_decoder_set_strict_mode(codec.get(), OPJ_TRUE); // a cut file fails instead of decoding grey
 
     opj_image_t* raw = nullptr;
-    if (!opj_read_header(stream.get(), codec.get(), &raw)) return base::Fail("jpeg2000: bad header");
+    if (!opj_read_header(stream.get(), codec.get(), &raw))
+        return base::Fail("jpeg2000: bad header");
     std::unique_ptr<opj_image_t, ImageDel> image(raw);
     const std::int64_t w = std::int64_t{image->x1} - image->x0;
     const std::int64_t h = std::int64_t{image->y1} - image->y0;
@@ -130,8 +140,10 @@ base::Result<gfx::Bitmap> ReadJpeg2000(std::span<const std::uint8_t> data) {
             return base::Fail("jpeg2000: bad component");
         Plane& p = planes[i];
         p.c = &c;
-        p.dx = static_cast<int>(std::max<std::uint32_t>(1, c.dx / std::max<std::uint32_t>(1, first.dx)));
-        p.dy = static_cast<int>(std::max<std::uint32_t>(1, c.dy / std::max<std::uint32_t>(1, first.dy)));
+        p.dx = static_cast<int>(
+            std::max<std::uint32_t>(1, c.dx / std::max<std::uint32_t>(1, first.dx)));
+        p.dy = static_cast<int>(
+            std::max<std::uint32_t>(1, c.dy / std::max<std::uint32_t>(1, first.dy)));
         p.offset = c.sgnd ? (std::int64_t{1} << (c.prec - 1)) : 0;
         p.maxv = (std::int64_t{1} << c.prec) - 1;
         p.shift = c.prec > 8 ? static_cast<int>(c.prec) - 8 : 0;

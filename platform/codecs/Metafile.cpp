@@ -35,8 +35,9 @@ bool WmfRecordsInside(std::span<const std::uint8_t> data) {
     }
     std::uint16_t type = 0, headerWords = 0, version = 0, objects = 0, members = 0;
     std::uint32_t fileWords = 0, maxRecord = 0;
-    if (!r.ReadU16(type) || !r.ReadU16(headerWords) || !r.ReadU16(version) || !r.ReadU32(fileWords) ||
-        !r.ReadU16(objects) || !r.ReadU32(maxRecord) || !r.ReadU16(members))
+    if (!r.ReadU16(type) || !r.ReadU16(headerWords) || !r.ReadU16(version) ||
+        !r.ReadU32(fileWords) || !r.ReadU16(objects) || !r.ReadU32(maxRecord) ||
+        !r.ReadU16(members))
         return false;
     if ((type != 1 && type != 2) || headerWords != 9 || (version != 0x0100 && version != 0x0300))
         return false;
@@ -72,7 +73,6 @@ double FitScale(double w, double h) {
     return side > kMaxMetafileSide ? kMaxMetafileSide / side : 1.0;
 }
 
-
 // The renderers pull in glib, cairo, pango and X11: loading them with the
 // program costs every start some 15 ms, so they are opened on first use.
 struct WmfLib {
@@ -103,8 +103,7 @@ struct EmfLib {
     decltype(&cairo_paint) paint = nullptr;
 };
 
-template <typename F>
-bool Bind(void* lib, const char* name, F& fn) {
+template <typename F> bool Bind(void* lib, const char* name, F& fn) {
     fn = lib ? reinterpret_cast<F>(dlsym(lib, name)) : nullptr;
     return fn != nullptr;
 }
@@ -129,9 +128,11 @@ const EmfLib* Emf() {
         void* conv = dlopen("libemf2svg.so.1", RTLD_NOW | RTLD_LOCAL);
         void* svg = dlopen("librsvg-2.so.2", RTLD_NOW | RTLD_LOCAL);
         EmfLib l;
-        if (Bind(conv, "emf2svg", l.convert) && Bind(svg, "rsvg_handle_new_from_data", l.new_from_data) &&
+        if (Bind(conv, "emf2svg", l.convert) &&
+            Bind(svg, "rsvg_handle_new_from_data", l.new_from_data) &&
             Bind(svg, "rsvg_handle_render_document", l.render_document) &&
-            Bind(svg, "g_object_unref", l.object_unref) && Bind(svg, "g_error_free", l.error_free) &&
+            Bind(svg, "g_object_unref", l.object_unref) &&
+            Bind(svg, "g_error_free", l.error_free) &&
             Bind(svg, "cairo_image_surface_create", l.surface_create) &&
             Bind(svg, "cairo_surface_status", l.surface_status) &&
             Bind(svg, "cairo_surface_flush", l.surface_flush) &&
@@ -139,7 +140,8 @@ const EmfLib* Emf() {
             Bind(svg, "cairo_image_surface_get_data", l.surface_data) &&
             Bind(svg, "cairo_image_surface_get_stride", l.surface_stride) &&
             Bind(svg, "cairo_create", l.create) && Bind(svg, "cairo_destroy", l.destroy) &&
-            Bind(svg, "cairo_set_source_rgb", l.set_source_rgb) && Bind(svg, "cairo_paint", l.paint))
+            Bind(svg, "cairo_set_source_rgb", l.set_source_rgb) &&
+            Bind(svg, "cairo_paint", l.paint))
             return l;
         return std::nullopt;
     }();
@@ -149,11 +151,16 @@ const EmfLib* Emf() {
 #define LIB_FONT(file) const_cast<char*>("/usr/share/fonts/truetype/liberation2/" file)
 #define NAME(text) const_cast<char*>(text)
 wmfFontMap kWmfFonts[] = {
-    {NAME("Courier"), NAME("Courier"), NAME("Courier-Oblique"), NAME("Courier-Bold"), NAME("Courier-BoldOblique")},
-    {NAME("Helvetica"), NAME("Helvetica"), NAME("Helvetica-Oblique"), NAME("Helvetica-Bold"), NAME("Helvetica-BoldOblique")},
-    {NAME("Arial"), NAME("Helvetica"), NAME("Helvetica-Oblique"), NAME("Helvetica-Bold"), NAME("Helvetica-BoldOblique")},
-    {NAME("Times"), NAME("Times-Roman"), NAME("Times-Italic"), NAME("Times-Bold"), NAME("Times-BoldItalic")},
-    {NAME("Times New Roman"), NAME("Times-Roman"), NAME("Times-Italic"), NAME("Times-Bold"), NAME("Times-BoldItalic")},
+    {NAME("Courier"), NAME("Courier"), NAME("Courier-Oblique"), NAME("Courier-Bold"),
+     NAME("Courier-BoldOblique")},
+    {NAME("Helvetica"), NAME("Helvetica"), NAME("Helvetica-Oblique"), NAME("Helvetica-Bold"),
+     NAME("Helvetica-BoldOblique")},
+    {NAME("Arial"), NAME("Helvetica"), NAME("Helvetica-Oblique"), NAME("Helvetica-Bold"),
+     NAME("Helvetica-BoldOblique")},
+    {NAME("Times"), NAME("Times-Roman"), NAME("Times-Italic"), NAME("Times-Bold"),
+     NAME("Times-BoldItalic")},
+    {NAME("Times New Roman"), NAME("Times-Roman"), NAME("Times-Italic"), NAME("Times-Bold"),
+     NAME("Times-BoldItalic")},
     {nullptr, nullptr, nullptr, nullptr, nullptr},
 };
 wmfMapping kPsFonts[] = {
@@ -191,7 +198,8 @@ struct WmfApi {
 } // namespace
 
 bool LooksLikeWmf(std::span<const std::uint8_t> data) {
-    if (data.size() >= 4 && data[0] == 0xD7 && data[1] == 0xCD && data[2] == 0xC6 && data[3] == 0x9A)
+    if (data.size() >= 4 && data[0] == 0xD7 && data[1] == 0xCD && data[2] == 0xC6 &&
+        data[3] == 0x9A)
         return true;
     return data.size() >= 6 && (data[0] == 1 || data[0] == 2) && data[1] == 0 && data[2] == 9 &&
            data[3] == 0 && (data[4] == 0 || data[4] == 3) && data[5] == 3;
@@ -216,7 +224,8 @@ base::Result<gfx::Bitmap> ReadWmf(std::span<const std::uint8_t> data) {
     WmfApi w{lib};
     const unsigned long flags = WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR |
                                 WMF_OPT_NO_DEBUG | WMF_OPT_FONTMAP;
-    if (lib->api_create(&w.api, flags, &options) != wmf_E_None) return base::Fail("wmf: no renderer");
+    if (lib->api_create(&w.api, flags, &options) != wmf_E_None)
+        return base::Fail("wmf: no renderer");
     // libwmf only reads through this pointer.
     std::vector<unsigned char> copy(data.begin(), data.end());
     if (lib->mem_open(w.api, copy.data(), static_cast<long>(copy.size())) != wmf_E_None)
@@ -281,7 +290,8 @@ base::Result<gfx::Bitmap> ReadEmf(std::span<const std::uint8_t> data) {
     r.Seek(24);
     if (!r.ReadI32(fl) || !r.ReadI32(ft) || !r.ReadI32(fr) || !r.ReadI32(fb))
         return base::Fail("emf: header truncated");
-    const double mmW = (static_cast<double>(fr) - fl) / 100.0, mmH = (static_cast<double>(fb) - ft) / 100.0;
+    const double mmW = (static_cast<double>(fr) - fl) / 100.0,
+                 mmH = (static_cast<double>(fb) - ft) / 100.0;
     if (!(mmW > 0) || !(mmH > 0)) return base::Fail("emf: empty frame");
     const double pxW = mmW * 96 / 25.4, pxH = mmH * 96 / 25.4;
     const double s = FitScale(pxW, pxH);
@@ -311,8 +321,8 @@ base::Result<gfx::Bitmap> ReadEmf(std::span<const std::uint8_t> data) {
     }
     std::unique_ptr<RsvgHandle, decltype(lib->object_unref)> handleOwner(handle, lib->object_unref);
     cairo_surface_t* surface = lib->surface_create(CAIRO_FORMAT_RGB24, width, height);
-    std::unique_ptr<cairo_surface_t, decltype(lib->surface_destroy)> surfaceOwner(surface,
-                                                                                 lib->surface_destroy);
+    std::unique_ptr<cairo_surface_t, decltype(lib->surface_destroy)> surfaceOwner(
+        surface, lib->surface_destroy);
     if (lib->surface_status(surface) != CAIRO_STATUS_SUCCESS) return base::Fail("emf: no surface");
     cairo_t* cr = lib->create(surface);
     lib->set_source_rgb(cr, 1, 1, 1);
@@ -329,7 +339,8 @@ base::Result<gfx::Bitmap> ReadEmf(std::span<const std::uint8_t> data) {
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* s2 = base + static_cast<std::size_t>(y) * stride;
         std::uint8_t* d = out.Row(y);
-        for (int x = 0; x < width; ++x) std::memcpy(d + 3 * x, s2 + 4 * x, 3); // B, G, R on little endian
+        for (int x = 0; x < width; ++x)
+            std::memcpy(d + 3 * x, s2 + 4 * x, 3); // B, G, R on little endian
     }
     return out;
 }

@@ -16,7 +16,9 @@ std::vector<std::string_view> Split(std::string_view s, char sep) {
     }
 }
 
-char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+char Lower(char c) {
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+}
 
 bool Glob(std::string_view p, std::string_view s) {
     // Iterative match with one backtrack point for the last '*'.
@@ -35,7 +37,8 @@ bool Glob(std::string_view p, std::string_view s) {
             return false;
         }
     }
-    while (pi < p.size() && p[pi] == '*') ++pi;
+    while (pi < p.size() && p[pi] == '*')
+        ++pi;
     return pi == p.size();
 }
 

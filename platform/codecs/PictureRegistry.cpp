@@ -13,9 +13,9 @@
 #include "platform/codecs/Tiff.h"
 #include "platform/gfx/Resample.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
-#include <algorithm>
 #include <cmath>
 
 namespace codecs {
@@ -44,7 +44,8 @@ constexpr std::uint64_t kMaxFileBytes = std::uint64_t{1} << 30;
 bool SameText(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
             return false;
     return true;
 }
@@ -63,15 +64,24 @@ base::Result<gfx::Bitmap> Decode(PictureReader reader, std::span<const std::uint
         if (!img) return img.error();
         return std::move(img->bitmap);
     }
-    case PictureReader::Ico: return ReadIco(data);
-    case PictureReader::Wmf: return ReadWmf(data);
-    case PictureReader::Emf: return ReadEmf(data);
-    case PictureReader::Tiff: return ReadTiff(data);
-    case PictureReader::Jpeg: return ReadJpeg(data);
-    case PictureReader::Png: return ReadPng(data);
-    case PictureReader::Gif: return ReadGif(data);
-    case PictureReader::Tga: return ReadTga(data);
-    case PictureReader::Jpeg2000: return ReadJpeg2000(data);
+    case PictureReader::Ico:
+        return ReadIco(data);
+    case PictureReader::Wmf:
+        return ReadWmf(data);
+    case PictureReader::Emf:
+        return ReadEmf(data);
+    case PictureReader::Tiff:
+        return ReadTiff(data);
+    case PictureReader::Jpeg:
+        return ReadJpeg(data);
+    case PictureReader::Png:
+        return ReadPng(data);
+    case PictureReader::Gif:
+        return ReadGif(data);
+    case PictureReader::Tga:
+        return ReadTga(data);
+    case PictureReader::Jpeg2000:
+        return ReadJpeg2000(data);
     }
     return base::Fail("unknown reader");
 }
@@ -109,8 +119,8 @@ base::Result<ScaledPicture> DecodePictureScaled(std::span<const std::uint8_t> da
     return pic;
 }
 
-base::Result<gfx::Bitmap> DecodePicture(std::span<const std::uint8_t> data, std::string_view extension,
-                                        int keepSide) {
+base::Result<gfx::Bitmap> DecodePicture(std::span<const std::uint8_t> data,
+                                        std::string_view extension, int keepSide) {
     auto pic = DecodePictureScaled(data, extension, keepSide);
     if (!pic) return pic.error();
     return std::move(pic->bitmap);
@@ -134,7 +144,8 @@ base::Result<gfx::Bitmap> LoadPicturePreview(const std::string& path, int boxWid
     auto pic = LoadPicture(path, std::max(boxWidth, boxHeight));
     if (!pic) return pic.error();
     const gfx::Bitmap flat = FlattenOnto(*pic, gfx::Color::White());
-    const double s = std::min({1.0, double(boxWidth) / flat.Width(), double(boxHeight) / flat.Height()});
+    const double s =
+        std::min({1.0, double(boxWidth) / flat.Width(), double(boxHeight) / flat.Height()});
     const int w = std::clamp(static_cast<int>(std::lround(flat.Width() * s)), 1, boxWidth);
     const int h = std::clamp(static_cast<int>(std::lround(flat.Height() * s)), 1, boxHeight);
     if (w == flat.Width() && h == flat.Height()) return flat;

@@ -20,15 +20,13 @@ base::Result<std::vector<std::uint8_t>> EncodePng(const gfx::Bitmap& bitmap) {
     image.version = PNG_IMAGE_VERSION;
     image.width = static_cast<png_uint_32>(bitmap.Width());
     image.height = static_cast<png_uint_32>(bitmap.Height());
-    image.format =
-        bitmap.Format() == gfx::PixelFormat::Bgra32 ? PNG_FORMAT_BGRA : PNG_FORMAT_BGR;
+    image.format = bitmap.Format() == gfx::PixelFormat::Bgra32 ? PNG_FORMAT_BGRA : PNG_FORMAT_BGR;
     png_alloc_size_t size = 0;
     const auto stride = static_cast<png_int_32>(bitmap.Stride());
     if (!png_image_write_to_memory(&image, nullptr, &size, 0, bitmap.Data(), stride, nullptr))
         return base::Fail(std::string("png: ") + image.message);
     std::vector<std::uint8_t> out(size);
-    if (!png_image_write_to_memory(&image, out.data(), &size, 0, bitmap.Data(), stride,
-                                   nullptr)) {
+    if (!png_image_write_to_memory(&image, out.data(), &size, 0, bitmap.Data(), stride, nullptr)) {
         png_image_free(&image);
         return base::Fail(std::string("png: ") + image.message);
     }

@@ -19,8 +19,7 @@ inline bool ClaimAllowed(std::int64_t width, std::int64_t height, std::size_t by
                          std::int64_t pixelsPerByte) {
     if (width <= 0 || height <= 0 || !gfx::Bitmap::SizeAllowed(width, height)) return false;
     const std::int64_t pixels = width * height;
-    return pixels <= kAnyFilePixels ||
-           pixels / pixelsPerByte <= static_cast<std::int64_t>(bytes);
+    return pixels <= kAnyFilePixels || pixels / pixelsPerByte <= static_cast<std::int64_t>(bytes);
 }
 
 } // namespace codecs

@@ -27,9 +27,12 @@ std::array<std::uint8_t, 4> Colour(const std::uint8_t* p, int bits) {
         auto five = [](unsigned c) { return static_cast<std::uint8_t>((c << 3) | (c >> 2)); };
         return {five(v & 31), five((v >> 5) & 31), five((v >> 10) & 31), 255};
     }
-    case 24: return {p[0], p[1], p[2], 255};
-    case 32: return {p[0], p[1], p[2], p[3]};
-    default: return {0, 0, 0, 255};
+    case 24:
+        return {p[0], p[1], p[2], 255};
+    case 32:
+        return {p[0], p[1], p[2], p[3]};
+    default:
+        return {0, 0, 0, 255};
     }
 }
 
@@ -45,7 +48,8 @@ base::Result<gfx::Bitmap> ReadTga(std::span<const std::uint8_t> data) {
 
     const bool rle = h.imageType >= 9;
     const int kind = h.imageType & 7; // 1 mapped, 2 true colour, 3 grey
-    if ((h.imageType & ~8) < 1 || (h.imageType & ~8) > 3) return base::Fail("tga: unsupported type");
+    if ((h.imageType & ~8) < 1 || (h.imageType & ~8) > 3)
+        return base::Fail("tga: unsupported type");
     if (h.mapType > 1) return base::Fail("tga: bad colour map type");
     if (kind == 1 && h.mapType != 1) return base::Fail("tga: mapped picture without a map");
     switch (kind) {
@@ -59,7 +63,8 @@ base::Result<gfx::Bitmap> ReadTga(std::span<const std::uint8_t> data) {
     case 3:
         if (h.bits != 8 && h.bits != 16) return base::Fail("tga: bad grey size");
         break;
-    default: break;
+    default:
+        break;
     }
     if (h.width == 0 || h.height == 0) return base::Fail("tga: empty picture");
 
@@ -86,7 +91,8 @@ base::Result<gfx::Bitmap> ReadTga(std::span<const std::uint8_t> data) {
     if (!gfx::Bitmap::SizeAllowed(h.width, h.height) ||
         (rle ? !ClaimAllowed(h.width, h.height, src.size(), 128 / (1 + pixelBytes) + 1)
              : static_cast<std::uint64_t>(pixels) * pixelBytes > src.size()))
-        return base::Fail(rle ? "tga: picture larger than its data allows" : "tga: pixel data truncated");
+        return base::Fail(rle ? "tga: picture larger than its data allows"
+                              : "tga: pixel data truncated");
 
     // 32-bit true colour says in its descriptor whether the fourth byte is alpha.
     const bool alpha = (kind == 2 && h.bits == 32 && (h.descriptor & 15) != 0) ||
@@ -131,7 +137,8 @@ base::Result<gfx::Bitmap> ReadTga(std::span<const std::uint8_t> data) {
         if (packet & 0x80) {
             if (src.size() - p < static_cast<std::size_t>(pixelBytes))
                 return base::Fail("tga: RLE run truncated");
-            for (std::int64_t i = 0; i < count; ++i) store(n++, src.data() + p);
+            for (std::int64_t i = 0; i < count; ++i)
+                store(n++, src.data() + p);
             p += pixelBytes;
         } else {
             const std::size_t need = static_cast<std::size_t>((packet & 0x7F) + 1) * pixelBytes;
@@ -140,7 +147,8 @@ base::Result<gfx::Bitmap> ReadTga(std::span<const std::uint8_t> data) {
                 if (src.size() - p < static_cast<std::size_t>(count * pixelBytes))
                     return base::Fail("tga: RLE packet truncated");
             }
-            for (std::int64_t i = 0; i < count; ++i) store(n++, src.data() + p + i * pixelBytes);
+            for (std::int64_t i = 0; i < count; ++i)
+                store(n++, src.data() + p + i * pixelBytes);
             p += std::min(need, src.size() - p);
         }
     }

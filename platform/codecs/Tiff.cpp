@@ -21,12 +21,15 @@ struct Input {
 tsize_t Read(thandle_t h, tdata_t buf, tsize_t n) {
     auto* in = static_cast<Input*>(h);
     if (n <= 0 || in->pos >= in->data.size()) return 0;
-    const std::size_t take = std::min<std::size_t>(static_cast<std::size_t>(n), in->data.size() - in->pos);
+    const std::size_t take =
+        std::min<std::size_t>(static_cast<std::size_t>(n), in->data.size() - in->pos);
     std::memcpy(buf, in->data.data() + in->pos, take);
     in->pos += take;
     return static_cast<tsize_t>(take);
 }
-tsize_t Write(thandle_t, tdata_t, tsize_t) { return 0; }
+tsize_t Write(thandle_t, tdata_t, tsize_t) {
+    return 0;
+}
 toff_t Seek(thandle_t h, toff_t off, int whence) {
     auto* in = static_cast<Input*>(h);
     toff_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? in->pos : in->data.size();
@@ -34,8 +37,12 @@ toff_t Seek(thandle_t h, toff_t off, int whence) {
     in->pos = base + off;
     return in->pos;
 }
-int Close(thandle_t) { return 0; }
-toff_t Size(thandle_t h) { return static_cast<Input*>(h)->data.size(); }
+int Close(thandle_t) {
+    return 0;
+}
+toff_t Size(thandle_t h) {
+    return static_cast<Input*>(h)->data.size();
+}
 int Map(thandle_t h, tdata_t* base, toff_t* size) {
     auto* in = static_cast<Input*>(h);
     *base = const_cast<std::uint8_t*>(in->data.data());
@@ -44,13 +51,16 @@ int Map(thandle_t h, tdata_t* base, toff_t* size) {
 }
 void Unmap(thandle_t, tdata_t, toff_t) {}
 
-int Quiet(TIFF*, void*, const char*, const char*, va_list) { return 1; }
+int Quiet(TIFF*, void*, const char*, const char*, va_list) {
+    return 1;
+}
 
 // 8-bit RGB(A) in strips, the common case: read the strips as stored and
 // swap to BGR, instead of packing every pixel through the RGBA interface.
 // Returns false (and leaves `out` alone) when the picture is of another kind.
 bool ReadPlainRgb(TIFF* tif, std::uint32_t w, std::uint32_t h, bool& failed, gfx::Bitmap& out) {
-    std::uint16_t bits = 0, spp = 0, photometric = 0, planar = PLANARCONFIG_CONTIG, orientation = ORIENTATION_TOPLEFT;
+    std::uint16_t bits = 0, spp = 0, photometric = 0, planar = PLANARCONFIG_CONTIG,
+                  orientation = ORIENTATION_TOPLEFT;
     std::uint16_t extraCount = 0;
     std::uint16_t* extra = nullptr;
     if (!TIFFGetFieldDefaulted(tif, TIFFTAG_BITSPERSAMPLE, &bits) ||
@@ -118,7 +128,8 @@ constexpr std::int64_t kPixelsPerByte = 65536;
 
 bool LooksLikeTiff(std::span<const std::uint8_t> data) {
     return data.size() >= 4 &&
-           ((data[0] == 'I' && data[1] == 'I' && (data[2] == 42 || data[2] == 43) && data[3] == 0) ||
+           ((data[0] == 'I' && data[1] == 'I' && (data[2] == 42 || data[2] == 43) &&
+             data[3] == 0) ||
             (data[0] == 'M' && data[1] == 'M' && data[2] == 0 && (data[3] == 42 || data[3] == 43)));
 }
 
@@ -126,7 +137,7 @@ base::Result<gfx::Bitmap> ReadTiff(std::span<const std::uint8_t> data) {
     if (!LooksLikeTiff(data)) return base::Fail("tiff: no signature");
     Input in{data};
     std::unique_ptr<TIFFOpenOptions, decltype(&TIFFOpenOptionsFree)> opts(TIFFOpenOptionsAlloc(),
-                                                                         TIFFOpenOptionsFree);
+                                                                          TIFFOpenOptionsFree);
     TIFFOpenOptionsSetMaxSingleMemAlloc(opts.get(), 512 * 1024 * 1024);
     TIFFOpenOptionsSetErrorHandlerExtR(opts.get(), Quiet, nullptr);
     TIFFOpenOptionsSetWarningHandlerExtR(opts.get(), Quiet, nullptr);
@@ -137,7 +148,8 @@ base::Result<gfx::Bitmap> ReadTiff(std::span<const std::uint8_t> data) {
     if (!TIFFGetField(tif.get(), TIFFTAG_IMAGEWIDTH, &w) ||
         !TIFFGetField(tif.get(), TIFFTAG_IMAGELENGTH, &h))
         return base::Fail("tiff: no size");
-    if (!ClaimAllowed(w, h, data.size(), kPixelsPerByte)) return base::Fail("tiff: picture too large");
+    if (!ClaimAllowed(w, h, data.size(), kPixelsPerByte))
+        return base::Fail("tiff: picture too large");
     gfx::Bitmap plain;
     bool failed = false;
     if (ReadPlainRgb(tif.get(), w, h, failed, plain)) {

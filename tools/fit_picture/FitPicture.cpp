@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
     if (argc == 4) {
         const std::string_view s(argv[3]);
         const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), size);
-        if (ec != std::errc() || end != s.data() + s.size() || size < 1 || size > gfx::Bitmap::kMaxSide)
+        if (ec != std::errc() || end != s.data() + s.size() || size < 1 ||
+            size > gfx::Bitmap::kMaxSide)
             return Usage();
     }
     auto pic = codecs::LoadPictureScaled(argv[1], size);

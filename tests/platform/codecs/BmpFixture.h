@@ -17,12 +17,12 @@ struct BmpSpec {
     std::uint32_t compression = 0;
     std::uint32_t sizeImage = 0;
     std::uint32_t colorsUsed = 0;
-    std::vector<std::uint32_t> palette;         // 0xRRGGBB
-    std::vector<std::uint32_t> masks;           // written right behind a 40-byte header
-    std::vector<std::uint32_t> headerMasks;     // inside a V4/V5 header (R, G, B, A)
-    std::vector<std::uint8_t> pixels;           // rows as stored
-    std::optional<std::uint32_t> fileSize;      // default: the real size
-    std::optional<std::uint32_t> offset;        // default: right after the palette
+    std::vector<std::uint32_t> palette;     // 0xRRGGBB
+    std::vector<std::uint32_t> masks;       // written right behind a 40-byte header
+    std::vector<std::uint32_t> headerMasks; // inside a V4/V5 header (R, G, B, A)
+    std::vector<std::uint8_t> pixels;       // rows as stored
+    std::optional<std::uint32_t> fileSize;  // default: the real size
+    std::optional<std::uint32_t> offset;    // default: right after the palette
 };
 
 inline std::vector<std::uint8_t> MakeBmp(const BmpSpec& s) {
@@ -46,9 +46,11 @@ inline std::vector<std::uint8_t> MakeBmp(const BmpSpec& s) {
         h.U32(0);
         for (std::size_t i = 0; i < s.headerMasks.size() && 40 + 4 * i < s.headerSize; ++i)
             h.U32(s.headerMasks[i]);
-        while (h.Size() < s.headerSize) h.U8(0);
+        while (h.Size() < s.headerSize)
+            h.U8(0);
     }
-    for (std::uint32_t m : s.masks) h.U32(m);
+    for (std::uint32_t m : s.masks)
+        h.U32(m);
     for (std::uint32_t c : s.palette) {
         h.U8(static_cast<std::uint8_t>(c));
         h.U8(static_cast<std::uint8_t>(c >> 8));

@@ -39,15 +39,15 @@ std::vector<DepthCase> DepthCases() {
                  {.height = -2,
                   .pixels = {0, 0, 0xFF, 0, 0xFF, 0, 0, 0, 0xFF, 0, 0, 0xFF, 0xFF, 0xFF, 0, 0}},
                  rgbw});
-    v.push_back({"8 palette",
-                 {.bpp = 8, .palette = kPal4, .pixels = {2, 3, 0, 0, 0, 1, 0, 0}},
-                 rgbw});
+    v.push_back(
+        {"8 palette", {.bpp = 8, .palette = kPal4, .pixels = {2, 3, 0, 0, 0, 1, 0, 0}}, rgbw});
     v.push_back({"8 palette stated count",
                  {.bpp = 8, .colorsUsed = 4, .palette = kPal4, .pixels = {2, 3, 0, 0, 0, 1, 0, 0}},
                  rgbw});
-    v.push_back({"4 palette",
-                 {.bpp = 4, .colorsUsed = 4, .palette = kPal4, .pixels = {0x23, 0, 0, 0, 0x01, 0, 0, 0}},
-                 rgbw});
+    v.push_back(
+        {"4 palette",
+         {.bpp = 4, .colorsUsed = 4, .palette = kPal4, .pixels = {0x23, 0, 0, 0, 0x01, 0, 0, 0}},
+         rgbw});
     v.push_back({"2 palette",
                  {.bpp = 2, .palette = kPal4, .pixels = {0xB0, 0, 0, 0, 0x10, 0, 0, 0}},
                  rgbw});
@@ -58,31 +58,46 @@ std::vector<DepthCase> DepthCases() {
                  {.bpp = 16, .pixels = {0x1F, 0, 0xFF, 0x7F, 0, 0x7C, 0xE0, 0x03}},
                  rgbw});
     v.push_back({"16 bit fields 565",
-                 {.bpp = 16, .compression = 3, .masks = {0xF800, 0x07E0, 0x001F},
+                 {.bpp = 16,
+                  .compression = 3,
+                  .masks = {0xF800, 0x07E0, 0x001F},
                   .pixels = {0x1F, 0, 0xFF, 0xFF, 0, 0xF8, 0xE0, 0x07}},
                  rgbw});
-    v.push_back({"32 unused fourth byte",
-                 {.bpp = 32,
-                  .pixels = {0xFF, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0xFF, 0, 0, 0xFF, 0, 0}},
+    v.push_back({"24 with a stated colour table that is not there",
+                 {.colorsUsed = 256,
+                  .pixels = {0xFF, 0, 0, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0xFF, 0, 0xFF, 0, 0, 0}},
                  rgbw});
+    v.push_back(
+        {"32 unused fourth byte",
+         {.bpp = 32, .pixels = {0xFF, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0xFF, 0, 0, 0xFF, 0, 0}},
+         rgbw});
     v.push_back({"core header 24",
                  {.headerSize = 12,
                   .pixels = {0xFF, 0, 0, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0xFF, 0, 0xFF, 0, 0, 0}},
                  rgbw});
     v.push_back({"core header 8 with 3-byte palette",
-                 {.headerSize = 12, .bpp = 8, .palette = std::vector<std::uint32_t>(256, kRed),
+                 {.headerSize = 12,
+                  .bpp = 8,
+                  .palette = std::vector<std::uint32_t>(256, kRed),
                   .pixels = {0, 0, 0, 0, 0, 0, 0, 0}},
                  {kRed, kRed, kRed, kRed}});
     v.push_back({"RLE8 runs",
-                 {.bpp = 8, .compression = 1, .palette = kPal4,
+                 {.bpp = 8,
+                  .compression = 1,
+                  .palette = kPal4,
                   .pixels = {1, 2, 1, 3, 0, 0, 1, 0, 1, 1, 0, 1}},
                  rgbw});
     v.push_back({"RLE4 runs",
-                 {.bpp = 4, .compression = 2, .colorsUsed = 4, .palette = kPal4,
+                 {.bpp = 4,
+                  .compression = 2,
+                  .colorsUsed = 4,
+                  .palette = kPal4,
                   .pixels = {2, 0x23, 0, 0, 2, 0x01, 0, 1}},
                  rgbw});
     v.push_back({"V5 header, 32-bit fields without alpha",
-                 {.headerSize = 124, .bpp = 32, .compression = 3,
+                 {.headerSize = 124,
+                  .bpp = 32,
+                  .compression = 3,
                   .headerMasks = {0xFF, 0xFF00, 0xFF0000, 0},
                   .pixels = {0, 0, 0xFF, 0, 0xFF, 0xFF, 0xFF, 0, 0xFF, 0, 0, 0, 0, 0xFF, 0, 0}},
                  rgbw});
@@ -104,7 +119,10 @@ TEST(BmpRead, DecodesEveryDepthAndLayout) {
 TEST(BmpRead, Rle8AbsoluteRunsDeltaAndEndMarker) {
     // 4x2: bottom row absolute [0 1 2] + run of one 3; top row skips two
     // pixels by a delta and then ends the picture with a run of two 0.
-    BmpSpec s{.width = 4, .bpp = 8, .compression = 1, .palette = kPal4,
+    BmpSpec s{.width = 4,
+              .bpp = 8,
+              .compression = 1,
+              .palette = kPal4,
               .pixels = {0, 3, 0, 1, 2, 0, 1, 3, 0, 0, 0, 2, 2, 0, 2, 0, 0, 1}};
     auto img = ReadBmp(MakeBmp(s));
     ASSERT_TRUE(img.ok()) << img.error().message;
@@ -120,7 +138,11 @@ TEST(BmpRead, Rle8AbsoluteRunsDeltaAndEndMarker) {
 }
 
 TEST(BmpRead, KeepsRealAlphaOnly) {
-    BmpSpec s{.headerSize = 124, .width = 2, .height = 1, .bpp = 32, .compression = 3,
+    BmpSpec s{.headerSize = 124,
+              .width = 2,
+              .height = 1,
+              .bpp = 32,
+              .compression = 3,
               .headerMasks = {0xFF0000, 0xFF00, 0xFF, 0xFF000000},
               .pixels = {0x10, 0x20, 0x30, 0x80, 0x40, 0x50, 0x60, 0xFF}};
     auto img = ReadBmp(MakeBmp(s));
@@ -207,8 +229,13 @@ TEST(BmpRead, ConsumedFollowsAConsistentFileSizeElseThePixelEnd) {
 }
 
 TEST(BmpRead, BitFieldsPixelEndFollowsTheImageSizeField) {
-    BmpSpec s{.width = 1, .height = 1, .bpp = 16, .compression = 3, .sizeImage = 8,
-              .masks = {0xF800, 0x07E0, 0x001F}, .pixels = std::vector<std::uint8_t>(8, 0)};
+    BmpSpec s{.width = 1,
+              .height = 1,
+              .bpp = 16,
+              .compression = 3,
+              .sizeImage = 8,
+              .masks = {0xF800, 0x07E0, 0x001F},
+              .pixels = std::vector<std::uint8_t>(8, 0)};
     auto img = ReadBmp(MakeBmp(s));
     ASSERT_TRUE(img.ok()) << img.error().message;
     EXPECT_EQ(img->pixelEnd, 14u + 40 + 12 + 8);
@@ -226,51 +253,130 @@ std::vector<std::uint8_t> Valid8() {
 TEST(BmpRead, RefusesBrokenTruncatedAndLyingFiles) {
     const std::vector<BrokenCase> cases = {
         {"empty", [] { return std::vector<std::uint8_t>{}; }},
-        {"signature only", [] { return std::vector<std::uint8_t>{'B', 'M'}; }},
-        {"wrong signature", [] { auto f = Valid8(); f[0] = 'X'; return f; }},
-        {"info header cut", [] { auto f = Valid8(); f.resize(30); return f; }},
-        {"last row cut", [] { auto f = Valid8(); f.erase(f.end() - 4, f.end()); return f; }},
-        {"width zero", [] { return MakeBmp({.width = 0, .pixels = {0, 0, 0, 0}}); }},
-        {"height zero", [] { return MakeBmp({.height = 0, .pixels = {0, 0, 0, 0}}); }},
-        {"negative width", [] { return MakeBmp({.width = -2, .pixels = std::vector<std::uint8_t>(16)}); }},
-        {"height INT_MIN", [] { return MakeBmp({.height = INT_MIN, .pixels = std::vector<std::uint8_t>(16)}); }},
-        {"side above the limit", [] { return MakeBmp({.width = 40000, .height = 1, .pixels = std::vector<std::uint8_t>(16)}); }},
-        {"pixels above the limit", [] { return MakeBmp({.width = 30000, .height = 30000, .bpp = 1, .pixels = std::vector<std::uint8_t>(16)}); }},
-        {"size far beyond the data", [] { return MakeBmp({.width = 10000, .height = 10000, .pixels = std::vector<std::uint8_t>(16)}); }},
+        {"signature only",
+         [] {
+             return std::vector<std::uint8_t>{'B', 'M'};
+         }},
+        {"wrong signature",
+         [] {
+             auto f = Valid8();
+             f[0] = 'X';
+             return f;
+         }},
+        {"info header cut",
+         [] {
+             auto f = Valid8();
+             f.resize(30);
+             return f;
+         }},
+        {"last row cut",
+         [] {
+             auto f = Valid8();
+             f.erase(f.end() - 4, f.end());
+             return f;
+         }},
+        {"width zero",
+         [] {
+             return MakeBmp({.width = 0, .pixels = {0, 0, 0, 0}});
+         }},
+        {"height zero",
+         [] {
+             return MakeBmp({.height = 0, .pixels = {0, 0, 0, 0}});
+         }},
+        {"negative width",
+         [] { return MakeBmp({.width = -2, .pixels = std::vector<std::uint8_t>(16)}); }},
+        {"height INT_MIN",
+         [] { return MakeBmp({.height = INT_MIN, .pixels = std::vector<std::uint8_t>(16)}); }},
+        {"side above the limit",
+         [] {
+             return MakeBmp({.width = 40000, .height = 1, .pixels = std::vector<std::uint8_t>(16)});
+         }},
+        {"pixels above the limit",
+         [] {
+             return MakeBmp({.width = 30000,
+                             .height = 30000,
+                             .bpp = 1,
+                             .pixels = std::vector<std::uint8_t>(16)});
+         }},
+        {"size far beyond the data",
+         [] {
+             return MakeBmp(
+                 {.width = 10000, .height = 10000, .pixels = std::vector<std::uint8_t>(16)});
+         }},
         {"depth 3", [] { return MakeBmp({.bpp = 3, .pixels = std::vector<std::uint8_t>(16)}); }},
         {"depth 0", [] { return MakeBmp({.bpp = 0, .pixels = std::vector<std::uint8_t>(16)}); }},
-        {"offset past the file", [] { return MakeBmp({.pixels = std::vector<std::uint8_t>(16), .offset = 5000}); }},
-        {"offset inside the header", [] { return MakeBmp({.pixels = std::vector<std::uint8_t>(16), .offset = 20}); }},
-        {"stated palette overlaps pixels", [] {
-             return MakeBmp({.bpp = 8, .colorsUsed = 200, .palette = kPal4, .pixels = {2, 3, 0, 0, 0, 1, 0, 0}});
+        {"offset past the file",
+         [] { return MakeBmp({.pixels = std::vector<std::uint8_t>(16), .offset = 5000}); }},
+        {"offset inside the header",
+         [] { return MakeBmp({.pixels = std::vector<std::uint8_t>(16), .offset = 20}); }},
+        {"stated palette overlaps pixels",
+         [] {
+             return MakeBmp({.bpp = 8,
+                             .colorsUsed = 200,
+                             .palette = kPal4,
+                             .pixels = {2, 3, 0, 0, 0, 1, 0, 0}});
          }},
-        {"palette runs past the file", [] {
+        {"palette runs past the file",
+         [] {
              return MakeBmp({.bpp = 8, .colorsUsed = 0xFFFFFFF, .palette = kPal4, .offset = 0});
          }},
-        {"unknown header size", [] { auto f = Valid8(); f[14] = 20; return f; }},
-        {"huge header size", [] { auto f = Valid8(); f[14] = f[15] = f[16] = f[17] = 0xFF; return f; }},
-        {"JPEG compression", [] { return MakeBmp({.compression = 4, .pixels = std::vector<std::uint8_t>(16)}); }},
-        {"RLE8 on 24 bits", [] { return MakeBmp({.compression = 1, .pixels = {0, 1}}); }},
-        {"bit fields on 24 bits", [] { return MakeBmp({.compression = 3, .masks = {1, 2, 4}, .pixels = std::vector<std::uint8_t>(16)}); }},
-        {"16-bit mask wider than the pixel", [] {
-             return MakeBmp({.bpp = 16, .compression = 3, .masks = {0xF80000, 0x07E0, 0x1F}, .pixels = std::vector<std::uint8_t>(8)});
+        {"unknown header size",
+         [] {
+             auto f = Valid8();
+             f[14] = 20;
+             return f;
          }},
-        {"bit field masks cut", [] {
+        {"huge header size",
+         [] {
+             auto f = Valid8();
+             f[14] = f[15] = f[16] = f[17] = 0xFF;
+             return f;
+         }},
+        {"JPEG compression",
+         [] { return MakeBmp({.compression = 4, .pixels = std::vector<std::uint8_t>(16)}); }},
+        {"RLE8 on 24 bits",
+         [] {
+             return MakeBmp({.compression = 1, .pixels = {0, 1}});
+         }},
+        {"bit fields on 24 bits",
+         [] {
+             return MakeBmp(
+                 {.compression = 3, .masks = {1, 2, 4}, .pixels = std::vector<std::uint8_t>(16)});
+         }},
+        {"16-bit mask wider than the pixel",
+         [] {
+             return MakeBmp({.bpp = 16,
+                             .compression = 3,
+                             .masks = {0xF80000, 0x07E0, 0x1F},
+                             .pixels = std::vector<std::uint8_t>(8)});
+         }},
+        {"bit field masks cut",
+         [] {
              auto f = MakeBmp({.bpp = 16, .compression = 3});
              f.resize(14 + 40 + 6);
              return f;
          }},
-        {"RLE ends before the last row", [] {
-             return MakeBmp({.bpp = 8, .compression = 1, .palette = kPal4, .pixels = {1, 2, 1, 3, 0, 0}});
+        {"RLE ends before the last row",
+         [] {
+             return MakeBmp(
+                 {.bpp = 8, .compression = 1, .palette = kPal4, .pixels = {1, 2, 1, 3, 0, 0}});
          }},
-        {"RLE absolute run cut", [] {
+        {"RLE absolute run cut",
+         [] {
              return MakeBmp({.bpp = 8, .compression = 1, .palette = kPal4, .pixels = {0, 5, 1, 2}});
          }},
-        {"RLE delta cut", [] {
+        {"RLE delta cut",
+         [] {
              return MakeBmp({.bpp = 8, .compression = 1, .palette = kPal4, .pixels = {0, 2, 1}});
          }},
-        {"RLE picture far larger than its data", [] {
-             return MakeBmp({.width = 30000, .height = 8000, .bpp = 8, .compression = 1, .palette = kPal4, .pixels = {0, 1}});
+        {"RLE picture far larger than its data",
+         [] {
+             return MakeBmp({.width = 30000,
+                             .height = 8000,
+                             .bpp = 8,
+                             .compression = 1,
+                             .palette = kPal4,
+                             .pixels = {0, 1}});
          }},
     };
     for (const BrokenCase& c : cases) {
@@ -283,7 +389,9 @@ TEST(BmpRead, RefusesBrokenTruncatedAndLyingFiles) {
 TEST(BmpRead, EveryPrefixOfAValidFileFailsCleanly) {
     const std::vector<std::vector<std::uint8_t>> files = {
         Valid8(),
-        MakeBmp({.bpp = 8, .compression = 1, .palette = kPal4,
+        MakeBmp({.bpp = 8,
+                 .compression = 1,
+                 .palette = kPal4,
                  .pixels = {1, 2, 1, 3, 0, 0, 1, 0, 1, 1, 0, 1}}),
         WriteBmp24(gfx::Bitmap(3, 3)),
     };

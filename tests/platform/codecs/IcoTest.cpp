@@ -16,8 +16,8 @@ using testing::MakeIconDib;
 IcoEntry AlphaEntry() {
     return {2, 2, 32,
             MakeIconDib(2, 2, 32, {},
-                        {0x33, 0x22, 0x11, 0x80, 0x66, 0x55, 0x44, 0x80,
-                         0x33, 0x22, 0x11, 0x00, 0x66, 0x55, 0x44, 0xFF},
+                        {0x33, 0x22, 0x11, 0x80, 0x66, 0x55, 0x44, 0x80, 0x33, 0x22, 0x11, 0x00,
+                         0x66, 0x55, 0x44, 0xFF},
                         std::vector<std::uint8_t>(8, 0))};
 }
 
@@ -88,7 +88,8 @@ TEST(IcoRead, RefusesBrokenTruncatedAndLyingFiles) {
         {"entry header size unknown", patched(22, 20)},
         {"entry image cut", std::vector<std::uint8_t>(valid.begin(), valid.begin() + 22 + 40 + 10)},
         {"entry not an image", MakeIco({{4, 4, 4, std::vector<std::uint8_t>(64, 0xAB)}})},
-        {"entry PNG broken", MakeIco({{4, 4, 32, {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 1, 2, 3}}})},
+        {"entry PNG broken",
+         MakeIco({{4, 4, 32, {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 1, 2, 3}}})},
     };
     for (const auto& [name, bytes] : cases) {
         SCOPED_TRACE(name);

@@ -22,7 +22,8 @@ int MaxChannelDiff(const gfx::Bitmap& a, const gfx::Bitmap& b) {
     for (int y = 0; y < a.Height(); ++y)
         for (int x = 0; x < a.Width(); ++x) {
             const gfx::Color p = a.Pixel(x, y), q = b.Pixel(x, y);
-            worst = std::max({worst, std::abs(p.R() - q.R()), std::abs(p.G() - q.G()), std::abs(p.B() - q.B())});
+            worst = std::max(
+                {worst, std::abs(p.R() - q.R()), std::abs(p.G() - q.G()), std::abs(p.B() - q.B())});
         }
     return worst;
 }
@@ -72,11 +73,12 @@ TEST(JpegRead, ScaleDivisorIsTheSmallestScaleCoveringTheFit) {
     const Case cases[] = {
         {6000, 4000, 648, 8}, {4000, 6000, 648, 8}, {6000, 4000, 800, 4}, {1300, 1300, 648, 2},
         {1294, 1294, 648, 1}, {1000, 1000, 648, 1}, {600, 400, 648, 1},   {6000, 4000, 0, 1},
-        {1600, 1200, 200, 4}, {5000, 10, 648, 1},   {6000, 1000, 648, 2},
-        {300, 6000, 400, 1}, {600, 6000, 400, 2},
+        {1600, 1200, 200, 4}, {5000, 10, 648, 1},   {6000, 1000, 648, 2}, {300, 6000, 400, 1},
+        {600, 6000, 400, 2},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(JpegScaleDivisor(c.w, c.h, c.keep), c.divisor) << c.w << "x" << c.h << " into " << c.keep;
+        EXPECT_EQ(JpegScaleDivisor(c.w, c.h, c.keep), c.divisor)
+            << c.w << "x" << c.h << " into " << c.keep;
 }
 
 TEST(JpegRead, ScaledDecodeGivesTheScaledSizeAndTellsTheFullOne) {
@@ -101,10 +103,12 @@ TEST(JpegRead, ScaledFitLooksLikeTheFullFit) {
     auto scaled = ReadJpegScaled(jpeg, 200);
     ASSERT_TRUE(full.ok() && scaled.ok());
     ASSERT_LT(scaled->bitmap.Width(), 1600);
-    const gfx::Bitmap a = gfx::Halftone(full->bitmap, 200, 150), b = gfx::Halftone(scaled->bitmap, 200, 150);
+    const gfx::Bitmap a = gfx::Halftone(full->bitmap, 200, 150),
+                      b = gfx::Halftone(scaled->bitmap, 200, 150);
     double sum = 0;
     for (int y = 0; y < 150; ++y)
-        for (int x = 0; x < 600; ++x) sum += std::abs(a.Row(y)[x] - b.Row(y)[x]);
+        for (int x = 0; x < 600; ++x)
+            sum += std::abs(a.Row(y)[x] - b.Row(y)[x]);
     EXPECT_LE(MaxChannelDiff(a, b), 32); // only along hard edges
     EXPECT_LT(sum / (200 * 150 * 3), 1.0);
 }

@@ -14,16 +14,18 @@ inline std::vector<std::uint8_t> MakeWmf(std::uint32_t colorref) {
     auto record = [&](std::uint16_t function, std::initializer_list<std::uint16_t> words) {
         r.U32(static_cast<std::uint32_t>(3 + words.size()));
         r.U16(function);
-        for (std::uint16_t w : words) r.U16(w);
+        for (std::uint16_t w : words)
+            r.U16(w);
     };
-    record(0x020B, {0, 0});                    // SETWINDOWORG y, x
-    record(0x020C, {500, 1000});               // SETWINDOWEXT y, x
-    record(0x02FC, {0, static_cast<std::uint16_t>(colorref), static_cast<std::uint16_t>(colorref >> 16), 0}); // brush
-    record(0x012D, {0});                       // SELECTOBJECT brush
-    record(0x02FA, {5, 0, 0, 0, 0});           // CREATEPENINDIRECT null pen
-    record(0x012D, {1});                       // SELECTOBJECT pen
-    record(0x041B, {500, 500, 0, 0});          // RECTANGLE bottom, right, top, left
-    record(0x0000, {});                        // end
+    record(0x020B, {0, 0});      // SETWINDOWORG y, x
+    record(0x020C, {500, 1000}); // SETWINDOWEXT y, x
+    record(0x02FC, {0, static_cast<std::uint16_t>(colorref),
+                    static_cast<std::uint16_t>(colorref >> 16), 0}); // brush
+    record(0x012D, {0});                                             // SELECTOBJECT brush
+    record(0x02FA, {5, 0, 0, 0, 0});                                 // CREATEPENINDIRECT null pen
+    record(0x012D, {1});                                             // SELECTOBJECT pen
+    record(0x041B, {500, 500, 0, 0}); // RECTANGLE bottom, right, top, left
+    record(0x0000, {});               // end
     base::ByteWriter f;
     const std::uint16_t placeable[10] = {0xCDD7, 0x9AC6, 0, 0, 0, 1000, 500, 1000, 0, 0};
     std::uint16_t sum = 0;
@@ -37,8 +39,8 @@ inline std::vector<std::uint8_t> MakeWmf(std::uint32_t colorref) {
     f.U16(9);
     f.U16(0x0300);
     f.U32(words);
-    f.U16(2);  // objects
-    f.U32(8);  // largest record
+    f.U16(2); // objects
+    f.U32(8); // largest record
     f.U16(0);
     f.Bytes(r.Data());
     return f.Take();
@@ -51,29 +53,32 @@ inline std::vector<std::uint8_t> MakeEmf(std::uint32_t colorref) {
     auto record = [&](std::uint32_t type, std::initializer_list<std::uint32_t> values) {
         r.U32(type);
         r.U32(static_cast<std::uint32_t>(8 + 4 * values.size()));
-        for (std::uint32_t v : values) r.U32(v);
+        for (std::uint32_t v : values)
+            r.U32(v);
     };
-    record(17, {1});                    // SETMAPMODE MM_TEXT
-    record(39, {1, 0, colorref, 0});    // CREATEBRUSHINDIRECT
-    record(37, {1});                    // SELECTOBJECT brush
-    record(37, {0x80000008u});          // SELECTOBJECT stock NULL_PEN
-    record(43, {0, 0, 48, 48});         // RECTANGLE
-    record(14, {0, 16, 20});            // EOF
+    record(17, {1});                 // SETMAPMODE MM_TEXT
+    record(39, {1, 0, colorref, 0}); // CREATEBRUSHINDIRECT
+    record(37, {1});                 // SELECTOBJECT brush
+    record(37, {0x80000008u});       // SELECTOBJECT stock NULL_PEN
+    record(43, {0, 0, 48, 48});      // RECTANGLE
+    record(14, {0, 16, 20});         // EOF
     base::ByteWriter f;
     f.U32(1);
     f.U32(88);
-    for (std::int32_t v : {0, 0, 95, 47}) f.I32(v);      // bounds, device pixels
-    for (std::int32_t v : {0, 0, 2540, 1270}) f.I32(v);  // frame, 0.01 mm
-    f.U32(0x464D4520);                                   // " EMF"
+    for (std::int32_t v : {0, 0, 95, 47})
+        f.I32(v); // bounds, device pixels
+    for (std::int32_t v : {0, 0, 2540, 1270})
+        f.I32(v);      // frame, 0.01 mm
+    f.U32(0x464D4520); // " EMF"
     f.U32(0x10000);
     f.U32(static_cast<std::uint32_t>(88 + r.Size()));
-    f.U32(7);  // records, the header included
-    f.U16(2);  // handles
+    f.U32(7); // records, the header included
+    f.U16(2); // handles
     f.U16(0);
     f.U32(0);
     f.U32(0);
     f.U32(0);
-    f.I32(96);  // reference device: 96 pixels per 25.4 mm
+    f.I32(96); // reference device: 96 pixels per 25.4 mm
     f.I32(48);
     f.I32(25);
     f.I32(13);

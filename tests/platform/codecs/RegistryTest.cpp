@@ -28,13 +28,17 @@ TEST(PictureRegistry, HasOneEntryPerExtensionWithItsDescription) {
         const char* description; // nullptr: the platform's own
     };
     const Want wants[] = {
-        {"bmp", PictureReader::Bmp, nullptr},       {"ico", PictureReader::Ico, nullptr},
-        {"wmf", PictureReader::Wmf, nullptr},       {"emf", PictureReader::Emf, nullptr},
-        {"tif", PictureReader::Tiff, nullptr},      {"tiff", PictureReader::Tiff, nullptr},
+        {"bmp", PictureReader::Bmp, nullptr},
+        {"ico", PictureReader::Ico, nullptr},
+        {"wmf", PictureReader::Wmf, nullptr},
+        {"emf", PictureReader::Emf, nullptr},
+        {"tif", PictureReader::Tiff, nullptr},
+        {"tiff", PictureReader::Tiff, nullptr},
         {"jpeg", PictureReader::Jpeg, "JPEG-Grafikdatei"},
         {"jpg", PictureReader::Jpeg, "JPEG-Grafikdatei"},
         {"png", PictureReader::Png, "Portable Network Graphics"},
-        {"gif", PictureReader::Gif, "GIF-Bild"},    {"tga", PictureReader::Tga, "TGA-Format"},
+        {"gif", PictureReader::Gif, "GIF-Bild"},
+        {"tga", PictureReader::Tga, "TGA-Format"},
         {"jp2", PictureReader::Jpeg2000, "JPEG 2000 Image"},
         {"j2k", PictureReader::Jpeg2000, "JPEG 2000 Image"},
         {"jpc", PictureReader::Jpeg2000, "JPEG 2000 Image"},
@@ -43,9 +47,11 @@ TEST(PictureRegistry, HasOneEntryPerExtensionWithItsDescription) {
     for (const Want& w : wants) {
         SCOPED_TRACE(w.ext);
         const std::string ext(w.ext);
-        const std::string names[] = {ext, std::string(".").append(ext), std::string("/a.b/Bild.").append(ext)};
+        const std::string names[] = {ext, std::string(".").append(ext),
+                                     std::string("/a.b/Bild.").append(ext)};
         for (std::string name : names) {
-            for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            for (char& c : name)
+                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
             const PictureFormat* f = FindPictureFormat(name);
             ASSERT_NE(f, nullptr) << name;
             EXPECT_EQ(f->reader, w.reader);
@@ -59,10 +65,12 @@ TEST(PictureRegistry, HasOneEntryPerExtensionWithItsDescription) {
 }
 
 TEST(OpenPictureFilter, IsTheDialogsFilterAndMatchesNames) {
-    EXPECT_EQ(kOpenPictureFilter,
-              "Alle unterstützten Dateien|*.gif;*.png;*.bmp;*.tga;*.tif;*.tiff;*.emf;*.wmf;*.jpg;*.jpeg;*.jp2;*.j2k;*.jpc"
-              "|GIF|*.gif|PNG|*.png|BMP|*.bmp|TGA|*.tga|WMF / EMF|*.emf;*.wmf|TIF / TIFF|*.tif;*tiff"
-              "|JPG /JPEG|*.jpg;*.jpeg|JPeg2000|*.jp2;*.j2k;*.jpc");
+    EXPECT_EQ(
+        kOpenPictureFilter,
+        "Alle unterstützten "
+        "Dateien|*.gif;*.png;*.bmp;*.tga;*.tif;*.tiff;*.emf;*.wmf;*.jpg;*.jpeg;*.jp2;*.j2k;*.jpc"
+        "|GIF|*.gif|PNG|*.png|BMP|*.bmp|TGA|*.tga|WMF / EMF|*.emf;*.wmf|TIF / TIFF|*.tif;*tiff"
+        "|JPG /JPEG|*.jpg;*.jpeg|JPeg2000|*.jp2;*.j2k;*.jpc");
     const auto entries = ParseFilter(kOpenPictureFilter);
     ASSERT_EQ(entries.size(), 9u);
     EXPECT_EQ(entries[0].description, "Alle unterstützten Dateien");
@@ -77,14 +85,15 @@ TEST(OpenPictureFilter, IsTheDialogsFilterAndMatchesNames) {
         bool matches;
     };
     const Case cases[] = {
-        {6, "bild.tiff", true},   {6, "bildtiff", true},    {6, "/x/y.TIFF", true},
-        {6, "bild.tif", true},    {6, "bild.tiff.bak", false}, {1, "a.GIF", true},
-        {1, "a.gifx", false},     {1, "gif", false},        {0, "Foto.JPeG", true},
-        {0, "foto.jpc", true},    {0, "foto.stpx", false},  {8, "a.j2k", true},
-        {5, "x.emf", true},       {5, "x.wmf", true},       {5, "x.bmp", false},
+        {6, "bild.tiff", true}, {6, "bildtiff", true},       {6, "/x/y.TIFF", true},
+        {6, "bild.tif", true},  {6, "bild.tiff.bak", false}, {1, "a.GIF", true},
+        {1, "a.gifx", false},   {1, "gif", false},           {0, "Foto.JPeG", true},
+        {0, "foto.jpc", true},  {0, "foto.stpx", false},     {8, "a.j2k", true},
+        {5, "x.emf", true},     {5, "x.wmf", true},          {5, "x.bmp", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(MatchesFilter(entries[c.entry], c.name), c.matches) << entries[c.entry].description << " / " << c.name;
+        EXPECT_EQ(MatchesFilter(entries[c.entry], c.name), c.matches)
+            << entries[c.entry].description << " / " << c.name;
     EXPECT_TRUE(MatchesPattern("a?c*", "abcdef"));
     EXPECT_FALSE(MatchesPattern("a?c", "ac"));
 }
@@ -98,7 +107,8 @@ struct Fixture {
 };
 
 void PutBe32(std::vector<std::uint8_t>& f, std::size_t at, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) f[at + i] = static_cast<std::uint8_t>(v >> (24 - 8 * i));
+    for (int i = 0; i < 4; ++i)
+        f[at + i] = static_cast<std::uint8_t>(v >> (24 - 8 * i));
 }
 void PutBe16(std::vector<std::uint8_t>& f, std::size_t at, std::uint16_t v) {
     f[at] = static_cast<std::uint8_t>(v >> 8);
@@ -108,13 +118,13 @@ void PutLe16(std::vector<std::uint8_t>& f, std::size_t at, std::uint16_t v) {
     f[at] = static_cast<std::uint8_t>(v);
     f[at + 1] = static_cast<std::uint8_t>(v >> 8);
 }
-std::size_t Find(const std::vector<std::uint8_t>& f, std::initializer_list<std::uint8_t> what, std::size_t from = 0) {
+std::size_t Find(const std::vector<std::uint8_t>& f, std::initializer_list<std::uint8_t> what,
+                 std::size_t from = 0) {
     auto it = std::search(f.begin() + static_cast<long>(from), f.end(), what.begin(), what.end());
     if (it == f.end()) throw std::runtime_error("marker not found");
     return static_cast<std::size_t>(it - f.begin());
 }
-template <typename F>
-std::vector<std::uint8_t> Patched(std::vector<std::uint8_t> f, F patch) {
+template <typename F> std::vector<std::uint8_t> Patched(std::vector<std::uint8_t> f, F patch) {
     patch(f);
     return f;
 }
@@ -124,95 +134,136 @@ std::vector<Fixture> Fixtures() {
     std::vector<Fixture> v;
 
     const auto png = *EncodePng(pic);
-    v.push_back({"PNG", png, {
-        {"size beyond the data", Patched(png, [](auto& f) {
-             PutBe32(f, 16, 20000);
-             PutBe32(f, 20, 13000);
-             PutBe32(f, 29, static_cast<std::uint32_t>(crc32(0, f.data() + 12, 17)));
-         })},
-        {"side above the limit", Patched(png, [](auto& f) {
-             PutBe32(f, 16, 40000);
-             PutBe32(f, 29, static_cast<std::uint32_t>(crc32(0, f.data() + 12, 17)));
-         })},
-        {"bad checksum", Patched(png, [](auto& f) { f[30] ^= 0xFF; })},
-    }});
+    v.push_back({"PNG",
+                 png,
+                 {
+                     {"size beyond the data", Patched(png,
+                                                      [](auto& f) {
+                                                          PutBe32(f, 16, 20000);
+                                                          PutBe32(f, 20, 13000);
+                                                          PutBe32(f, 29,
+                                                                  static_cast<std::uint32_t>(
+                                                                      crc32(0, f.data() + 12, 17)));
+                                                      })},
+                     {"side above the limit", Patched(png,
+                                                      [](auto& f) {
+                                                          PutBe32(f, 16, 40000);
+                                                          PutBe32(f, 29,
+                                                                  static_cast<std::uint32_t>(
+                                                                      crc32(0, f.data() + 12, 17)));
+                                                      })},
+                     {"bad checksum", Patched(png, [](auto& f) { f[30] ^= 0xFF; })},
+                 }});
 
     const auto jpg = EncodeJpeg(pic, 90, Chroma::Half420);
-    v.push_back({"jpg", jpg, {
-        {"size beyond the data", Patched(jpg, [](auto& f) {
-             const std::size_t sof = Find(f, {0xFF, 0xC0});
-             PutBe16(f, sof + 5, 8000);
-             PutBe16(f, sof + 7, 30000);
-         })},
-        {"zero width", Patched(jpg, [](auto& f) { PutBe16(f, Find(f, {0xFF, 0xC0}) + 7, 0); })},
-    }});
+    v.push_back(
+        {"jpg",
+         jpg,
+         {
+             {"size beyond the data", Patched(jpg,
+                                              [](auto& f) {
+                                                  const std::size_t sof = Find(f, {0xFF, 0xC0});
+                                                  PutBe16(f, sof + 5, 8000);
+                                                  PutBe16(f, sof + 7, 30000);
+                                              })},
+             {"zero width", Patched(jpg,
+                                    [](auto& f) {
+                                        PutBe16(f, Find(f, {0xFF, 0xC0}) + 7, 0);
+                                    })},
+         }});
 
     gfx::Bitmap few(24, 16, gfx::PixelFormat::Bgr24, gfx::Color::FromRgb(0x204080));
     few.SetPixel(3, 3, gfx::Color::White());
     const auto gif = EncodeGif(few);
-    v.push_back({"gif", gif, {
-        {"size beyond the data", Patched(gif, [](auto& f) {
-             PutLe16(f, 6, 30000);
-             PutLe16(f, 8, 8000);
-             const std::size_t desc = Find(f, {0x2C, 0, 0, 0, 0}, 13);
-             PutLe16(f, desc + 5, 30000);
-             PutLe16(f, desc + 7, 8000);
-         })},
-        {"no image, only the trailer", Patched(gif, [](auto& f) {
-             f.resize(13 + 3 * 2);
-             f.push_back(0x3B);
-         })},
-    }});
+    v.push_back({"gif",
+                 gif,
+                 {
+                     {"size beyond the data",
+                      Patched(gif,
+                              [](auto& f) {
+                                  PutLe16(f, 6, 30000);
+                                  PutLe16(f, 8, 8000);
+                                  const std::size_t desc = Find(f, {0x2C, 0, 0, 0, 0}, 13);
+                                  PutLe16(f, desc + 5, 30000);
+                                  PutLe16(f, desc + 7, 8000);
+                              })},
+                     {"no image, only the trailer", Patched(gif,
+                                                            [](auto& f) {
+                                                                f.resize(13 + 3 * 2);
+                                                                f.push_back(0x3B);
+                                                            })},
+                 }});
 
     const auto tif = EncodeTiff(pic);
-    v.push_back({"TIF", tif, {
-        {"directory past the end", Patched(tif, [](auto& f) { f[7] = 0x7F; })},
-    }});
+    v.push_back({"TIF",
+                 tif,
+                 {
+                     {"directory past the end", Patched(tif, [](auto& f) { f[7] = 0x7F; })},
+                 }});
     v.push_back({"tiff", EncodeTiff(pic, TiffCoding::Deflate), {}});
 
     const auto jp2 = EncodeJpeg2000(pic, 3, true);
-    v.push_back({"jp2", jp2, {
-        {"size beyond the data", Patched(jp2, [](auto& f) {
-             const std::size_t siz = Find(f, {0xFF, 0x51});
-             PutBe32(f, siz + 6, 30000);
-             PutBe32(f, siz + 10, 8000);
-         })},
-    }});
+    v.push_back(
+        {"jp2",
+         jp2,
+         {
+             {"size beyond the data", Patched(jp2,
+                                              [](auto& f) {
+                                                  const std::size_t siz = Find(f, {0xFF, 0x51});
+                                                  PutBe32(f, siz + 6, 30000);
+                                                  PutBe32(f, siz + 10, 8000);
+                                              })},
+         }});
     v.push_back({"J2K", EncodeJpeg2000(pic, 4, false), {}});
 
     const auto bmp = WriteBmp24(pic);
-    v.push_back({"Bmp", bmp, {
-        {"size beyond the data", Patched(bmp, [](auto& f) { f[18 + 2] = 0x7F; })},
-    }});
+    v.push_back({"Bmp",
+                 bmp,
+                 {
+                     {"size beyond the data", Patched(bmp, [](auto& f) { f[18 + 2] = 0x7F; })},
+                 }});
 
     std::vector<std::uint8_t> tgaPixels;
-    for (int i = 0; i < 24 * 16; ++i) tgaPixels.insert(tgaPixels.end(), {static_cast<std::uint8_t>(i), 2, 3});
+    for (int i = 0; i < 24 * 16; ++i)
+        tgaPixels.insert(tgaPixels.end(), {static_cast<std::uint8_t>(i), 2, 3});
     const auto tga = MakeTga({.width = 24, .height = 16, .pixels = tgaPixels});
-    v.push_back({"TGA", tga, {
-        {"size beyond the data", Patched(tga, [](auto& f) {
-             PutLe16(f, 12, 30000);
-             PutLe16(f, 14, 8000);
-         })},
-    }});
+    v.push_back({"TGA",
+                 tga,
+                 {
+                     {"size beyond the data", Patched(tga,
+                                                      [](auto& f) {
+                                                          PutLe16(f, 12, 30000);
+                                                          PutLe16(f, 14, 8000);
+                                                      })},
+                 }});
 
     std::vector<std::uint8_t> iconRows(2 * 2 * 4, 0x40);
-    const auto ico = MakeIco({{2, 2, 32, MakeIconDib(2, 2, 32, {}, iconRows, std::vector<std::uint8_t>(8, 0))}});
-    v.push_back({"ico", ico, {
-        {"image size beyond the data", Patched(ico, [](auto& f) { f[22 + 4 + 2] = 0x7F; })},
-    }});
+    const auto ico =
+        MakeIco({{2, 2, 32, MakeIconDib(2, 2, 32, {}, iconRows, std::vector<std::uint8_t>(8, 0))}});
+    v.push_back(
+        {"ico",
+         ico,
+         {
+             {"image size beyond the data", Patched(ico, [](auto& f) { f[22 + 4 + 2] = 0x7F; })},
+         }});
 
     const auto wmf = MakeWmf(0x00FF00);
-    v.push_back({"WMF", wmf, {
-        {"record past the end", Patched(wmf, [](auto& f) { f[22 + 18 + 2] = 0x7F; })},
-        {"no end record", std::vector<std::uint8_t>(wmf.begin(), wmf.end() - 6)},
-        {"largest record beyond the file", Patched(wmf, [](auto& f) { f[22 + 12 + 3] = 0xD2; })},
-    }});
+    v.push_back({"WMF",
+                 wmf,
+                 {
+                     {"record past the end", Patched(wmf, [](auto& f) { f[22 + 18 + 2] = 0x7F; })},
+                     {"no end record", std::vector<std::uint8_t>(wmf.begin(), wmf.end() - 6)},
+                     {"largest record beyond the file",
+                      Patched(wmf, [](auto& f) { f[22 + 12 + 3] = 0xD2; })},
+                 }});
     const auto emf = MakeEmf(0x00FF00);
-    v.push_back({"emf", emf, {
-        {"record past the end", Patched(emf, [](auto& f) { f[88 + 6] = 0x7F; })},
-        {"header record too short", Patched(emf, [](auto& f) { f[4] = 40; })},
-        {"empty frame", Patched(emf, [](auto& f) { f[32] = f[33] = 0; })},
-    }});
+    v.push_back({"emf",
+                 emf,
+                 {
+                     {"record past the end", Patched(emf, [](auto& f) { f[88 + 6] = 0x7F; })},
+                     {"header record too short", Patched(emf, [](auto& f) { f[4] = 40; })},
+                     {"empty frame", Patched(emf, [](auto& f) { f[32] = f[33] = 0; })},
+                 }});
     return v;
 }
 
@@ -244,11 +295,15 @@ TEST(PictureRegistry, RefusesBrokenTruncatedAndLyingFilesOfEveryFormat) {
             {"first 8 bytes", {f.begin(), f.begin() + 8}},
             {"cut in half", {f.begin(), f.begin() + static_cast<long>(f.size() / 2)}},
             {"cut at three quarters", {f.begin(), f.begin() + static_cast<long>(f.size() * 3 / 4)}},
-            {"garbage after the first 4 bytes", Patched(f, [](auto& g) {
-                 for (std::size_t i = 4; i < g.size(); ++i) g[i] = static_cast<std::uint8_t>(i * 151 + 7);
-             })},
+            {"garbage after the first 4 bytes",
+             Patched(f,
+                     [](auto& g) {
+                         for (std::size_t i = 4; i < g.size(); ++i)
+                             g[i] = static_cast<std::uint8_t>(i * 151 + 7);
+                     })},
         };
-        for (const auto& [name, bytes] : fx.lies) cases.emplace_back(name, bytes);
+        for (const auto& [name, bytes] : fx.lies)
+            cases.emplace_back(name, bytes);
         for (const auto& [name, bytes] : cases) {
             SCOPED_TRACE(name);
             EXPECT_FALSE(DecodePicture(bytes, fx.ext).ok());
@@ -257,10 +312,11 @@ TEST(PictureRegistry, RefusesBrokenTruncatedAndLyingFilesOfEveryFormat) {
 }
 
 class PictureFiles : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = std::filesystem::temp_directory_path() /
-               ("codecs-registry-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               ("codecs-registry-" +
+                std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir_);
     }
@@ -275,7 +331,8 @@ protected:
 
 TEST_F(PictureFiles, CapitalExtensionLoadsThroughTheSameReader) {
     std::vector<std::uint8_t> px;
-    for (int i = 0; i < 6; ++i) px.insert(px.end(), {10, 20, static_cast<std::uint8_t>(30 * i)});
+    for (int i = 0; i < 6; ++i)
+        px.insert(px.end(), {10, 20, static_cast<std::uint8_t>(30 * i)});
     const auto tga = MakeTga({.width = 3, .height = 2, .pixels = px});
     auto small = LoadPicture(Write("bild.tga", tga));
     auto capital = LoadPicture(Write("BILD.TGA", tga));
@@ -302,7 +359,8 @@ TEST_F(PictureFiles, KeepSideScalesJpegDecodesOnly) {
 TEST_F(PictureFiles, PreviewFitsTheBoxAndShowsTransparencyOnWhite) {
     gfx::Bitmap pic(400, 100, gfx::PixelFormat::Bgra32, gfx::Color::FromRgb(0x102030));
     for (int y = 0; y < 100; ++y)
-        for (int x = 0; x < 200; ++x) pic.SetAlpha(x, y, 0);
+        for (int x = 0; x < 200; ++x)
+            pic.SetAlpha(x, y, 0);
     auto prev = LoadPicturePreview(Write("p.png", *EncodePng(pic)), 100, 100);
     ASSERT_TRUE(prev.ok()) << prev.error().message;
     EXPECT_EQ(prev->Width(), 100);

@@ -23,7 +23,11 @@ gfx::Bitmap TestPicture(int width, int height, bool alpha) {
             const int g = y * 255 / std::max(1, height - 1);
             const int blue = ((x / 7 + y / 5) % 2) ? 200 : 40;
             b.SetPixel(x, y, gfx::Color(r, g, blue));
-            if (alpha) b.SetAlpha(x, y, static_cast<std::uint8_t>(x < width / 3 ? 0 : x < 2 * width / 3 ? 128 : 255));
+            if (alpha)
+                b.SetAlpha(x, y,
+                           static_cast<std::uint8_t>(x < width / 3       ? 0
+                                                     : x < 2 * width / 3 ? 128
+                                                                         : 255));
         }
     return b;
 }
@@ -35,32 +39,37 @@ gfx::Bitmap PhotoLikePicture(int width, int height) {
         double cx, cy, r;
         int c[3];
     };
-    const Disc discs[] = {{0.3, 0.4, 0.12, {250, 230, 60}}, {0.7, 0.6, 0.2, {40, 90, 170}},
+    const Disc discs[] = {{0.3, 0.4, 0.12, {250, 230, 60}},
+                          {0.7, 0.6, 0.2, {40, 90, 170}},
                           {0.55, 0.25, 0.06, {200, 40, 40}}};
     for (int y = 0; y < height; ++y) {
         std::uint8_t* row = b.Row(y);
         const double fy = double(y) / height;
         for (int x = 0; x < width; ++x) {
             const double fx = double(x) / width;
-            double c[3] = {90 + 120 * fy + 20 * std::sin(fx * 9 + fy * 3), 140 - 60 * fy + 25 * std::sin(fy * 14),
+            double c[3] = {90 + 120 * fy + 20 * std::sin(fx * 9 + fy * 3),
+                           140 - 60 * fy + 25 * std::sin(fy * 14),
                            180 - 100 * fy + 15 * std::cos(fx * 7)};
             for (const Disc& d : discs) {
                 const double dx = (fx - d.cx) * width / height, dy = fy - d.cy;
                 if (dx * dx + dy * dy < d.r * d.r)
-                    for (int k = 0; k < 3; ++k) c[k] = d.c[k];
+                    for (int k = 0; k < 3; ++k)
+                        c[k] = d.c[k];
             }
             grain ^= grain << 13;
             grain ^= grain >> 17;
             grain ^= grain << 5;
             const int n = static_cast<int>(grain % 9) - 4;
             for (int k = 0; k < 3; ++k)
-                row[3 * x + (2 - k)] = static_cast<std::uint8_t>(std::clamp(static_cast<int>(c[k]) + n, 0, 255));
+                row[3 * x + (2 - k)] =
+                    static_cast<std::uint8_t>(std::clamp(static_cast<int>(c[k]) + n, 0, 255));
         }
     }
     return b;
 }
 
-std::vector<std::uint8_t> EncodeJpeg(const gfx::Bitmap& bmp, int quality, Chroma chroma, bool grey) {
+std::vector<std::uint8_t> EncodeJpeg(const gfx::Bitmap& bmp, int quality, Chroma chroma,
+                                     bool grey) {
     jpeg_compress_struct c;
     jpeg_error_mgr err;
     c.err = jpeg_std_error(&err);
@@ -102,8 +111,7 @@ int GifWrite(GifFileType* gif, const GifByteType* data, int n) {
 }
 
 // Runs `write` on a temporary file and returns its bytes.
-template <typename F>
-std::vector<std::uint8_t> ThroughTempFile(F write) {
+template <typename F> std::vector<std::uint8_t> ThroughTempFile(F write) {
     char name[] = "/tmp/codecs-encode-XXXXXX";
     const int fd = mkstemp(name);
     if (fd < 0) throw std::runtime_error("mkstemp");
@@ -112,7 +120,8 @@ std::vector<std::uint8_t> ThroughTempFile(F write) {
     std::FILE* f = std::fopen(name, "rb");
     std::vector<std::uint8_t> bytes;
     int ch;
-    while ((ch = std::fgetc(f)) != EOF) bytes.push_back(static_cast<std::uint8_t>(ch));
+    while ((ch = std::fgetc(f)) != EOF)
+        bytes.push_back(static_cast<std::uint8_t>(ch));
     std::fclose(f);
     std::remove(name);
     return bytes;
@@ -137,13 +146,14 @@ std::vector<std::uint8_t> EncodeGif(const gfx::Bitmap& bmp, bool interlace) {
             auto [it, fresh] = index.emplace(c, static_cast<int>(colours.size()));
             if (fresh) {
                 if (colours.size() == 256) throw std::runtime_error("gif: too many colours");
-                colours.push_back({static_cast<GifByteType>(c >> 16), static_cast<GifByteType>(c >> 8),
-                                   static_cast<GifByteType>(c)});
+                colours.push_back({static_cast<GifByteType>(c >> 16),
+                                   static_cast<GifByteType>(c >> 8), static_cast<GifByteType>(c)});
             }
             pixels.push_back(static_cast<GifPixelType>(it->second));
         }
     int size = 2;
-    while (size < static_cast<int>(colours.size())) size *= 2;
+    while (size < static_cast<int>(colours.size()))
+        size *= 2;
     colours.resize(static_cast<std::size_t>(size), GifColorType{0, 0, 0});
     std::vector<std::uint8_t> out;
     int err = 0;
@@ -165,7 +175,8 @@ std::vector<std::uint8_t> EncodeGif(const gfx::Bitmap& bmp, bool interlace) {
             for (int y = kStart[pass]; y < h; y += kStep[pass])
                 EGifPutLine(gif, pixels.data() + static_cast<std::size_t>(y) * w, w);
     } else {
-        for (int y = 0; y < h; ++y) EGifPutLine(gif, pixels.data() + static_cast<std::size_t>(y) * w, w);
+        for (int y = 0; y < h; ++y)
+            EGifPutLine(gif, pixels.data() + static_cast<std::size_t>(y) * w, w);
     }
     EGifCloseFile(gif, &err);
     GifFreeMapObject(map);
@@ -184,8 +195,9 @@ std::vector<std::uint8_t> EncodeTiff(const gfx::Bitmap& bmp, TiffCoding coding, 
         TIFFSetField(t, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
         TIFFSetField(t, TIFFTAG_PLANARCONFIG, planar ? PLANARCONFIG_SEPARATE : PLANARCONFIG_CONTIG);
         TIFFSetField(t, TIFFTAG_COMPRESSION,
-                     coding == TiffCoding::Lzw ? COMPRESSION_LZW
-                     : coding == TiffCoding::Deflate ? COMPRESSION_ADOBE_DEFLATE : COMPRESSION_NONE);
+                     coding == TiffCoding::Lzw       ? COMPRESSION_LZW
+                     : coding == TiffCoding::Deflate ? COMPRESSION_ADOBE_DEFLATE
+                                                     : COMPRESSION_NONE);
         if (coding != TiffCoding::None) TIFFSetField(t, TIFFTAG_PREDICTOR, 2);
         TIFFSetField(t, TIFFTAG_ROWSPERSTRIP, 16);
         if (alpha) {
@@ -198,9 +210,13 @@ std::vector<std::uint8_t> EncodeTiff(const gfx::Bitmap& bmp, TiffCoding coding, 
                 for (int y = 0; y < bmp.Height(); ++y) {
                     for (int x = 0; x < bmp.Width(); ++x) {
                         const gfx::Color c = bmp.Pixel(x, y);
-                        row[x] = sample == 0 ? c.R() : sample == 1 ? c.G() : sample == 2 ? c.B() : bmp.Alpha(x, y);
+                        row[x] = sample == 0   ? c.R()
+                                 : sample == 1 ? c.G()
+                                 : sample == 2 ? c.B()
+                                               : bmp.Alpha(x, y);
                     }
-                    TIFFWriteScanline(t, row.data(), static_cast<std::uint32_t>(y), static_cast<std::uint16_t>(sample));
+                    TIFFWriteScanline(t, row.data(), static_cast<std::uint32_t>(y),
+                                      static_cast<std::uint16_t>(sample));
                 }
             TIFFClose(t);
             return;

@@ -44,7 +44,7 @@ inline std::vector<std::uint8_t> MakeTga(const TgaSpec& s) {
 struct IcoEntry {
     std::uint8_t width = 0, height = 0; // 0 means 256
     std::uint16_t bits = 32;
-    std::vector<std::uint8_t> image;    // BMP without file header, or a PNG
+    std::vector<std::uint8_t> image; // BMP without file header, or a PNG
 };
 
 inline std::vector<std::uint8_t> MakeIco(const std::vector<IcoEntry>& entries) {
@@ -64,24 +64,27 @@ inline std::vector<std::uint8_t> MakeIco(const std::vector<IcoEntry>& entries) {
         w.U32(offset);
         offset += static_cast<std::uint32_t>(e.image.size());
     }
-    for (const IcoEntry& e : entries) w.Bytes(e.image);
+    for (const IcoEntry& e : entries)
+        w.Bytes(e.image);
     return w.Take();
 }
 
 // An icon's BMP image: 40-byte header with doubled height, `bits` deep
 // pixel rows bottom-up (given), then the AND mask rows (given).
 inline std::vector<std::uint8_t> MakeIconDib(int width, int height, std::uint16_t bits,
-                                            const std::vector<std::uint32_t>& palette,
-                                            const std::vector<std::uint8_t>& rows,
-                                            const std::vector<std::uint8_t>& mask) {
+                                             const std::vector<std::uint32_t>& palette,
+                                             const std::vector<std::uint8_t>& rows,
+                                             const std::vector<std::uint8_t>& mask) {
     base::ByteWriter w;
     w.U32(40);
     w.I32(width);
     w.I32(height * 2);
     w.U16(1);
     w.U16(bits);
-    for (int i = 0; i < 6; ++i) w.U32(0);
-    for (std::uint32_t c : palette) w.U32(c);
+    for (int i = 0; i < 6; ++i)
+        w.U32(0);
+    for (std::uint32_t c : palette)
+        w.U32(c);
     w.Bytes(rows);
     w.Bytes(mask);
     return w.Take();
