@@ -16,15 +16,17 @@ constexpr int kWidth = 900;
 constexpr int kHeight = 800;
 
 class PlayerLikeForm : public ui::Form {
-public:
+  public:
     PlayerLikeForm() {
         SetBounds(0, 0, kWidth, kHeight);
         SetColor(gfx::Color::FromRgb(0xD2D2A0));
         gfx::Bitmap picture(kWidth, kHeight);
         for (int y = 0; y < kHeight; ++y)
             for (int x = 0; x < kWidth; ++x)
-                picture.SetPixel(x, y, gfx::Color(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
-                                                  static_cast<std::uint8_t>(x ^ y)));
+                picture.SetPixel(x, y,
+                                 gfx::Color(static_cast<std::uint8_t>(x),
+                                            static_cast<std::uint8_t>(y),
+                                            static_cast<std::uint8_t>(x ^ y)));
         auto* background = Make<ui::Image>();
         background->SetBounds(0, 0, kWidth, kHeight);
         background->SetPicture(std::move(picture));

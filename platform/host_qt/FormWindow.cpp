@@ -54,7 +54,8 @@ void FormWindow::paintEvent(QPaintEvent* e) {
     if (b.IsEmpty()) return;
     // The buffer is B, G, R per pixel, rows without padding.
     const QImage image(b.Data(), b.Width(), b.Height(), b.Stride(), QImage::Format_BGR888);
-    for (const QRect& r : e->region()) painter.drawImage(r, image, r);
+    for (const QRect& r : e->region())
+        painter.drawImage(r, image, r);
     ReportFirstPaint();
 }
 
@@ -151,6 +152,8 @@ void FormWindow::BeginManualMove() {
     grabMouse();
 }
 
-void FormWindow::SetFormCursor(ui::Cursor c) { setCursor(QCursor(CursorShape(c))); }
+void FormWindow::SetFormCursor(ui::Cursor c) {
+    setCursor(QCursor(CursorShape(c)));
+}
 
 } // namespace host_qt

@@ -16,7 +16,7 @@ class QtHost;
 // The frameless top-level window of one form: blits the form's back buffer
 // and forwards input to it.
 class FormWindow : public QWidget {
-public:
+  public:
     FormWindow(QtHost& host, ui::Form& form);
 
     // The form is going away: forward nothing more.
@@ -29,7 +29,7 @@ public:
     void BeginManualMove();
     void SetFormCursor(ui::Cursor c);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
@@ -43,7 +43,7 @@ protected:
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dropEvent(QDropEvent* e) override;
 
-private:
+  private:
     QtHost& host_;
     ui::Form* form_;
     QRegion pending_;

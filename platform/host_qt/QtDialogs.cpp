@@ -20,7 +20,9 @@ namespace {
 
 constexpr int kPreviewSide = 200;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 std::string CaseFreeGlob(const std::string& pattern) {
     std::string out;
@@ -77,7 +79,8 @@ QStringList NameFilters(const std::string& filter) {
     QStringList out;
     for (const ui::FileFilter& f : ui::ParseFileFilter(filter)) {
         QStringList globs;
-        for (const std::string& p : f.patterns) globs << Q(p == "*.*" ? "*" : CaseFreeGlob(p));
+        for (const std::string& p : f.patterns)
+            globs << Q(p == "*.*" ? "*" : CaseFreeGlob(p));
         // Parentheses in the description would be read as patterns by Qt.
         QString description = Q(f.description);
         description.replace('(', '[').replace(')', ']');
@@ -89,29 +92,47 @@ QStringList NameFilters(const std::string& filter) {
 ui::MessageResult RunMessageBox(const ui::MessageBoxRequest& r, QWidget* parent) {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     switch (r.icon) {
-    case ui::MessageIcon::None: break;
-    case ui::MessageIcon::Error: icon = QMessageBox::Critical; break;
-    case ui::MessageIcon::Warning: icon = QMessageBox::Warning; break;
-    case ui::MessageIcon::Information: icon = QMessageBox::Information; break;
-    case ui::MessageIcon::Question: icon = QMessageBox::Question; break;
+    case ui::MessageIcon::None:
+        break;
+    case ui::MessageIcon::Error:
+        icon = QMessageBox::Critical;
+        break;
+    case ui::MessageIcon::Warning:
+        icon = QMessageBox::Warning;
+        break;
+    case ui::MessageIcon::Information:
+        icon = QMessageBox::Information;
+        break;
+    case ui::MessageIcon::Question:
+        icon = QMessageBox::Question;
+        break;
     }
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
     switch (r.buttons) {
-    case ui::MessageButtons::Ok: buttons = QMessageBox::Ok; break;
-    case ui::MessageButtons::OkCancel: buttons = QMessageBox::Ok | QMessageBox::Cancel; break;
-    case ui::MessageButtons::YesNo: buttons = QMessageBox::Yes | QMessageBox::No; break;
+    case ui::MessageButtons::Ok:
+        buttons = QMessageBox::Ok;
+        break;
+    case ui::MessageButtons::OkCancel:
+        buttons = QMessageBox::Ok | QMessageBox::Cancel;
+        break;
+    case ui::MessageButtons::YesNo:
+        buttons = QMessageBox::Yes | QMessageBox::No;
+        break;
     case ui::MessageButtons::YesNoCancel:
         buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
         break;
     }
     QMessageBox box(icon, Q(r.caption), Q(r.text), buttons, parent);
     switch (box.exec()) {
-    case QMessageBox::Ok: return ui::MessageResult::Ok;
-    case QMessageBox::Yes: return ui::MessageResult::Yes;
-    case QMessageBox::No: return ui::MessageResult::No;
+    case QMessageBox::Ok:
+        return ui::MessageResult::Ok;
+    case QMessageBox::Yes:
+        return ui::MessageResult::Yes;
+    case QMessageBox::No:
+        return ui::MessageResult::No;
     default:
         // Closed with Escape or the window's close button.
-        return r.buttons == ui::MessageButtons::Ok ? ui::MessageResult::Ok
+        return r.buttons == ui::MessageButtons::Ok      ? ui::MessageResult::Ok
                : r.buttons == ui::MessageButtons::YesNo ? ui::MessageResult::No
                                                         : ui::MessageResult::Cancel;
     }
@@ -146,7 +167,8 @@ std::optional<ui::FileDialogAnswer> RunFileDialog(const ui::FileDialogRequest& r
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     ui::FileDialogAnswer answer;
     answer.fileName = dialog.selectedFiles().front().toStdString();
-    answer.filterIndex = std::max(1, static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1);
+    answer.filterIndex =
+        std::max(1, static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1);
     return answer;
 }
 
@@ -154,8 +176,8 @@ std::optional<ui::ColorDialogAnswer> RunColorDialog(const ui::ColorDialogRequest
                                                     QWidget* parent) {
     const int slotCount = QColorDialog::customCount();
     for (int i = 0; i < slotCount; ++i) {
-        const gfx::Color c = i < static_cast<int>(r.customColors.size()) ? r.customColors[i]
-                                                                          : gfx::Color::White();
+        const gfx::Color c =
+            i < static_cast<int>(r.customColors.size()) ? r.customColors[i] : gfx::Color::White();
         QColorDialog::setCustomColor(i, QColor(c.R(), c.G(), c.B()));
     }
     QColorDialog dialog(QColor(r.color.R(), r.color.G(), r.color.B()), parent);

@@ -26,8 +26,12 @@ QElapsedTimer& Clock() {
     return clock;
 }
 
-QRect ToQ(gfx::Rect r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
-gfx::Rect FromQ(const QRect& r) { return gfx::Rect::FromXywh(r.x(), r.y(), r.width(), r.height()); }
+QRect ToQ(gfx::Rect r) {
+    return QRect(r.left, r.top, r.Width(), r.Height());
+}
+gfx::Rect FromQ(const QRect& r) {
+    return gfx::Rect::FromXywh(r.x(), r.y(), r.width(), r.height());
+}
 
 } // namespace
 
@@ -49,7 +53,8 @@ QtHost::QtHost(int& argc, char** argv) {
                          AfterEvent();
                      });
     std::vector<std::string> args;
-    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    for (int i = 1; i < argc; ++i)
+        args.emplace_back(argv[i]);
     ui::App().AttachHost(this);
     ui::App().SetArguments(std::move(args));
 }
@@ -62,11 +67,14 @@ QtHost::~QtHost() {
     app_.reset();
 }
 
-std::int64_t QtHost::NowMs() { return Clock().elapsed(); }
+std::int64_t QtHost::NowMs() {
+    return Clock().elapsed();
+}
 
 void QtHost::SleepMs(int ms) {
     // What was drawn before the pause is on screen during it.
-    for (auto& [form, window] : windows_) window->Flush();
+    for (auto& [form, window] : windows_)
+        window->Flush();
     if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
 }
 
@@ -224,17 +232,23 @@ gfx::Point QtHost::PointerPos() {
     return {p.x(), p.y()};
 }
 
-void QtHost::WarpPointer(gfx::Point screen) { QCursor::setPos(screen.x, screen.y); }
+void QtHost::WarpPointer(gfx::Point screen) {
+    QCursor::setPos(screen.x, screen.y);
+}
 
 void QtHost::ShowToolTip(gfx::Point screen, const std::string& text) {
     QToolTip::showText(QPoint(screen.x, screen.y), QString::fromStdString(text));
 }
 
-void QtHost::HideToolTip() { QToolTip::hideText(); }
+void QtHost::HideToolTip() {
+    QToolTip::hideText();
+}
 
 namespace {
 
-QWidget* DialogParent() { return QApplication::activeWindow(); }
+QWidget* DialogParent() {
+    return QApplication::activeWindow();
+}
 
 } // namespace
 

@@ -26,7 +26,7 @@ class FormWindow;
 //       return ui::App().Run();
 //   }
 class QtHost : public ui::Host {
-public:
+  public:
     QtHost(int& argc, char** argv);
     ~QtHost() override;
     QtHost(const QtHost&) = delete;
@@ -64,7 +64,7 @@ public:
     // After an input event at the top level: paint and free closed forms.
     void AfterEvent();
 
-private:
+  private:
     FormWindow* WindowOf(const ui::Form& form) const;
 
     std::unique_ptr<QApplication> app_;

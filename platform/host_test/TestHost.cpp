@@ -10,9 +10,13 @@
 
 namespace host_test {
 
-TestHost::TestHost() { ui::App().AttachHost(this); }
+TestHost::TestHost() {
+    ui::App().AttachHost(this);
+}
 
-TestHost::~TestHost() { ui::App().DetachHost(this); }
+TestHost::~TestHost() {
+    ui::App().DetachHost(this);
+}
 
 gfx::Point TestHost::Screen(const ui::Form& form, int x, int y) const {
     return form.BoundsRect().TopLeft() + gfx::Point{x, y};
@@ -94,14 +98,17 @@ bool TestHost::RunFor(std::int64_t maxMs) {
         // Nothing happens between events: jump to the next one.
         std::int64_t next = deadline;
         if (auto due = app.NextDue()) next = std::min(next, *due);
-        for (const Scheduled& s : scheduled_) next = std::min(next, s.at);
+        for (const Scheduled& s : scheduled_)
+            next = std::min(next, s.at);
         now_ = std::max(now_ + (next <= now_ ? 1 : 0), next);
     }
     --loopDepth_;
     return quit_ || app.Terminated();
 }
 
-void TestHost::QuitLoop() { quit_ = true; }
+void TestHost::QuitLoop() {
+    quit_ = true;
+}
 
 void TestHost::MouseDown(ui::Form& form, int x, int y, ui::MouseButton b, ui::ShiftState shift) {
     pointer_ = Screen(form, x, y);
@@ -190,9 +197,13 @@ void TestHost::AnswerColorDialog(std::optional<gfx::Color> color,
         colorAnswers_.push_back(std::nullopt);
 }
 
-void TestHost::AnswerMessageBox(ui::MessageResult result) { messageAnswers_.push_back(result); }
+void TestHost::AnswerMessageBox(ui::MessageResult result) {
+    messageAnswers_.push_back(result);
+}
 
-void TestHost::DuringNextDialog(std::function<void()> action) { dialogHook_ = std::move(action); }
+void TestHost::DuringNextDialog(std::function<void()> action) {
+    dialogHook_ = std::move(action);
+}
 
 std::size_t TestHost::PendingAnswers() const {
     return fileAnswers_.size() + colorAnswers_.size() + messageAnswers_.size();
@@ -215,9 +226,11 @@ ui::MessageResult TestHost::ShowMessageBox(const ui::MessageBoxRequest& request)
     }
     switch (request.buttons) {
     case ui::MessageButtons::Ok:
-    case ui::MessageButtons::OkCancel: return ui::MessageResult::Ok;
+    case ui::MessageButtons::OkCancel:
+        return ui::MessageResult::Ok;
     case ui::MessageButtons::YesNo:
-    case ui::MessageButtons::YesNoCancel: return ui::MessageResult::Yes;
+    case ui::MessageButtons::YesNoCancel:
+        return ui::MessageResult::Yes;
     }
     return ui::MessageResult::Ok;
 }
@@ -241,7 +254,9 @@ std::optional<ui::ColorDialogAnswer> TestHost::ShowColorDialog(const ui::ColorDi
     return answer;
 }
 
-void TestHost::CreateWindow(ui::Form& form) { windows_[&form] = Window{}; }
+void TestHost::CreateWindow(ui::Form& form) {
+    windows_[&form] = Window{};
+}
 
 void TestHost::DestroyWindow(ui::Form& form) {
     windows_.erase(&form);
@@ -293,7 +308,9 @@ bool TestHost::IsShown(const ui::Form& form) const {
     return it != windows_.end() && it->second.shown;
 }
 
-bool TestHost::Exists(const ui::Form& form) const { return windows_.count(&form) != 0; }
+bool TestHost::Exists(const ui::Form& form) const {
+    return windows_.count(&form) != 0;
+}
 
 ui::Cursor TestHost::CursorOf(const ui::Form& form) const {
     auto it = windows_.find(&form);

@@ -27,7 +27,7 @@ namespace host_test {
 // and message box. Creating it resets the application; destroying it
 // destroys the application's forms.
 class TestHost : public ui::Host {
-public:
+  public:
     TestHost();
     ~TestHost() override;
     TestHost(const TestHost&) = delete;
@@ -143,7 +143,7 @@ public:
     std::optional<ui::ColorDialogAnswer> ShowColorDialog(const ui::ColorDialogRequest& r) override;
     std::string DocumentsFolder() override { return documents_; }
 
-private:
+  private:
     struct Window {
         bool shown = false;
         bool acceptDrops = false;

@@ -15,7 +15,7 @@ namespace {
 
 // Until a host attaches: no windows, a real clock, every dialog cancelled.
 class NullHost : public Host {
-public:
+  public:
     std::int64_t NowMs() override {
         using namespace std::chrono;
         return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
@@ -86,7 +86,9 @@ void Application::DetachHost(Host* host) {
     host_ = nullptr;
 }
 
-Host& Application::GetHost() { return host_ ? *host_ : *nullHost_; }
+Host& Application::GetHost() {
+    return host_ ? *host_ : *nullHost_;
+}
 
 void Application::Reset() {
     capture_ = nullptr;
@@ -132,7 +134,9 @@ void Application::AdoptForm(std::unique_ptr<Form> form) {
     raw->CompleteCreation();
 }
 
-void Application::RegisterForm(Form* f) { forms_.push_back(f); }
+void Application::RegisterForm(Form* f) {
+    forms_.push_back(f);
+}
 
 void Application::UnregisterForm(Form* f) {
     forms_.erase(std::remove(forms_.begin(), forms_.end(), f), forms_.end());
@@ -177,7 +181,9 @@ void Application::Sleep(int ms) {
     GetHost().SleepMs(ms);
 }
 
-std::int64_t Application::Now() { return GetHost().NowMs(); }
+std::int64_t Application::Now() {
+    return GetHost().NowMs();
+}
 
 void Application::Minimize() {
     ReleaseCapture();
@@ -193,13 +199,15 @@ gfx::Rect Application::WorkAreaFor(const Form* form) {
 void Application::SetScreenCursor(Cursor c) {
     if (c == screenCursor_) return;
     screenCursor_ = c;
-    for (Form* f : forms_) UpdateCursor(*f, nullptr);
+    for (Form* f : forms_)
+        UpdateCursor(*f, nullptr);
 }
 
 void Application::SetPointerVisible(bool v) {
     if (v == pointerVisible_) return;
     pointerVisible_ = v;
-    for (Form* f : forms_) UpdateCursor(*f, nullptr);
+    for (Form* f : forms_)
+        UpdateCursor(*f, nullptr);
 }
 
 void Application::SetCursorPos(gfx::Point screen) {
@@ -216,9 +224,13 @@ void Application::SetConfinement(std::optional<gfx::Rect> screenRect) {
     if (!(p == cursorPos_)) SetCursorPos(p);
 }
 
-void Application::SetCapture(Control* c) { capture_ = c; }
+void Application::SetCapture(Control* c) {
+    capture_ = c;
+}
 
-void Application::ReleaseCapture() { capture_ = nullptr; }
+void Application::ReleaseCapture() {
+    capture_ = nullptr;
+}
 
 Cursor Application::EffectiveCursor(const Control* over) const {
     if (!pointerVisible_) return Cursor::None;
@@ -283,22 +295,29 @@ std::optional<FileDialogAnswer> Application::ExecuteFileDialog(const FileDialogR
     return answer;
 }
 
-std::optional<ColorDialogAnswer> Application::ExecuteColorDialog(const ColorDialogRequest& request) {
+std::optional<ColorDialogAnswer>
+Application::ExecuteColorDialog(const ColorDialogRequest& request) {
     ReleaseCapture();
     CancelHint();
     PaintAll();
     return GetHost().ShowColorDialog(request);
 }
 
-std::string Application::DocumentsFolder() { return GetHost().DocumentsFolder(); }
+std::string Application::DocumentsFolder() {
+    return GetHost().DocumentsFolder();
+}
 
-void Application::RegisterTimer(Timer* t) { timers_.push_back(t); }
+void Application::RegisterTimer(Timer* t) {
+    timers_.push_back(t);
+}
 
 void Application::UnregisterTimer(Timer* t) {
     timers_.erase(std::remove(timers_.begin(), timers_.end(), t), timers_.end());
 }
 
-void Application::TimerChanged() { ScheduleWake(); }
+void Application::TimerChanged() {
+    ScheduleWake();
+}
 
 std::optional<std::int64_t> Application::NextDue() const {
     std::optional<std::int64_t> next;
@@ -307,9 +326,9 @@ std::optional<std::int64_t> Application::NextDue() const {
         if (!next || t->due_ < *next) next = t->due_;
     }
     if (hintControl_) {
-        const std::int64_t h =
-            hintShownFor_ ? (shownHint_.empty() ? 0 : hintShownAt_ + kHintHidePause)
-                          : hintSince_ + hintPause_;
+        const std::int64_t h = hintShownFor_
+                                   ? (shownHint_.empty() ? 0 : hintShownAt_ + kHintHidePause)
+                                   : hintSince_ + hintPause_;
         if (h && (!next || h < *next)) next = h;
     }
     return next;
@@ -415,13 +434,19 @@ void Application::ControlGone(Control* c) {
         if (w->control_ == c) w->control_ = nullptr;
 }
 
-void Application::AddWatch(ControlWatch* w) { watches_.push_back(w); }
+void Application::AddWatch(ControlWatch* w) {
+    watches_.push_back(w);
+}
 
 void Application::RemoveWatch(ControlWatch* w) {
     watches_.erase(std::remove(watches_.begin(), watches_.end(), w), watches_.end());
 }
 
-ControlWatch::ControlWatch(Control* c) : control_(c) { App().AddWatch(this); }
-ControlWatch::~ControlWatch() { App().RemoveWatch(this); }
+ControlWatch::ControlWatch(Control* c) : control_(c) {
+    App().AddWatch(this);
+}
+ControlWatch::~ControlWatch() {
+    App().RemoveWatch(this);
+}
 
 } // namespace ui

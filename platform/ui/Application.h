@@ -25,7 +25,7 @@ class Timer;
 // clock, capture, pointer confinement and cursor, hints, and the dialogs.
 // Reached through App().
 class Application {
-public:
+  public:
     Application();
     ~Application();
     Application(const Application&) = delete;
@@ -45,8 +45,7 @@ public:
 
     // Constructs a form owned by the application, completes its creation
     // (Loaded, OnCreate); the first form created becomes the main form.
-    template <typename T, typename... Args>
-    T* CreateForm(Args&&... args) {
+    template <typename T, typename... Args> T* CreateForm(Args&&... args) {
         auto form = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = form.get();
         AdoptForm(std::move(form));
@@ -105,8 +104,8 @@ public:
     const std::string& ShownHint() const { return shownHint_; }
     void CancelHint();
 
-    MessageResult MessageBox(const std::string& text, const std::string& caption,
-                             MessageIcon icon, MessageButtons buttons = MessageButtons::Ok);
+    MessageResult MessageBox(const std::string& text, const std::string& caption, MessageIcon icon,
+                             MessageButtons buttons = MessageButtons::Ok);
     std::optional<FileDialogAnswer> ExecuteFileDialog(const FileDialogRequest& request);
     std::optional<ColorDialogAnswer> ExecuteColorDialog(const ColorDialogRequest& request);
 
@@ -153,7 +152,7 @@ public:
     void AddWatch(ControlWatch* w);
     void RemoveWatch(ControlWatch* w);
 
-private:
+  private:
     void AdoptForm(std::unique_ptr<Form> form);
     void Reset();
     void ScheduleWake();

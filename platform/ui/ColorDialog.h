@@ -11,7 +11,7 @@ namespace ui {
 // The colour dialog as a component: preset Color(), custom colour slots,
 // Execute(), then read Color() (and the slots as the user left them).
 class ColorDialog : public Component {
-public:
+  public:
     explicit ColorDialog(Component* owner) : Component(owner) {}
 
     gfx::Color Color() const { return request_.color; }
@@ -23,7 +23,7 @@ public:
 
     bool Execute();
 
-private:
+  private:
     ColorDialogRequest request_;
 };
 

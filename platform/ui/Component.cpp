@@ -14,7 +14,8 @@ Component::Component(Component* owner) : owner_(owner) {
 Component::~Component() {
     DestroyComponents();
     // Registered but not owned (members, stack): they outlive the list.
-    for (Component* c : components_) c->owner_ = nullptr;
+    for (Component* c : components_)
+        c->owner_ = nullptr;
     components_.clear();
     if (owner_) owner_->Remove(this);
 }
@@ -26,7 +27,9 @@ int Component::ComponentIndex() const {
     return it == list.end() ? -1 : static_cast<int>(it - list.begin());
 }
 
-void Component::Loaded() { loading_ = false; }
+void Component::Loaded() {
+    loading_ = false;
+}
 
 void Component::DestroyComponents() {
     if (destroying_) return;

@@ -12,7 +12,7 @@ namespace ui {
 // this list. Components made with Make() are owned and destroyed by the
 // owner; components that live elsewhere (members, stack) only register.
 class Component {
-public:
+  public:
     explicit Component(Component* owner);
     virtual ~Component();
     Component(const Component&) = delete;
@@ -33,22 +33,21 @@ public:
     bool IsLoading() const { return loading_; }
 
     // Creates a component owned by this one: T(this, args...).
-    template <typename T, typename... Args>
-    T* Make(Args&&... args) {
+    template <typename T, typename... Args> T* Make(Args&&... args) {
         auto p = std::make_unique<T>(this, std::forward<Args>(args)...);
         T* raw = p.get();
         Adopt(std::move(p));
         return raw;
     }
 
-protected:
+  protected:
     // Called once after the stored values of the owning form were applied.
     virtual void Loaded();
     // Destroys the owned components (newest first); forms call it before
     // their own parts go away.
     void DestroyComponents();
 
-private:
+  private:
     friend class Form;
     void Adopt(std::unique_ptr<Component> child);
     void Remove(Component* child);

@@ -40,7 +40,8 @@ void Control::SetParent(WinControl* parent) {
 
 Form* Control::ParentForm() const {
     const Control* c = this;
-    while (c->parent_) c = c->parent_;
+    while (c->parent_)
+        c = c->parent_;
     return dynamic_cast<Form*>(const_cast<Control*>(c));
 }
 
@@ -188,7 +189,9 @@ gfx::Rect Control::FormRect() const {
     return ClientRect().Translated(offset.x, offset.y);
 }
 
-gfx::Point Control::ClientToForm(gfx::Point p) const { return p + FormRect().TopLeft(); }
+gfx::Point Control::ClientToForm(gfx::Point p) const {
+    return p + FormRect().TopLeft();
+}
 
 gfx::Point Control::ClientToScreen(gfx::Point p) const {
     gfx::Point q = ClientToForm(p);
@@ -201,7 +204,9 @@ gfx::Point Control::ScreenToClient(gfx::Point p) const {
     return p - origin;
 }
 
-bool Control::MouseCapture() const { return App().CaptureControl() == this; }
+bool Control::MouseCapture() const {
+    return App().CaptureControl() == this;
+}
 
 void Control::SetMouseCapture(bool capture) {
     if (capture)
@@ -240,12 +245,22 @@ void Control::Resize() {
     if (OnResize) OnResize();
 }
 
-void Control::TextChanged() { Invalidate(); }
-void Control::FontChanged() { Invalidate(); }
-void Control::ColorChanged() { Invalidate(); }
+void Control::TextChanged() {
+    Invalidate();
+}
+void Control::FontChanged() {
+    Invalidate();
+}
+void Control::ColorChanged() {
+    Invalidate();
+}
 void Control::VisibleChanged() {}
-bool Control::DialogChar(Key) { return false; }
-bool Control::PaintsEveryPixel() const { return IsWindowed() && !(style_ & kStyleOpaque); }
+bool Control::DialogChar(Key) {
+    return false;
+}
+bool Control::PaintsEveryPixel() const {
+    return IsWindowed() && !(style_ & kStyleOpaque);
+}
 
 void Control::PaintAt(gfx::Bitmap& buffer, gfx::Point origin, gfx::Rect clip) {
     const gfx::Rect area = ClientRect().Translated(origin.x, origin.y).Intersected(clip);

@@ -28,7 +28,7 @@ using NotifyEvent = std::function<void()>;
 // windowless ("graphic"): it paints on its parent and lies below the
 // windowed siblings. Coordinates of events and Paint are the control's own.
 class Control : public Component {
-public:
+  public:
     explicit Control(Component* owner);
     ~Control() override;
 
@@ -120,7 +120,7 @@ public:
     NotifyEvent OnMouseLeave;
     NotifyEvent OnResize;
 
-protected:
+  protected:
     // Draws the control; the canvas' origin is the control's top-left and
     // its clip the visible part of the control within the form's buffer.
     virtual void Paint(gfx::Canvas& canvas);
@@ -145,7 +145,7 @@ protected:
     // need not be drawn first).
     virtual bool PaintsEveryPixel() const;
 
-private:
+  private:
     friend class WinControl;
     friend class Form;
     void PaintAt(gfx::Bitmap& buffer, gfx::Point origin, gfx::Rect clip);

@@ -7,7 +7,7 @@ class Control;
 // Holds a control pointer that becomes nullptr when the control is destroyed
 // meanwhile (a handler may free what is being dispatched to).
 class ControlWatch {
-public:
+  public:
     explicit ControlWatch(Control* c);
     ~ControlWatch();
     ControlWatch(const ControlWatch&) = delete;
@@ -17,7 +17,7 @@ public:
     explicit operator bool() const { return control_ != nullptr; }
     Control* operator->() const { return control_; }
 
-private:
+  private:
     friend class Application;
     Control* control_;
 };

@@ -9,7 +9,7 @@ namespace ui {
 
 // A file dialog as a component: set the properties, Execute(), read FileName().
 class FileDialog : public Component {
-public:
+  public:
     FileDialog(Component* owner, FileDialogKind kind);
 
     const std::string& Title() const { return request_.title; }
@@ -33,24 +33,23 @@ public:
     bool Execute();
     const FileDialogRequest& Request() const { return request_; }
 
-private:
+  private:
     FileDialogRequest request_;
 };
 
 class OpenDialog : public FileDialog {
-public:
+  public:
     explicit OpenDialog(Component* owner) : FileDialog(owner, FileDialogKind::Open) {}
 };
 
 // An open dialog with a preview pane of the highlighted picture.
 class OpenPictureDialog : public FileDialog {
-public:
-    explicit OpenPictureDialog(Component* owner)
-        : FileDialog(owner, FileDialogKind::OpenPicture) {}
+  public:
+    explicit OpenPictureDialog(Component* owner) : FileDialog(owner, FileDialogKind::OpenPicture) {}
 };
 
 class SaveDialog : public FileDialog {
-public:
+  public:
     explicit SaveDialog(Component* owner) : FileDialog(owner, FileDialogKind::Save) {}
 };
 

@@ -28,21 +28,21 @@ struct FileFilter {
 // How a program asked for a file dialog.
 struct FileDialogRequest {
     FileDialogKind kind = FileDialogKind::Open;
-    std::string title;          // empty: the host's default title
-    std::string filter;         // "description|pattern;pattern|description|pattern..."
-    int filterIndex = 1;        // 1-based, as the programs count
-    std::string defaultExt;     // without dot, added to a typed name without extension
+    std::string title;      // empty: the host's default title
+    std::string filter;     // "description|pattern;pattern|description|pattern..."
+    int filterIndex = 1;    // 1-based, as the programs count
+    std::string defaultExt; // without dot, added to a typed name without extension
     std::string initialDir;
-    std::string fileName;       // proposed name
-    unsigned options = 0;       // FileDialogOption flags
+    std::string fileName; // proposed name
+    unsigned options = 0; // FileDialogOption flags
 
     bool Has(FileDialogOption o) const { return (options & o) != 0; }
     bool operator==(const FileDialogRequest&) const = default;
 };
 
 struct FileDialogAnswer {
-    std::string fileName;       // full path
-    int filterIndex = 1;        // the filter in use when the user confirmed
+    std::string fileName; // full path
+    int filterIndex = 1;  // the filter in use when the user confirmed
     bool operator==(const FileDialogAnswer&) const = default;
 };
 

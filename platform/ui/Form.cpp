@@ -19,9 +19,12 @@ gfx::Rect Union(gfx::Rect a, gfx::Rect b) {
 
 ShiftState WithButton(ShiftState shift, MouseButton button) {
     switch (button) {
-    case MouseButton::Left: return shift | ShiftState::kLeft;
-    case MouseButton::Right: return shift | ShiftState::kRight;
-    case MouseButton::Middle: return shift | ShiftState::kMiddle;
+    case MouseButton::Left:
+        return shift | ShiftState::kLeft;
+    case MouseButton::Right:
+        return shift | ShiftState::kRight;
+    case MouseButton::Middle:
+        return shift | ShiftState::kMiddle;
     }
     return shift;
 }
@@ -106,7 +109,9 @@ void Form::Show() {
     if (created_ && windowShown_) Activate();
 }
 
-void Form::Hide() { SetVisible(false); }
+void Form::Hide() {
+    SetVisible(false);
+}
 
 void Form::VisibleChanged() {
     if (!created_ || destroyed_) return;
@@ -138,7 +143,9 @@ void Form::Activate() {
     if (!destroyed_ && windowShown_) App().GetHost().ActivateWindow(*this);
 }
 
-bool Form::IsMainForm() const { return App().MainForm() == this; }
+bool Form::IsMainForm() const {
+    return App().MainForm() == this;
+}
 
 void Form::Close() {
     if (destroyed_) return;
@@ -158,13 +165,16 @@ void Form::Close() {
         closing_ = true;
         Hide();
         break;
-    case CloseAction::Minimize: App().Minimize(); break;
+    case CloseAction::Minimize:
+        App().Minimize();
+        break;
     case CloseAction::Free:
         closing_ = true;
         Hide();
         App().ReapLater(this);
         break;
-    case CloseAction::None: break;
+    case CloseAction::None:
+        break;
     }
 }
 
@@ -180,7 +190,9 @@ void Form::StartSystemMove() {
     App().GetHost().StartSystemMove(*this);
 }
 
-gfx::Canvas& Form::Canvas() { return *canvas_; }
+gfx::Canvas& Form::Canvas() {
+    return *canvas_;
+}
 
 void Form::InvalidateRect(gfx::Rect r) {
     r = r.Intersected(ClientRect());
@@ -316,8 +328,7 @@ void Form::HostMouseDown(MouseButton button, ShiftState shift, gfx::Point p) {
         Control* t = Target(p, local);
         if (!t) return;
         ControlWatch hit(t);
-        if (button == MouseButton::Left && (t->Style() & kStyleCaptureMouse))
-            App().SetCapture(t);
+        if (button == MouseButton::Left && (t->Style() & kStyleCaptureMouse)) App().SetCapture(t);
         pressed_ = (button == MouseButton::Left) ? t : nullptr;
         t->MouseDown(button, WithButton(shift, button), local.x, local.y);
         return;
@@ -354,8 +365,8 @@ void Form::HostMouseUp(MouseButton button, ShiftState shift, gfx::Point p) {
         ControlWatch target(t);
         if (button == MouseButton::Left) {
             if (App().CaptureControl() == t) App().ReleaseCapture();
-            const bool clicked = pressed_ == t && (t->Style() & kStyleClicks) &&
-                                 t->ClientRect().Contains(local);
+            const bool clicked =
+                pressed_ == t && (t->Style() & kStyleClicks) && t->ClientRect().Contains(local);
             pressed_ = nullptr;
             if (clicked) t->Click();
         }

@@ -20,7 +20,7 @@ namespace ui {
 // values; then Application::CreateForm (or CompleteCreation() for a form
 // built elsewhere) calls every component's Loaded() and then OnCreate.
 class Form : public WinControl {
-public:
+  public:
     explicit Form(Component* owner = nullptr);
     ~Form() override;
 
@@ -91,13 +91,13 @@ public:
 
     void SetBounds(int left, int top, int width, int height) override;
 
-protected:
+  protected:
     void Paint(gfx::Canvas& canvas) override;
     void Resize() override;
     void VisibleChanged() override;
     void TextChanged() override;
 
-private:
+  private:
     friend class Application;
     friend class Control;
     void Destroy();

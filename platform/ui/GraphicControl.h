@@ -7,7 +7,7 @@ namespace ui {
 // A windowless control: drawn on its parent's surface, never focused, below
 // the windowed siblings.
 class GraphicControl : public Control {
-public:
+  public:
     explicit GraphicControl(Component* owner) : Control(owner) {}
 };
 

@@ -20,7 +20,7 @@ class Form;
 // Host* entry points), the pointer, and the dialogs. All screen positions are
 // in screen pixels.
 class Host {
-public:
+  public:
     virtual ~Host() = default;
 
     // The one clock: monotonic milliseconds.

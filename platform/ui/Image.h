@@ -12,7 +12,7 @@ namespace ui {
 // the control; optionally with a transparent key colour; optionally sizing
 // itself to the picture (AutoSize).
 class Image : public GraphicControl {
-public:
+  public:
     explicit Image(Component* owner);
     ~Image() override;
 
@@ -41,11 +41,11 @@ public:
     gfx::Color TransparentColor() const { return transparentColor_; }
     void SetTransparentColor(gfx::Color c);
 
-protected:
+  protected:
     void Paint(gfx::Canvas& canvas) override;
     bool PaintsEveryPixel() const override;
 
-private:
+  private:
     void PictureChanged();
 
     gfx::Bitmap picture_;

@@ -15,14 +15,15 @@ constexpr std::uint64_t kMaxIniBytes = 1 << 20;
 
 std::string Trim(std::string_view s) {
     std::size_t b = 0, e = s.size();
-    while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
-    while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
+    while (b < e && std::isspace(static_cast<unsigned char>(s[b])))
+        ++b;
+    while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1])))
+        --e;
     return std::string(s.substr(b, e - b));
 }
 
 bool SameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) ==
                       std::tolower(static_cast<unsigned char>(y));
            });
@@ -46,9 +47,8 @@ void IniFile::Parse(const std::string& text) {
         if (line.empty() || line[0] == ';' || line[0] == '#') continue;
         if (line.front() == '[') {
             const std::size_t close = line.find(']');
-            const std::string name = Trim(line.substr(1, close == std::string::npos
-                                                              ? std::string::npos
-                                                              : close - 1));
+            const std::string name =
+                Trim(line.substr(1, close == std::string::npos ? std::string::npos : close - 1));
             auto it = std::find_if(sections_.begin(), sections_.end(),
                                    [&](const Section& s) { return SameName(s.name, name); });
             if (it == sections_.end()) {
@@ -174,7 +174,8 @@ base::Result<void> IniFile::EraseSection(const std::string& section) {
 
 std::vector<std::string> IniFile::Sections() const {
     std::vector<std::string> out;
-    for (const Section& s : sections_) out.push_back(s.name);
+    for (const Section& s : sections_)
+        out.push_back(s.name);
     return out;
 }
 
@@ -183,7 +184,8 @@ std::string IniFile::Text() const {
     for (std::size_t i = 0; i < sections_.size(); ++i) {
         if (i) out += "\r\n";
         out += "[" + sections_[i].name + "]\r\n";
-        for (const Entry& e : sections_[i].entries) out += e.key + "=" + e.value + "\r\n";
+        for (const Entry& e : sections_[i].entries)
+            out += e.key + "=" + e.value + "\r\n";
     }
     return out;
 }

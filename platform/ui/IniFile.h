@@ -11,7 +11,7 @@ namespace ui {
 // (a missing or unreadable file reads as empty); every write updates the file
 // at once, atomically. Section and key names compare case-insensitively.
 class IniFile {
-public:
+  public:
     explicit IniFile(std::string path);
 
     const std::string& FileName() const { return path_; }
@@ -37,7 +37,7 @@ public:
     // The text as it would be written.
     std::string Text() const;
 
-private:
+  private:
     struct Entry {
         std::string key;
         std::string value;

@@ -9,7 +9,7 @@ namespace ui {
 // text when AutoSize is on (the default), aligned, vertically centred or
 // word-wrapped. Takes the parent's colour and font until given its own.
 class Label : public GraphicControl {
-public:
+  public:
     explicit Label(Component* owner);
 
     bool AutoSize() const { return autoSize_; }
@@ -29,14 +29,14 @@ public:
     // The size of the caption in the label's font (all lines when wrapping).
     gfx::Size TextSize() const;
 
-protected:
+  protected:
     void Paint(gfx::Canvas& canvas) override;
     bool PaintsEveryPixel() const override { return !transparent_; }
     void TextChanged() override;
     void FontChanged() override;
     void Loaded() override;
 
-private:
+  private:
     void AdjustBounds();
     std::vector<std::string> Lines(int width) const;
 

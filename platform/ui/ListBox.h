@@ -12,7 +12,7 @@ enum class BorderStyle { None, Single };
 // A list of lines in its font and colour, top line first. Shows only: no
 // selection or scrolling by the user.
 class ListBox : public WinControl {
-public:
+  public:
     explicit ListBox(Component* owner);
 
     const std::vector<std::string>& Items() const { return items_; }
@@ -25,11 +25,11 @@ public:
     ui::BorderStyle BorderStyle() const { return border_; }
     void SetBorderStyle(ui::BorderStyle b);
 
-protected:
+  protected:
     void Paint(gfx::Canvas& canvas) override;
     void FontChanged() override { Invalidate(); }
 
-private:
+  private:
     std::vector<std::string> items_;
     int itemHeight_ = 0;
     ui::BorderStyle border_ = ui::BorderStyle::Single;

@@ -25,7 +25,9 @@ void DrawBevel(gfx::Canvas& c, gfx::Rect& r, Bevel bevel, int width) {
 
 } // namespace
 
-Panel::Panel(Component* owner) : WinControl(owner) { SetBounds(0, 0, 185, 41); }
+Panel::Panel(Component* owner) : WinControl(owner) {
+    SetBounds(0, 0, 185, 41);
+}
 
 void Panel::SetBevelOuter(ui::Bevel b) {
     if (b == bevelOuter_) return;

@@ -9,7 +9,7 @@ namespace ui {
 // A windowed rectangle in its colour with an optional centred caption and
 // bevels (outer then inner, each BevelWidth wide).
 class Panel : public WinControl {
-public:
+  public:
     explicit Panel(Component* owner);
 
     ui::Bevel BevelOuter() const { return bevelOuter_; }
@@ -21,11 +21,11 @@ public:
     ui::Alignment Alignment() const { return alignment_; }
     void SetAlignment(ui::Alignment a);
 
-protected:
+  protected:
     void Paint(gfx::Canvas& canvas) override;
     void TextChanged() override { Invalidate(); }
 
-private:
+  private:
     ui::Bevel bevelOuter_ = ui::Bevel::Raised;
     ui::Bevel bevelInner_ = ui::Bevel::None;
     int bevelWidth_ = 1;

@@ -6,7 +6,7 @@ namespace ui {
 
 // Modifier keys and the mouse buttons held while an event happened.
 class ShiftState {
-public:
+  public:
     enum Flag : std::uint8_t {
         kShift = 1u << 0,
         kAlt = 1u << 1,
@@ -26,7 +26,7 @@ public:
     }
     constexpr bool operator==(const ShiftState&) const = default;
 
-private:
+  private:
     std::uint8_t flags_ = 0;
 };
 

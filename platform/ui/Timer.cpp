@@ -9,7 +9,9 @@ Timer::Timer(Component* owner) : Component(owner) {
     Restart();
 }
 
-Timer::~Timer() { App().UnregisterTimer(this); }
+Timer::~Timer() {
+    App().UnregisterTimer(this);
+}
 
 void Timer::SetInterval(int ms) {
     if (ms < 0) ms = 0;

@@ -12,7 +12,7 @@ namespace ui {
 // enabling restarts the count. A handler that is still running is not
 // entered again by a nested pump.
 class Timer : public Component {
-public:
+  public:
     explicit Timer(Component* owner);
     ~Timer() override;
 
@@ -25,7 +25,7 @@ public:
 
     std::function<void()> OnTimer;
 
-private:
+  private:
     friend class Application;
     void Restart();
 

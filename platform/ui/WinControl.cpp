@@ -8,11 +8,14 @@ WinControl::WinControl(Component* owner) : Control(owner) {}
 
 WinControl::~WinControl() {
     // Children made before their parent are destroyed after it.
-    for (Control* c : children_) c->parent_ = nullptr;
+    for (Control* c : children_)
+        c->parent_ = nullptr;
     children_.clear();
 }
 
-void WinControl::AddChild(Control* c) { children_.push_back(c); }
+void WinControl::AddChild(Control* c) {
+    children_.push_back(c);
+}
 
 void WinControl::RemoveChild(Control* c) {
     children_.erase(std::remove(children_.begin(), children_.end(), c), children_.end());

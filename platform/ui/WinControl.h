@@ -10,7 +10,7 @@ namespace ui {
 // windowless siblings. Unless opaque its background is cleared with its
 // colour before Paint().
 class WinControl : public Control {
-public:
+  public:
     explicit WinControl(Component* owner);
     ~WinControl() override;
 
@@ -24,7 +24,7 @@ public:
     // With `enabledOnly`, disabled windowless children are looked through.
     Control* ControlAtPos(gfx::Point p, bool enabledOnly) const;
 
-private:
+  private:
     friend class Control;
     friend class Form;
     void AddChild(Control* c);

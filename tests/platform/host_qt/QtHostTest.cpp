@@ -53,7 +53,8 @@ TEST(QtHostWindow, BlitsTheBackBufferAndFollowsTheForm) {
     host_qt::QtHost host(argc, argv);
     auto* form = ui::App().CreateForm<ui_demo::DemoForm>();
     form->Show();
-    for (int i = 0; i < 20; ++i) ui::App().ProcessMessages();
+    for (int i = 0; i < 20; ++i)
+        ui::App().ProcessMessages();
 
     QWidget* window = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -86,7 +87,8 @@ TEST(QtHostClock, SleepAndTimersUseTheOneClock) {
     auto* form = ui::App().CreateForm<ui_demo::DemoForm>();
     form->ticker->SetInterval(20);
     const std::int64_t start = ui::App().Now();
-    while (form->ticks < 3 && ui::App().Now() - start < 5000) ui::App().ProcessMessages();
+    while (form->ticks < 3 && ui::App().Now() - start < 5000)
+        ui::App().ProcessMessages();
     EXPECT_EQ(form->ticks, 3);
     EXPECT_GE(ui::App().Now() - start, 60);
 }
@@ -106,7 +108,7 @@ void WhenDialogOpens(std::function<void(QWidget*)> inspect) {
 }
 
 class QtDialogs : public ::testing::Test {
-protected:
+  protected:
     QtDialogs() : host(argc, argv) {}
     int argc = 1;
     char name[16] = "qt_host_test";
@@ -120,8 +122,9 @@ TEST_F(QtDialogs, OpenPictureDialogPreviewsTheHighlightedFileWithOurReaders) {
     const std::string bmp = (dir / "bild.BMP").string();
     gfx::Bitmap pic(400, 100, gfx::PixelFormat::Bgr24, gfx::Color::FromRgb(0x2040C0));
     const auto bytes = codecs::WriteBmp24(pic);
-    std::ofstream(bmp, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                               static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(bmp, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
     bool inspected = false;
     WhenDialogOpens([&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);

@@ -16,7 +16,7 @@ std::vector<std::string>* gLog = nullptr;
 
 // Writes what it sees of the loading order.
 class Part : public ui::GraphicControl {
-public:
+  public:
     Part(ui::Component* owner, std::string name) : GraphicControl(owner) { SetName(name); }
     void SetValue(int v) {
         value = v;
@@ -24,7 +24,7 @@ public:
     }
     int value = 0;
 
-protected:
+  protected:
     void Loaded() override {
         GraphicControl::Loaded();
         gLog->push_back(Name() + ".loaded " + std::to_string(value));
@@ -32,7 +32,7 @@ protected:
 };
 
 class TwoPartForm : public ui::Form {
-public:
+  public:
     TwoPartForm() {
         first = Make<Part>("first");
         second = Make<Part>("second");
@@ -50,7 +50,7 @@ public:
 };
 
 class Components : public ::testing::Test {
-protected:
+  protected:
     Components() { gLog = &log; }
     ~Components() override { gLog = nullptr; }
     host_test::TestHost host;
@@ -126,7 +126,8 @@ TEST_F(Components, FreedFormLivesUntilItsHandlerReturns) {
     d->OnDestroy = [&] { destroyedEvent = true; };
     d->OnMouseDown = [d](ui::MouseButton, ui::ShiftState, int, int) {
         d->Close();
-        for (int i = 0; i < 5; ++i) ui::App().ProcessMessages();
+        for (int i = 0; i < 5; ++i)
+            ui::App().ProcessMessages();
         ++d->touched; // still alive here
     };
     host.MouseDown(*d, 10, 10);

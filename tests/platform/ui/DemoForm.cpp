@@ -22,7 +22,8 @@ DemoForm::DemoForm() {
     // A red square whose top-left corner is keyed out.
     gfx::Bitmap pic(40, 40, gfx::PixelFormat::Bgr24, kMark);
     for (int y = 0; y < 10; ++y)
-        for (int x = 0; x < 10 - y; ++x) pic.SetPixel(x, y, kKey);
+        for (int x = 0; x < 10 - y; ++x)
+            pic.SetPixel(x, y, kKey);
     mark = Make<ui::Image>();
     mark->SetBounds(20, 40, 40, 40);
     mark->SetAutoSize(true);

@@ -13,7 +13,7 @@ namespace ui_demo {
 // moves the window, a keyed picture, a panel with a label, a list, a close
 // box and a ticking counter.
 class DemoForm : public ui::Form {
-public:
+  public:
     static constexpr gfx::Color kBackground = gfx::Color::FromRgb(0x3060A0);
     static constexpr gfx::Color kPanel = gfx::Color::FromRgb(0x20A040);
     static constexpr gfx::Color kMark = gfx::Color::FromRgb(0xE02020);

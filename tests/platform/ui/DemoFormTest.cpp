@@ -12,7 +12,7 @@ namespace {
 using ui_demo::DemoForm;
 
 class Demo : public ::testing::Test {
-protected:
+  protected:
     Demo() {
         form = ui::App().CreateForm<DemoForm>();
         form->Show();

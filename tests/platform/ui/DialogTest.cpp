@@ -35,11 +35,11 @@ TEST(FileFilter, PatternsMatchNamesCaseInsensitively) {
         const char* name;
         bool match;
     } cases[] = {
-        {"a.tif", true},      {"A.TIF", true},      {"/x/y/b.tiff", true},
-        {"photo_tiff", true}, {"a.tifx", false},    {"tif", false},
-        {"/x.tif/y.png", false}, {"C:\\dir\\pic.Tiff", true},
+        {"a.tif", true},   {"A.TIF", true}, {"/x/y/b.tiff", true},   {"photo_tiff", true},
+        {"a.tifx", false}, {"tif", false},  {"/x.tif/y.png", false}, {"C:\\dir\\pic.Tiff", true},
     };
-    for (const Case& c : cases) EXPECT_EQ(ui::MatchesFileFilter(c.name, tif), c.match) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(ui::MatchesFileFilter(c.name, tif), c.match) << c.name;
     EXPECT_TRUE(ui::MatchesFileFilter("noext", {"*.*"}));
     EXPECT_TRUE(ui::MatchesFileFilter("a.b.c", {"?.b.*"}));
     EXPECT_FALSE(ui::MatchesFileFilter(std::string(5000, 'a'), {"*a*a*a*a*b"}));
@@ -54,7 +54,7 @@ TEST(FileFilter, DefaultExtensionOnlyForNamesWithoutOne) {
 }
 
 class Dialogs : public ::testing::Test {
-protected:
+  protected:
     host_test::TestHost host;
     ui_test::PlainForm form;
 };

@@ -15,7 +15,7 @@ using ui_test::LoggedWindowed;
 namespace {
 
 class Dispatch : public ::testing::Test {
-protected:
+  protected:
     Dispatch() {
         a = form.Make<LoggedGraphic>("a", log);
         a->SetBounds(10, 10, 50, 40); // 10..59 x 10..49
@@ -35,14 +35,14 @@ protected:
 
 TEST_F(Dispatch, PressCapturesUntilLeftReleaseEvenOutside) {
     host.MouseDown(form, 20, 20);
-    host.MouseMove(form, 120, 30);             // over b, but a holds the capture
+    host.MouseMove(form, 120, 30); // over b, but a holds the capture
     host.MouseDown(form, 120, 30, MouseButton::Right);
     host.MouseUp(form, 120, 30, MouseButton::Right);
-    host.MouseUp(form, 190, 140);              // far outside a: no click
+    host.MouseUp(form, 190, 140); // far outside a: no click
     host.MouseMove(form, 120, 31);
     EXPECT_THAT(log, ElementsAre("a:enter", "a:downL 10,10", "a:leave", "a:move 110,20",
-                                 "a:downR 110,20",
-                                 "a:upR 110,20", "a:upL 180,130", "b:enter", "b:move 20,21"));
+                                 "a:downR 110,20", "a:upR 110,20", "a:upL 180,130", "b:enter",
+                                 "b:move 20,21"));
     EXPECT_EQ(ui::App().CaptureControl(), nullptr);
 }
 
@@ -212,7 +212,9 @@ TEST_F(Dispatch, HintShowsAfterHoverDelayOnlyWhenSwitchedOn) {
 
 TEST_F(Dispatch, KeysDialogCharsAndDroppedFiles) {
     std::vector<std::string> seen;
-    form.OnKeyUp = [&](ui::Key& key, ui::ShiftState) { seen.push_back("up " + std::to_string(key)); };
+    form.OnKeyUp = [&](ui::Key& key, ui::ShiftState) {
+        seen.push_back("up " + std::to_string(key));
+    };
     host.PressKey(form, ui::kKeyEscape);
     EXPECT_THAT(seen, ElementsAre("up 27"));
 

@@ -1,5 +1,5 @@
-#include "platform/base/FileIo.h"
 #include "platform/ui/IniFile.h"
+#include "platform/base/FileIo.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 namespace {
 
 class Ini : public ::testing::Test {
-protected:
+  protected:
     Ini() {
         dir = std::filesystem::temp_directory_path() /
               ("ini_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +

@@ -22,7 +22,7 @@ constexpr Color kGreen = Color::FromRgb(0x00FF00);
 constexpr Color kBlue = Color::FromRgb(0x0000FF);
 
 class Paint : public ::testing::Test {
-protected:
+  protected:
     Paint() {
         form.CompleteCreation();
         form.Show();
@@ -33,7 +33,8 @@ protected:
         const gfx::Bitmap b = host.Render(form);
         int n = 0;
         for (int y = r.top; y < r.bottom; ++y)
-            for (int x = r.left; x < r.right; ++x) n += b.Pixel(x, y) == c;
+            for (int x = r.left; x < r.right; ++x)
+                n += b.Pixel(x, y) == c;
         return n;
     }
     host_test::TestHost host;
@@ -49,7 +50,7 @@ TEST_F(Paint, WindowedControlsLieAboveWindowlessOnesWhateverTheOrder) {
     EXPECT_EQ(At(35, 35), kRed);   // overlap: the panel
     EXPECT_EQ(At(60, 60), kGreen); // only the graphic control
     EXPECT_EQ(At(5, 5), kBack);
-    label->BringToFront();         // still below every windowed sibling
+    label->BringToFront(); // still below every windowed sibling
     EXPECT_EQ(At(35, 35), kRed);
     EXPECT_EQ(form.ControlAtPos({35, 35}, true), panel);
 }

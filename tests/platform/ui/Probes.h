@@ -10,9 +10,8 @@
 namespace ui_test {
 
 // A control that writes every hook call into a shared log, e.g. "a:down 3,4".
-template <typename Base>
-class Logged : public Base {
-public:
+template <typename Base> class Logged : public Base {
+  public:
     Logged(ui::Component* owner, std::string name, std::vector<std::string>& log,
            gfx::Color fill = gfx::Color::FromRgb(0x808080))
         : Base(owner), log_(log), fill_(fill) {
@@ -21,7 +20,7 @@ public:
 
     int paints = 0;
 
-protected:
+  protected:
     void Paint(gfx::Canvas& canvas) override {
         ++paints;
         canvas.GetBrush() = gfx::Brush{fill_, gfx::BrushStyle::Solid};
@@ -52,7 +51,7 @@ protected:
         Base::Click();
     }
 
-private:
+  private:
     static std::string Button(ui::MouseButton b) {
         return b == ui::MouseButton::Left ? "L" : b == ui::MouseButton::Right ? "R" : "M";
     }
@@ -70,7 +69,7 @@ using LoggedWindowed = Logged<ui::WinControl>;
 
 // A plain form placed and sized, finished as the application would.
 class PlainForm : public ui::Form {
-public:
+  public:
     PlainForm(int w = 200, int h = 150, gfx::Color color = gfx::Color::FromRgb(0x102030)) {
         SetBounds(50, 40, w, h);
         SetColor(color);

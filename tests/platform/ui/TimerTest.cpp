@@ -12,7 +12,7 @@ using ::testing::ElementsAre;
 namespace {
 
 class Timers : public ::testing::Test {
-protected:
+  protected:
     Timers() {
         form.CompleteCreation();
         form.Show();
@@ -80,7 +80,8 @@ TEST_F(Timers, LoopWithProcessMessagesLetsOthersRunWithoutReenteringItself) {
         maxDepth = std::max(maxDepth, ++depth);
         outer->SetInterval(0);
         blink->SetInterval(110);
-        while (blink->Interval() != 0) ui::App().ProcessMessages();
+        while (blink->Interval() != 0)
+            ui::App().ProcessMessages();
         --depth;
     };
     host.Advance(20);
@@ -99,7 +100,8 @@ TEST_F(Timers, BusyHandlerIsNotEnteredAgainByANestedPump) {
     t->OnTimer = [&] {
         ++runs;
         maxDepth = std::max(maxDepth, ++depth);
-        for (int i = 0; i < 100; ++i) ui::App().ProcessMessages(); // 100 ms pass
+        for (int i = 0; i < 100; ++i)
+            ui::App().ProcessMessages(); // 100 ms pass
         runsAfterLoop.push_back(runs);
         --depth;
     };
