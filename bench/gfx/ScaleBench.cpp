@@ -1,5 +1,6 @@
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/Resample.h"
+#include "platform/gfx/Tint.h"
 
 #include <benchmark/benchmark.h>
 
@@ -94,5 +95,35 @@ void BM_MaskRedraw(benchmark::State& state) {
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(clean.ByteSize()));
 }
 BENCHMARK(BM_MaskRedraw)->Unit(benchmark::kMicrosecond);
+
+// The mask tint alone over a whole 648 x 648 picture: one table look-up per
+// byte beside the 16-pixel blocks of gfx::TintTwoThirds.
+void BM_TintTable648(benchmark::State& state) {
+    gfx::Bitmap bm = Picture(648, 648);
+    std::array<std::array<std::uint8_t, 256>, 3> tint{};
+    for (int ch = 0; ch < 3; ++ch)
+        for (int c = 0; c < 256; ++c) tint[ch][c] = std::uint8_t((c + 2 * 0xFF * (ch != 0)) / 3);
+    for (auto _ : state) {
+        std::uint8_t* p = bm.Data();
+        for (int i = 0; i < 648 * 648; ++i, p += 3) {
+            p[0] = tint[0][p[0]];
+            p[1] = tint[1][p[1]];
+            p[2] = tint[2][p[2]];
+        }
+        benchmark::DoNotOptimize(bm.Data());
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(bm.ByteSize()));
+}
+BENCHMARK(BM_TintTable648)->Unit(benchmark::kMicrosecond);
+
+void BM_TintTwoThirds648(benchmark::State& state) {
+    gfx::Bitmap bm = Picture(648, 648);
+    for (auto _ : state) {
+        gfx::TintTwoThirds(bm.Data(), 648 * 648, gfx::Color::FromRgb(0x00FFFF));
+        benchmark::DoNotOptimize(bm.Data());
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(bm.ByteSize()));
+}
+BENCHMARK(BM_TintTwoThirds648)->Unit(benchmark::kMicrosecond);
 
 } // namespace
