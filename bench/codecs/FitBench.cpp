@@ -61,17 +61,20 @@ void BM_OpenAndFit(benchmark::State& state, const char* ext, int keep) {
 void BM_JpegScaledFitDifference(benchmark::State& state) {
     const gfx::Bitmap full = OpenAndFit("jpg", 0), scaled = OpenAndFit("jpg", kKeep);
     int worst = 0;
-    double sum = 0;
+    double sum = 0, over8 = 0;
     for (int y = 0; y < full.Height(); ++y)
         for (int x = 0; x < full.Width() * 3; ++x) {
             const int d = std::abs(full.Row(y)[x] - scaled.Row(y)[x]);
             worst = std::max(worst, d);
             sum += d;
+            over8 += d > 8;
         }
     for (auto _ : state)
         benchmark::DoNotOptimize(worst);
     state.counters["max_channel_diff"] = worst;
-    state.counters["mean_channel_diff"] = sum / (double(full.Width()) * full.Height() * 3);
+    const double channels = double(full.Width()) * full.Height() * 3;
+    state.counters["mean_channel_diff"] = sum / channels;
+    state.counters["share_over_8"] = over8 / channels;
 }
 
 // Reference in the same run: copying the fitted picture's bytes.

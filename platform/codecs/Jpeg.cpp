@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include <jerror.h>
 #include <jpeglib.h>
 
@@ -45,11 +47,22 @@ struct Decode {
     std::vector<std::uint8_t> cmykRow;
 };
 
-bool Run(Decode& d, std::span<const std::uint8_t> data, int keepSide) {
+// Where the compressed bytes come from: memory, or a file read in small
+// pieces (a large file then never sits in memory as a whole).
+struct Source {
+    std::span<const std::uint8_t> data;
+    std::FILE* file = nullptr;
+    std::size_t size = 0;
+};
+
+bool Run(Decode& d, const Source& src, int keepSide) {
     jpeg_decompress_struct& cinfo = d.cinfo;
-    jpeg_mem_src(&cinfo, data.data(), static_cast<unsigned long>(data.size()));
+    if (src.file)
+        jpeg_stdio_src(&cinfo, src.file);
+    else
+        jpeg_mem_src(&cinfo, src.data.data(), static_cast<unsigned long>(src.data.size()));
     jpeg_read_header(&cinfo, TRUE);
-    if (!ClaimAllowed(cinfo.image_width, cinfo.image_height, data.size(), 4096)) {
+    if (!ClaimAllowed(cinfo.image_width, cinfo.image_height, src.size, 4096)) {
         std::snprintf(d.err.message, sizeof d.err.message, "picture too large");
         return false;
     }
@@ -92,10 +105,27 @@ bool Run(Decode& d, std::span<const std::uint8_t> data, int keepSide) {
 }
 
 // Kept apart so the setjmp frame holds no objects with destructors.
-bool Guarded(Decode& d, std::span<const std::uint8_t> data, int keepSide) {
+bool Guarded(Decode& d, const Source& src, int keepSide) {
     if (setjmp(d.err.jump)) return false;
-    return Run(d, data, keepSide);
+    return Run(d, src, keepSide);
 }
+
+base::Result<ScaledPicture> DecodeFrom(const Source& src, int keepSide) {
+    auto d = std::make_unique<Decode>();
+    d->cinfo.err = jpeg_std_error(&d->err.base);
+    d->err.base.error_exit = OnError;
+    d->err.base.emit_message = OnMessage;
+    d->err.message[0] = 0;
+    jpeg_create_decompress(&d->cinfo);
+    const bool ok = Guarded(*d, src, keepSide);
+    jpeg_destroy_decompress(&d->cinfo);
+    if (!ok) return base::Fail(std::string("jpeg: ") + d->err.message);
+    return ScaledPicture{std::move(d->out), d->fullSize};
+}
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
 
 } // namespace
 
@@ -121,16 +151,20 @@ int JpegScaleDivisor(int width, int height, int keepSide) {
 
 base::Result<ScaledPicture> ReadJpegScaled(std::span<const std::uint8_t> data, int keepSide) {
     if (!LooksLikeJpeg(data)) return base::Fail("jpeg: no signature");
-    auto d = std::make_unique<Decode>();
-    d->cinfo.err = jpeg_std_error(&d->err.base);
-    d->err.base.error_exit = OnError;
-    d->err.base.emit_message = OnMessage;
-    d->err.message[0] = 0;
-    jpeg_create_decompress(&d->cinfo);
-    const bool ok = Guarded(*d, data, keepSide);
-    jpeg_destroy_decompress(&d->cinfo);
-    if (!ok) return base::Fail(std::string("jpeg: ") + d->err.message);
-    return ScaledPicture{std::move(d->out), d->fullSize};
+    return DecodeFrom(Source{data, nullptr, data.size()}, keepSide);
+}
+
+base::Result<ScaledPicture> ReadJpegFileScaled(const std::string& path, int keepSide) {
+    std::unique_ptr<std::FILE, FileCloser> f(std::fopen(path.c_str(), "rb"));
+    if (!f) return base::Fail("jpeg: cannot open " + path);
+    struct stat st {};
+    if (fstat(fileno(f.get()), &st) != 0 || !S_ISREG(st.st_mode))
+        return base::Fail("jpeg: not a regular file: " + path);
+    std::uint8_t sig[3] = {};
+    if (std::fread(sig, 1, 3, f.get()) != 3 || !LooksLikeJpeg(sig))
+        return base::Fail("jpeg: no signature");
+    std::rewind(f.get());
+    return DecodeFrom(Source{{}, f.get(), static_cast<std::size_t>(st.st_size)}, keepSide);
 }
 
 base::Result<gfx::Bitmap> ReadJpeg(std::span<const std::uint8_t> data, int keepSide) {

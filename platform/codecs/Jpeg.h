@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 
 namespace codecs {
 
@@ -24,6 +25,9 @@ int JpegScaleDivisor(int width, int height, int keepSide);
 // With `keepSide` > 0 it decodes with DCT scaling as JpegScaleDivisor says.
 base::Result<ScaledPicture> ReadJpegScaled(std::span<const std::uint8_t> data, int keepSide);
 base::Result<gfx::Bitmap> ReadJpeg(std::span<const std::uint8_t> data, int keepSide = 0);
+
+// The same from a file, read in small pieces.
+base::Result<ScaledPicture> ReadJpegFileScaled(const std::string& path, int keepSide);
 
 bool LooksLikeJpeg(std::span<const std::uint8_t> data);
 

@@ -127,7 +127,15 @@ base::Result<gfx::Bitmap> DecodePicture(std::span<const std::uint8_t> data,
 }
 
 base::Result<ScaledPicture> LoadPictureScaled(const std::string& path, int keepSide) {
-    if (!FindPictureFormat(path)) return base::Fail("no reader for this extension");
+    const PictureFormat* f = FindPictureFormat(path);
+    if (!f) return base::Fail("no reader for this extension");
+    if (f->reader == PictureReader::Jpeg) {
+        // Streamed: the compressed file never needs to be in memory whole.
+        auto pic = ReadJpegFileScaled(path, keepSide);
+        if (pic && !gfx::Bitmap::SizeAllowed(pic->bitmap.Width(), pic->bitmap.Height()))
+            return base::Fail("picture too large");
+        return pic;
+    }
     auto bytes = base::ReadFile(path, kMaxFileBytes);
     if (!bytes) return bytes.error();
     return DecodePictureScaled(*bytes, path, keepSide);

@@ -356,6 +356,18 @@ TEST_F(PictureFiles, KeepSideScalesJpegDecodesOnly) {
     EXPECT_EQ(png->fullSize, (gfx::Size{2400, 1200}));
 }
 
+TEST_F(PictureFiles, StreamedJpegFilesFailLikeInMemoryOnes) {
+    auto jpeg = EncodeJpeg(TestPicture(64, 48), 90, Chroma::Half420);
+    ASSERT_TRUE(LoadPicture(Write("ok.jpeg", jpeg)).ok());
+    const std::vector<std::uint8_t> cut(jpeg.begin(),
+                                        jpeg.begin() + static_cast<long>(jpeg.size() / 2));
+    EXPECT_FALSE(LoadPicture(Write("cut.jpg", cut)).ok());
+    EXPECT_FALSE(LoadPicture(Write("png-inside.jpg", *EncodePng(TestPicture(4, 4)))).ok());
+    EXPECT_FALSE(LoadPicture(Write("empty.jpg", {})).ok());
+    std::filesystem::create_directory(dir_ / "folder.jpg");
+    EXPECT_FALSE(LoadPicture((dir_ / "folder.jpg").string()).ok());
+}
+
 TEST_F(PictureFiles, PreviewFitsTheBoxAndShowsTransparencyOnWhite) {
     gfx::Bitmap pic(400, 100, gfx::PixelFormat::Bgra32, gfx::Color::FromRgb(0x102030));
     for (int y = 0; y < 100; ++y)
