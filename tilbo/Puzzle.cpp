@@ -128,7 +128,7 @@ gfx::Point Puzzle::BandPosition(int k, const gfx::Bitmap& bild) {
     return {kPlatz * k + (kPlatz - bild.Width()) / 2, (kBandHoehe - bild.Height()) / 2};
 }
 
-gfx::Point Puzzle::BrettPosition(gfx::Point zelle, const Tl& teil) const {
+gfx::Point Puzzle::BrettPosition(gfx::Point zelle, const Tl& teil) {
     return {kZelle * zelle.x - teil.w0, kZelle * zelle.y - teil.w1};
 }
 

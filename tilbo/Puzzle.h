@@ -71,7 +71,7 @@ public:
     // Where a picture sits in band slot `k`: centred.
     static gfx::Point BandPosition(int k, const gfx::Bitmap& bild);
     // Where the piece's picture sits when it lies in `zelle` (board coordinates).
-    gfx::Point BrettPosition(gfx::Point zelle, const Tl& teil) const;
+    static gfx::Point BrettPosition(gfx::Point zelle, const Tl& teil);
     bool SlotBelegt(int k) const { return k >= 0 && k < static_cast<int>(plaetze.size()) && plaetze[k] >= 0; }
 
     // --- band ---

@@ -22,6 +22,8 @@ void Spielen(tilbo::Puzzle& p) {
             if (auto zelle = p.Anfassen(x, y))
                 if (auto teil = p.Abheben(*zelle)) p.Ablegen(*teil, *zelle, std::nullopt);
     p.Untergrund(gfx::Color(1, 2, 3));
+    gfx::Bitmap band(520, tilbo::kBandHoehe, gfx::PixelFormat::Bgr24);
+    for (int pos : {-7, 0, 65, p.bandbild.Width() - 100}) p.bandbild.Kopieren(band, pos);
     (void)p.prf();
 }
 
