@@ -17,6 +17,7 @@ struct PictureEntry {
 std::span<const PictureEntry> CommonPictures();
 std::span<const PictureEntry> StrapixPictures();
 std::span<const PictureEntry> CellixPictures();
+std::span<const PictureEntry> CellixMakerPictures();
 std::span<const PictureEntry> StrapixBuilderPictures();
 
 } // namespace resources

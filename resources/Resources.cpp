@@ -16,6 +16,8 @@ std::span<const PictureEntry> ProgramPictures(Program p) {
         return StrapixPictures();
     case Program::Cellix:
         return CellixPictures();
+    case Program::CellixMaker:
+        return CellixMakerPictures();
     case Program::StrapixBuilder:
         return StrapixBuilderPictures();
     default:

@@ -1,0 +1,206 @@
+#include "resources/PictureTable.h"
+
+#include "platform/gfx/Canvas.h"
+#include "resources/cellix_maker/CellixMakerArt.h"
+#include "resources/common/ButtonStrips.h"
+
+#include <array>
+#include <string_view>
+
+namespace resources {
+namespace {
+
+using gfx::Canvas;
+using gfx::Color;
+using gfx::Point;
+using gfx::Rect;
+
+constexpr Color kPale = kMakerPanel;
+constexpr Color kDeep = Color::FromRgb(0x306630);
+constexpr Color kInk = Color::FromRgb(0x1E4A1E);
+constexpr Color kHoney = Color::FromRgb(0xF2B632);
+constexpr Color kHoneyDark = Color::FromRgb(0xB07A12);
+constexpr Color kHoneyLight = Color::FromRgb(0xFFE28A);
+
+gfx::Font ArialFont(int height, bool bold, Color color) {
+    gfx::Font f;
+    f.name = "Arial";
+    f.height = height;
+    f.bold = bold;
+    f.color = color;
+    return f;
+}
+
+void Fill(Canvas& c, Rect r, Color color) {
+    c.SetBrush({color, gfx::BrushStyle::Solid});
+    c.FillRect(r);
+}
+
+void Shape(Canvas& c, Color pen, Color brush, int width = 1) {
+    c.SetPen({pen, width, gfx::PenStyle::Solid, gfx::PenMode::Copy});
+    c.SetBrush({brush, gfx::BrushStyle::Solid});
+}
+
+void Text(Canvas& c, Rect r, std::string_view text, const gfx::Font& font) {
+    c.SetFont(font);
+    c.SetBackgroundOpaque(false);
+    c.DrawText(r, text, gfx::kTextLeft | gfx::kTextVCenter | gfx::kTextNoPrefix);
+}
+
+// The puzzles' cell at size s (a multiple of 4) with its square at (x, y).
+void Cell(Canvas& c, int s, int x, int y, Color pen, Color brush) {
+    Shape(c, pen, brush);
+    const int h = s / 2, q = s / 4;
+    const std::array<Point, 8> p = {{{x, y + q - 1},
+                                     {x + h - 1, y},
+                                     {x + h, y},
+                                     {x + s - 1, y + q - 1},
+                                     {x + s - 1, y + s - q},
+                                     {x + h, y + s - 1},
+                                     {x + h - 1, y + s - 1},
+                                     {x, y + s - q}}};
+    c.Polygon(p);
+}
+
+// A size-56 cell outline in grey, standing in for the example cell until a
+// picture is loaded.
+gfx::Bitmap DrawW56() {
+    gfx::Bitmap bm(60, 60, gfx::PixelFormat::Bgr24, kPale);
+    Canvas c(bm);
+    Cell(c, 56, 2, 2, Color::FromRgb(0x909090), kPale);
+    Cell(c, 56, 3, 3, Color::FromRgb(0xC4CCB8), kPale);
+    Cell(c, 56, 2, 2, Color::FromRgb(0x909090), kPale);
+    return bm;
+}
+
+// A honey cell cut from a picture: the cell, with a dashed crop corner.
+gfx::Bitmap DrawIcon() {
+    gfx::Bitmap bm(27, 27, gfx::PixelFormat::Bgr24, kMakerTitle);
+    Canvas c(bm);
+    Cell(c, 20, 4, 4, Color::FromRgb(0xFFF4C0), kHoney);
+    Cell(c, 8, 10, 10, kHoneyDark, kHoneyLight);
+    c.SetPen({Color::White(), 1, gfx::PenStyle::Solid, gfx::PenMode::Copy});
+    c.MoveTo(1, 8);
+    c.LineTo(1, 1);
+    c.LineTo(9, 1);
+    c.MoveTo(25, 18);
+    c.LineTo(25, 25);
+    c.LineTo(17, 25);
+    return bm;
+}
+
+gfx::Bitmap DrawAbout() {
+    gfx::Bitmap bm(158, 46, gfx::PixelFormat::Bgr24, kPale);
+    Canvas c(bm);
+    Shape(c, kDeep, kPale);
+    c.SetBrush({kPale, gfx::BrushStyle::Clear});
+    c.Rectangle(0, 0, 158, 46);
+    Fill(c, {1, 1, 157, 2}, Color::White());
+    Fill(c, {1, 1, 2, 45}, Color::White());
+    // Three cells of a honeycomb, the middle one lifted out.
+    Cell(c, 16, 6, 6, kHoneyDark, kHoney);
+    Cell(c, 16, 22, 6, kHoneyDark, kHoney);
+    Cell(c, 16, 14, 19, kHoneyDark, kPale);
+    Cell(c, 16, 17, 24, kHoneyDark, kHoneyLight);
+    Text(c, {44, 4, 156, 24}, "CellixMaker", ArialFont(17, true, kDeep));
+    Text(c, {44, 24, 156, 42}, "Wabenpuzzles, Version 1.0", ArialFont(11, false, kInk));
+    return bm;
+}
+
+enum class Pfeil { KleinW, KleinS, GrossW, GrossS };
+
+// One triangle with its tip at (tx, ty), pointing by (dx, dy) (one of them 0).
+void Dreieck(Canvas& c, int tx, int ty, int dx, int dy, Color color) {
+    constexpr int kLaenge = 5, kHalb = 5;
+    std::array<Point, 3> p{};
+    if (dx != 0)
+        p = {{{tx, ty}, {tx - dx * kLaenge, ty - kHalb}, {tx - dx * kLaenge, ty + kHalb}}};
+    else
+        p = {{{tx, ty}, {tx - kHalb, ty - dy * kLaenge}, {tx + kHalb, ty - dy * kLaenge}}};
+    Shape(c, color, color);
+    c.Polygon(p);
+}
+
+// Two frames of 26 x 26 side by side: green arrows, then grey ones.
+gfx::Bitmap DrawPfeil(Pfeil art, StripPress press) {
+    gfx::Bitmap bm(52, 26, gfx::PixelFormat::Bgr24, kPale);
+    Canvas c(bm);
+    const bool unten = press == StripPress::Down;
+    for (int f = 0; f < 2; ++f) {
+        const int ox = f * 26;
+        const bool aus = f == 1;
+        const Color face = aus ? Color::FromRgb(0xEEEEEE) : unten ? Color::FromRgb(0xC8DEB8)
+                                                                 : Color::FromRgb(0xF6FAEE);
+        const Color rand = aus ? Color::FromRgb(0xB8B8B8) : kDeep;
+        const Color farbe = aus ? kMakerPfeilGrau : kMakerPfeilGruen;
+        Shape(c, rand, face);
+        c.RoundRect(ox, 0, ox + 26, 26, 6, 6);
+        if (!aus && !unten) {
+            // A light upper edge; pressed, the face sinks instead.
+            Fill(c, {ox + 3, 1, ox + 23, 2}, Color::White());
+        }
+        const int d = unten && !aus ? 1 : 0;
+        const int mx = ox + 13 + d, my = 13 + d;
+        switch (art) {
+        case Pfeil::KleinW: // pointing inwards: right, left
+            Dreieck(c, mx - 2, my, 1, 0, farbe);
+            Dreieck(c, mx + 1, my, -1, 0, farbe);
+            break;
+        case Pfeil::GrossW: // pointing outwards: left, right
+            Dreieck(c, ox + 3 + d, my, -1, 0, farbe);
+            Dreieck(c, ox + 22 + d, my, 1, 0, farbe);
+            break;
+        case Pfeil::KleinS: // inwards: down, up
+            Dreieck(c, mx, my - 2, 0, 1, farbe);
+            Dreieck(c, mx, my + 1, 0, -1, farbe);
+            break;
+        case Pfeil::GrossS: // outwards: up, down
+            Dreieck(c, mx, 3 + d, 0, -1, farbe);
+            Dreieck(c, mx, 22 + d, 0, 1, farbe);
+            break;
+        }
+    }
+    return bm;
+}
+
+gfx::Bitmap KleinwUp() { return DrawPfeil(Pfeil::KleinW, StripPress::Up); }
+gfx::Bitmap KleinwDown() { return DrawPfeil(Pfeil::KleinW, StripPress::Down); }
+gfx::Bitmap KleinsUp() { return DrawPfeil(Pfeil::KleinS, StripPress::Up); }
+gfx::Bitmap KleinsDown() { return DrawPfeil(Pfeil::KleinS, StripPress::Down); }
+gfx::Bitmap GrosswUp() { return DrawPfeil(Pfeil::GrossW, StripPress::Up); }
+gfx::Bitmap GrosswDown() { return DrawPfeil(Pfeil::GrossW, StripPress::Down); }
+gfx::Bitmap GrosssUp() { return DrawPfeil(Pfeil::GrossS, StripPress::Up); }
+gfx::Bitmap GrosssDown() { return DrawPfeil(Pfeil::GrossS, StripPress::Down); }
+
+constexpr PictureEntry kCellixMaker[] = {
+    {kMakerW56, DrawW56},           {kMakerIcon, DrawIcon},         {kMakerAbout, DrawAbout},
+    {kMakerKleinwUp, KleinwUp},     {kMakerKleinwDown, KleinwDown}, {kMakerKleinsUp, KleinsUp},
+    {kMakerKleinsDown, KleinsDown}, {kMakerGrosswUp, GrosswUp},     {kMakerGrosswDown, GrosswDown},
+    {kMakerGrosssUp, GrosssUp},     {kMakerGrosssDown, GrosssDown},
+};
+
+} // namespace
+
+FrameButtonColors CellixMakerFrameColors() {
+    FrameButtonColors c;
+    c.face = Color::FromRgb(0xD4EBCB);
+    c.over = Color::FromRgb(0xF0FAEA);
+    c.outline = Color::FromRgb(0x0A2A0A);
+    c.glyph = Color::FromRgb(0x1E4A1E);
+    c.overGlyph = Color::FromRgb(0x1E4A1E);
+    c.back = kMakerTitle;
+    return c;
+}
+
+FrameButtonColors CellixMakerCloseColors() {
+    FrameButtonColors c = CellixMakerFrameColors();
+    c.over = Color::FromRgb(0xE04A3A);
+    c.overGlyph = Color::White();
+    return c;
+}
+
+std::span<const PictureEntry> CellixMakerPictures() {
+    return kCellixMaker;
+}
+
+} // namespace resources
