@@ -88,7 +88,7 @@ void Puzzle::Austeilen(PuxDatei datei, const Zufall& zufall) {
     brettbild = gfx::Bitmap(kZelle * Spalten(), kZelle * Zeilen(), gfx::PixelFormat::Bgr24, grundfarbe);
     geladen = true;
 
-    loesung = gfx::Bitmap(brettbild.Width(), brettbild.Height(), gfx::PixelFormat::Bgr24, grundfarbe);
+    loesung = brettbild; // same size, same background
     const int n = Teile();
     bandbild.Reset(n, grundfarbe);
     // The shuffle draws come before the turning draws; the solution takes
