@@ -123,6 +123,24 @@ TEST_F(Timers, LoopThatRepaintsEveryRoundStillSeesTimePass) {
     EXPECT_EQ(host.Now(), 30);
 }
 
+TEST_F(Timers, InputArrivesWhileAPressHandlerWaitsInALoop) {
+    auto* a = form.Make<ui_test::LoggedGraphic>("a", log);
+    a->SetBounds(0, 0, 50, 50);
+    bool released = false;
+    int presses = 0;
+    a->OnMouseUp = [&](ui::MouseButton, ui::ShiftState, int, int) { released = true; };
+    a->OnMouseDown = [&](ui::MouseButton, ui::ShiftState, int, int) {
+        ++presses;
+        host.At(host.Now() + 25, [&] { host.MouseUp(form, 70, 70); }); // outside: captured
+        while (!released) ui::App().ProcessMessages();
+    };
+    host.MouseDown(form, 10, 10);
+    EXPECT_TRUE(released);
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(host.Now(), 25);
+    EXPECT_EQ(ui::App().CaptureControl(), nullptr);
+}
+
 TEST_F(Timers, ClosingTheFormEndsAWaitingLoop) {
     auto* main = ui::App().CreateForm<ui_test::PlainForm>();
     main->Show();
