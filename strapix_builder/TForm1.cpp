@@ -499,7 +499,8 @@ void TForm1::LadenClick(LadenSender sender) {
     Panel2->Hide();
     geladen_ = true;
     ui::App().SetScreenCursor(ui::Cursor::Default);
-    erstellen->SetEnabled(true);
+    erstellen->SetEnabled(HasCells() && (Option() != bar_puzzle::Einpassung::Keine ||
+                                         !fit_.HasMargins()));
     schneiden->SetEnabled(true);
     l2();
     Label2->SetColor(Color::White());
@@ -554,9 +555,15 @@ void TForm1::rechnen() {
         Check1->SetChecked(true);
     } else {
         makece(false);
-        erstellen->SetEnabled(true);
+        erstellen->SetEnabled(HasCells());
     }
     if (!stepping_) maske();
+}
+
+// A very wide or very tall picture may not hold one whole cell at all; such
+// a grid would give a puzzle without bars.
+bool TForm1::HasCells() const {
+    return fit_.Spalten >= 1 && fit_.Zeilen >= 1;
 }
 
 gfx::Size TForm1::BildSize() const {
@@ -649,8 +656,8 @@ void TForm1::CheckChange(common::TCheck* box) {
     if (box->Checked())
         for (common::TCheck* c : {Check1, Check2, Check4, Check5})
             if (c != box) c->SetChecked(false);
-    erstellen->SetEnabled(Check1->Checked() || Check2->Checked() || Check4->Checked() ||
-                          Check5->Checked());
+    erstellen->SetEnabled(HasCells() && (Check1->Checked() || Check2->Checked() ||
+                                         Check4->Checked() || Check5->Checked()));
 }
 
 void TForm1::schneidenClick() {
@@ -828,7 +835,7 @@ bar_puzzle::Einpassung TForm1::Option() const {
 
 void TForm1::erstellenClick() {
     // The trim dialog's help covers this button; its borders are no margins.
-    if (Panel3->Visible() || !geladen_) return;
+    if (Panel3->Visible() || !geladen_ || !HasCells()) return;
     ui::App().SetScreenCursor(ui::Cursor::HourGlass);
     schneiden->SetPictUp(resources::Bitmap(resources::kBuilderSg));
     schneiden->SetEnabled(false);

@@ -118,6 +118,7 @@ class TForm1 : public ui::Form {
     void BildMouseUp();
     void TrimPress(int x, int y, bool realPress);
     gfx::Size BildSize() const;
+    bool HasCells() const;
 
     // Grid unit.
     void lg();

@@ -122,6 +122,16 @@ TEST_F(Intake, APictureOfWholeCellsNeedsNoFittingOption) {
     EXPECT_EQ(f->Bild->Picture(), f->Vorlage());
 }
 
+TEST_F(Intake, APictureWithoutAWholeRowCannotBeGenerated) {
+    Load(5000, 200); // fitted to 600 x 24: no row of 40
+    ASSERT_TRUE(f->BildGeladen());
+    EXPECT_EQ(f->Raender().Zeilen, 0);
+    EXPECT_FALSE(f->erstellen->Enabled());
+    Click(*f->Labelu);
+    EXPECT_TRUE(f->Check2->Checked());
+    EXPECT_FALSE(f->erstellen->Enabled());
+}
+
 TEST_F(Intake, ATooSmallPictureIsRefusedWithTheSizeMessage) {
     Load(199, 500);
     ASSERT_EQ(host.MessageBoxes().size(), 1u);
