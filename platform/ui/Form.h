@@ -40,6 +40,8 @@ class Form : public WinControl {
     // Brings the window to the front and activates it.
     void Activate();
 
+    // No control takes the keyboard focus, so keys reach the form's handlers
+    // first whether this is set or not; kept for the forms that store it.
     bool KeyPreview() const { return keyPreview_; }
     void SetKeyPreview(bool v) { keyPreview_ = v; }
     // Whether files dropped on the window are delivered to OnDropFiles.
