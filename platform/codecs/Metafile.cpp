@@ -201,8 +201,9 @@ bool LooksLikeWmf(std::span<const std::uint8_t> data) {
     if (data.size() >= 4 && data[0] == 0xD7 && data[1] == 0xCD && data[2] == 0xC6 &&
         data[3] == 0x9A)
         return true;
+    // Without it: type 1 or 2, header of 9 words, version 0x0100 or 0x0300.
     return data.size() >= 6 && (data[0] == 1 || data[0] == 2) && data[1] == 0 && data[2] == 9 &&
-           data[3] == 0 && (data[4] == 0 || data[4] == 3) && data[5] == 3;
+           data[3] == 0 && data[4] == 0 && (data[5] == 1 || data[5] == 3);
 }
 
 bool LooksLikeEmf(std::span<const std::uint8_t> data) {

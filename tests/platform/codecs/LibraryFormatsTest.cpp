@@ -195,5 +195,14 @@ TEST(MetafileRead, DrawsWmfAndEmfAtTheirStatedSize) {
     }
 }
 
+TEST(MetafileRead, DrawsWmfWithoutPlaceableHeader) {
+    const auto placeable = MakeWmf(0x0000FF);
+    const std::vector<std::uint8_t> bare(placeable.begin() + 22, placeable.end());
+    auto b = ReadWmf(bare);
+    ASSERT_TRUE(b.ok()) << b.error().message;
+    EXPECT_GT(b->Width(), 0);
+    EXPECT_EQ(b->Pixel(1, b->Height() / 2).Rgb(), 0xFF0000u);
+}
+
 } // namespace
 } // namespace codecs
