@@ -160,7 +160,18 @@ void Canvas::FillSpan(int y, int x0, int x1, Color c, PenMode mode, const Rect& 
     const int bpp = target_->BytesPerPixel();
     std::uint8_t* p = target_->Row(y) + std::size_t(x0) * bpp;
     if (mode == PenMode::Copy) {
-        for (int x = x0; x < x1; ++x, p += bpp) {
+        int x = x0;
+        if (bpp == 3) {
+            // Four pixels (12 bytes) per store group.
+            std::uint8_t four[12];
+            for (int i = 0; i < 12; i += 3) {
+                four[i] = c.B();
+                four[i + 1] = c.G();
+                four[i + 2] = c.R();
+            }
+            for (; x + 4 <= x1; x += 4, p += 12) std::memcpy(p, four, 12);
+        }
+        for (; x < x1; ++x, p += bpp) {
             p[0] = c.B();
             p[1] = c.G();
             p[2] = c.R();
@@ -175,8 +186,17 @@ void Canvas::FillBox(Rect r, Color c, PenMode mode) {
     const Rect clip = DeviceClip();
     r = r.Intersected(clip);
     if (r.IsEmpty()) return;
-    for (int y = r.top; y < r.bottom; ++y)
-        FillSpan(y, r.left, r.right, c, mode, clip);
+    FillSpan(r.top, r.left, r.right, c, mode, clip);
+    if (mode != PenMode::Copy || target_->BytesPerPixel() != 3) {
+        for (int y = r.top + 1; y < r.bottom; ++y)
+            FillSpan(y, r.left, r.right, c, mode, clip);
+        return;
+    }
+    // A plain fill: every further row is a copy of the first.
+    const std::uint8_t* first = target_->Row(r.top) + std::size_t(r.left) * 3;
+    const std::size_t bytes = std::size_t(r.Width()) * 3;
+    for (int y = r.top + 1; y < r.bottom; ++y)
+        std::memcpy(target_->Row(y) + std::size_t(r.left) * 3, first, bytes);
 }
 
 void Canvas::StrokeThin(Point a, Point b, const Rect& clip) {

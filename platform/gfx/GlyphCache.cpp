@@ -180,7 +180,25 @@ struct GlyphCache::Impl {
         return ok;
     }
 
+    // Text is drawn glyph by glyph in one font: the last font asked for is
+    // answered without lower-casing its name and searching the map again
+    // (entries of `fonts` stay where they are, so the pointer holds).
+    std::string lastName;
+    bool lastBold = false, lastItalic = false;
+    const Resolved* last = nullptr;
+
     const Resolved& Resolve(const Font& font) {
+        if (last && font.bold == lastBold && font.italic == lastItalic && font.name == lastName)
+            return *last;
+        const Resolved& r = ResolveUncached(font);
+        lastName = font.name;
+        lastBold = font.bold;
+        lastItalic = font.italic;
+        last = &r;
+        return r;
+    }
+
+    const Resolved& ResolveUncached(const Font& font) {
         const FontKey key{Lower(font.name), font.bold, font.italic};
         auto it = fonts.find(key);
         if (it != fonts.end()) return it->second;
