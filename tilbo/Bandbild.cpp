@@ -22,7 +22,8 @@ void Bandbild::Zeichne(int k, gfx::Bitmap& ziel, int links) const {
     assert(links >= 0 && links + kPlatz <= ziel.Width());
     const int h = std::min(kBandHoehe, ziel.Height());
     if (const auto* eigen = std::get_if<gfx::Bitmap>(&slots_[k])) {
-        for (int y = 0; y < h; ++y) std::memcpy(ziel.Row(y) + 3 * links, eigen->Row(y), 3 * kPlatz);
+        for (int y = 0; y < h; ++y)
+            std::memcpy(ziel.Row(y) + 3 * links, eigen->Row(y), 3 * kPlatz);
         return;
     }
     std::uint8_t zeile[3 * kPlatz];
@@ -31,7 +32,8 @@ void Bandbild::Zeichne(int k, gfx::Bitmap& ziel, int links) const {
         zeile[3 * x + 1] = grund_.G();
         zeile[3 * x + 2] = grund_.R();
     }
-    for (int y = 0; y < h; ++y) std::memcpy(ziel.Row(y) + 3 * links, zeile, sizeof zeile);
+    for (int y = 0; y < h; ++y)
+        std::memcpy(ziel.Row(y) + 3 * links, zeile, sizeof zeile);
     const gfx::Bitmap* bild = std::get<Teil>(slots_[k]).bild;
     if (!bild) return;
     // Centred; a picture wider than the slot is cut to it.
@@ -39,7 +41,8 @@ void Bandbild::Zeichne(int k, gfx::Bitmap& ziel, int links) const {
     if (ox >= 0) {
         tilbo::ZeichneTransparent(ziel, links + ox, oy, *bild, grund_);
     } else {
-        tilbo::ZeichneTransparent(ziel, links, oy, bild->Copy({-ox, 0, -ox + kPlatz, bild->Height()}), grund_);
+        tilbo::ZeichneTransparent(ziel, links, oy,
+                                  bild->Copy({-ox, 0, -ox + kPlatz, bild->Height()}), grund_);
     }
 }
 
@@ -60,7 +63,8 @@ gfx::Bitmap Bandbild::SlotBild(int k) const {
 gfx::Color Bandbild::Pixel(int x, int y) const {
     if (x < 0 || x >= Width() || y < 0 || y >= kBandHoehe) return gfx::Color::Black();
     const int k = x / kPlatz;
-    if (const auto* eigen = std::get_if<gfx::Bitmap>(&slots_[k])) return eigen->Pixel(x % kPlatz, y);
+    if (const auto* eigen = std::get_if<gfx::Bitmap>(&slots_[k]))
+        return eigen->Pixel(x % kPlatz, y);
     const gfx::Bitmap* bild = std::get<Teil>(slots_[k]).bild;
     if (!bild) return grund_;
     const int px = x % kPlatz - (kPlatz - bild->Width()) / 2;
@@ -82,7 +86,8 @@ void Bandbild::FillSlot(int k, gfx::Color c) {
 template <typename F> void Bandbild::FuerSlots(int x, int w, F&& f) {
     const int von = std::max(0, x < 0 ? 0 : x / kPlatz);
     const int bis = std::min(Slots() - 1, x + w - 1 < 0 ? -1 : (x + w - 1) / kPlatz);
-    for (int k = von; k <= bis; ++k) f(Eigen(k), kPlatz * k);
+    for (int k = von; k <= bis; ++k)
+        f(Eigen(k), kPlatz * k);
 }
 
 void Bandbild::ZeichneTransparent(int x, int y, const gfx::Bitmap& src, gfx::Color key) {
@@ -108,7 +113,8 @@ void Bandbild::umfaerben(gfx::Color alt, gfx::Color neu) {
 
 void Bandbild::punktefaerben(gfx::Color alt, gfx::Color punktfarbe) {
     for (auto& s : slots_)
-        if (auto* eigen = std::get_if<gfx::Bitmap>(&s)) tilbo::punktefaerben(*eigen, alt, punktfarbe);
+        if (auto* eigen = std::get_if<gfx::Bitmap>(&s))
+            tilbo::punktefaerben(*eigen, alt, punktfarbe);
 }
 
 void Bandbild::Kopieren(gfx::Bitmap& view, int pos) const {
@@ -126,7 +132,8 @@ void Bandbild::Kopieren(gfx::Bitmap& view, int pos) const {
             const int a = std::max(0, -links), e = std::min(kPlatz, view.Width() - links);
             const int h = std::min(view.Height(), kBandHoehe);
             for (int y = 0; y < h && a < e; ++y)
-                std::memcpy(view.Row(y) + 3 * (links + a), b.Row(y) + 3 * a, static_cast<std::size_t>(e - a) * 3);
+                std::memcpy(view.Row(y) + 3 * (links + a), b.Row(y) + 3 * a,
+                            static_cast<std::size_t>(e - a) * 3);
         }
     }
 }

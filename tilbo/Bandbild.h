@@ -21,7 +21,7 @@ namespace tilbo {
 // draws a band many times the screen's width, and a piece turned in its slot
 // is shown turned without redrawing.
 class Bandbild {
-public:
+  public:
     void Reset(int slots, gfx::Color fill);
     int Slots() const { return static_cast<int>(slots_.size()); }
     int Width() const { return kPlatz * Slots(); }
@@ -47,7 +47,7 @@ public:
     // The pixels of slot `k`.
     gfx::Bitmap SlotBild(int k) const;
 
-private:
+  private:
     struct Teil {
         const gfx::Bitmap* bild = nullptr;
     };

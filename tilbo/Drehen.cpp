@@ -43,16 +43,20 @@ void drehbild(gfx::Bitmap& bild, Drehung modus) {
             break;
         }
         std::uint8_t* d = neu.Row(y);
-        for (int x = 0; x < nw; ++x, o += schritt, d += 3) Kopiere(d, alt + o);
+        for (int x = 0; x < nw; ++x, o += schritt, d += 3)
+            Kopiere(d, alt + o);
     }
     bild = std::move(neu);
 }
 
 std::array<std::uint8_t, 4> DreheKanten(const std::array<std::uint8_t, 4>& b, Drehung modus) {
     switch (modus) {
-    case Drehung::Rechts: return {b[kUnten], b[kLinks], b[kOben], b[kRechts]};
-    case Drehung::Halb: return {b[kRechts], b[kUnten], b[kLinks], b[kOben]};
-    default: return {b[kOben], b[kRechts], b[kUnten], b[kLinks]};
+    case Drehung::Rechts:
+        return {b[kUnten], b[kLinks], b[kOben], b[kRechts]};
+    case Drehung::Halb:
+        return {b[kRechts], b[kUnten], b[kLinks], b[kOben]};
+    default:
+        return {b[kOben], b[kRechts], b[kUnten], b[kLinks]};
     }
 }
 

@@ -30,8 +30,9 @@ base::Result<Puffer> Entpacken(std::span<const std::uint8_t> stream, std::size_t
 
     // Piece pictures often compress 10:1 and more; untouched pages of a
     // generous guess cost nothing.
-    std::size_t kapazitaet = std::min(
-        maxBytes, std::clamp<std::size_t>(stream.size() * 32, std::size_t{1} << 20, std::size_t{64} << 20));
+    std::size_t kapazitaet =
+        std::min(maxBytes, std::clamp<std::size_t>(stream.size() * 32, std::size_t{1} << 20,
+                                                   std::size_t{64} << 20));
     Puffer out;
     out.daten_ = std::make_unique_for_overwrite<std::uint8_t[]>(kapazitaet);
     std::size_t fertig = 0;

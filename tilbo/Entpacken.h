@@ -12,11 +12,11 @@ namespace tilbo {
 // Inflated bytes. The buffer is not cleared before inflating into it, so
 // reserving generously costs only the pages actually written.
 class Puffer {
-public:
+  public:
     std::span<const std::uint8_t> Bytes() const { return {daten_.get(), groesse_}; }
     std::size_t Groesse() const { return groesse_; }
 
-private:
+  private:
     friend base::Result<Puffer> Entpacken(std::span<const std::uint8_t>, std::size_t);
     std::unique_ptr<std::uint8_t[]> daten_;
     std::size_t groesse_ = 0;

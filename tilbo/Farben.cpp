@@ -45,14 +45,19 @@ gfx::Color Verschieben(gfx::Color c, bool hell) {
     const int roh[3] = {c.R(), c.G(), c.B()};
     for (int i = 0; i < 3; ++i)
         k.v[i] = hell ? std::max(roh[i], 30) + kSchritt : std::min(roh[i], 230) - kSchritt;
-    for (int i = 0; i < 3; ++i) k.Setzen(i);
+    for (int i = 0; i < 3; ++i)
+        k.Setzen(i);
     return k.Ergebnis();
 }
 
 } // namespace
 
-gfx::Color heller(gfx::Color c) { return Verschieben(c, true); }
-gfx::Color dunkler(gfx::Color c) { return Verschieben(c, false); }
+gfx::Color heller(gfx::Color c) {
+    return Verschieben(c, true);
+}
+gfx::Color dunkler(gfx::Color c) {
+    return Verschieben(c, false);
+}
 
 gfx::Color PunktfarbeFuer(gfx::Color c) {
     return (c.R() + c.G() + c.B()) / 3 >= 80 ? dunkler(c) : heller(c);

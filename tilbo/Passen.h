@@ -17,8 +17,12 @@ constexpr bool Passt(std::uint8_t r, std::uint8_t l) {
 }
 
 // `a` left of `b`.
-inline bool passtwaag(const Tl& a, const Tl& b) { return Passt(a.bu[kRechts], b.bu[kLinks]); }
+inline bool passtwaag(const Tl& a, const Tl& b) {
+    return Passt(a.bu[kRechts], b.bu[kLinks]);
+}
 // `a` above `b`.
-inline bool passtsenk(const Tl& a, const Tl& b) { return Passt(a.bu[kUnten], b.bu[kOben]); }
+inline bool passtsenk(const Tl& a, const Tl& b) {
+    return Passt(a.bu[kUnten], b.bu[kOben]);
+}
 
 } // namespace tilbo

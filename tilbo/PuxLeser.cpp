@@ -121,7 +121,8 @@ PuxErgebnis LesePuxInhalt(std::span<const std::uint8_t> inhalt) {
     for (int c = 0; c <= xmax; ++c) {
         for (int row = 0; row <= ymax; ++row, ++j) {
             auto laenge = BmpLaenge(r.Rest());
-            if (!laenge) return Fehler("piece " + std::to_string(j) + ": " + laenge.error().message);
+            if (!laenge)
+                return Fehler("piece " + std::to_string(j) + ": " + laenge.error().message);
             auto bmp = codecs::ReadBmp(r.Take(*laenge));
             if (!bmp) return Fehler("piece " + std::to_string(j) + ": " + bmp.error().message);
             Tl& t = d.stuecke[c][row];

@@ -67,7 +67,8 @@ void Puzzle::Mischen(const Zufall& zufall) {
         int v = zufall(n);
         if (v < 0 || v >= n || vergeben[v]) {
             if (++fehlzuege <= geduld) continue;
-            v = static_cast<int>(std::find(vergeben.begin(), vergeben.end(), false) - vergeben.begin());
+            v = static_cast<int>(std::find(vergeben.begin(), vergeben.end(), false) -
+                                 vergeben.begin());
         }
         vergeben[v] = true;
         plaetze[platz++] = v;
@@ -83,9 +84,11 @@ void Puzzle::Austeilen(PuxDatei datei, const Zufall& zufall) {
     stuecke = std::move(datei.stuecke);
     brett.assign(Spalten(), std::vector<Drei>(Zeilen()));
     for (int c = 0; c <= xmax; ++c)
-        for (int r = 0; r <= ymax; ++r) brett[c][r] = {stuecke[c][r].s, kLeer, kLeer};
+        for (int r = 0; r <= ymax; ++r)
+            brett[c][r] = {stuecke[c][r].s, kLeer, kLeer};
 
-    brettbild = gfx::Bitmap(kZelle * Spalten(), kZelle * Zeilen(), gfx::PixelFormat::Bgr24, grundfarbe);
+    brettbild =
+        gfx::Bitmap(kZelle * Spalten(), kZelle * Zeilen(), gfx::PixelFormat::Bgr24, grundfarbe);
     geladen = true;
 
     loesung = brettbild; // same size, same background
@@ -159,7 +162,9 @@ void Puzzle::InsBandZurueck(gfx::Point teil, int k) {
     bandbild.SetzeTeil(k, &Stueck(teil).b);
 }
 
-bool Puzzle::Belegt(int c, int r) const { return LiegtIn(c, r) != nullptr; }
+bool Puzzle::Belegt(int c, int r) const {
+    return LiegtIn(c, r) != nullptr;
+}
 
 const Tl* Puzzle::LiegtIn(int c, int r) const {
     if (c < 0 || r < 0 || c > xmax || r > ymax) return nullptr;
@@ -250,7 +255,8 @@ void Puzzle::Untergrund(gfx::Color c) {
     punktfarbe = PunktfarbeFuer(c);
     umfaerben(brettbild, grundfarbe, c);
     for (auto& spalte : stuecke)
-        for (Tl& t : spalte) umfaerben(t.b, grundfarbe, c);
+        for (Tl& t : spalte)
+            umfaerben(t.b, grundfarbe, c);
     bandbild.umfaerben(grundfarbe, c);
     bandbild.punktefaerben(altePunkte, punktfarbe);
     grundfarbe = c;
@@ -261,6 +267,8 @@ std::string Puzzle::Teiletext() const {
            std::to_string(Teile()) + " Teile";
 }
 
-std::string Puzzle::Drehtext() const { return std::to_string(gedreht) + " davon verdreht"; }
+std::string Puzzle::Drehtext() const {
+    return std::to_string(gedreht) + " davon verdreht";
+}
 
 } // namespace tilbo

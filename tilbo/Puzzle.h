@@ -27,7 +27,7 @@ struct LadeAusgang {
 // adds its controls' offsets. Pieces are addressed by their place
 // (column, row) in `stuecke`, which never changes.
 class Puzzle {
-public:
+  public:
     Puzzle() = default;
     // The band refers to the pieces' pictures; moving keeps them in place.
     Puzzle(const Puzzle&) = delete;
@@ -37,16 +37,16 @@ public:
 
     int xmax = -1; // -1 while no puzzle is held
     int ymax = -1;
-    std::vector<std::vector<Tl>> stuecke;  // [column][row], file order
-    std::vector<std::vector<Drei>> brett;  // [column][row]
-    std::vector<int> plaetze;              // per band slot: >= 0 while it holds its piece, else kLeer
+    std::vector<std::vector<Tl>> stuecke; // [column][row], file order
+    std::vector<std::vector<Drei>> brett; // [column][row]
+    std::vector<int> plaetze; // per band slot: >= 0 while it holds its piece, else kLeer
     Bandbild bandbild;
     gfx::Bitmap brettbild; // the board picture with the placed pieces
     gfx::Bitmap loesung;   // all pieces at home, made before any turning
     std::uint8_t mitloesung = 0;
     std::uint8_t mitdrehen = 0;
-    int gedreht = 0;       // pieces turned when dealt
-    bool geladen = false;  // a dealt puzzle can be played on the board
+    int gedreht = 0;      // pieces turned when dealt
+    bool geladen = false; // a dealt puzzle can be played on the board
     gfx::Color grundfarbe = kGrundfarbe;
     gfx::Color punktfarbe = dunkler(kGrundfarbe);
 
@@ -72,7 +72,9 @@ public:
     static gfx::Point BandPosition(int k, const gfx::Bitmap& bild);
     // Where the piece's picture sits when it lies in `zelle` (board coordinates).
     static gfx::Point BrettPosition(gfx::Point zelle, const Tl& teil);
-    bool SlotBelegt(int k) const { return k >= 0 && k < static_cast<int>(plaetze.size()) && plaetze[k] >= 0; }
+    bool SlotBelegt(int k) const {
+        return k >= 0 && k < static_cast<int>(plaetze.size()) && plaetze[k] >= 0;
+    }
 
     // --- band ---
     // Turns the piece of slot `k` clockwise and redraws its slot. False if
@@ -111,7 +113,7 @@ public:
     // "5 davon verdreht"
     std::string Drehtext() const;
 
-private:
+  private:
     void Vorbereiten();
     LadeAusgang Uebernehmen(PuxErgebnis e, const Zufall& zufall);
     void Mischen(const Zufall& zufall);

@@ -34,13 +34,15 @@ struct Sechzehn {
             b[i + 1] = key.G();
             b[i + 2] = key.R();
         }
-        for (int i = 0; i < 3; ++i) muster[i] = _mm_load_si128(reinterpret_cast<const __m128i*>(b + 16 * i));
+        for (int i = 0; i < 3; ++i)
+            muster[i] = _mm_load_si128(reinterpret_cast<const __m128i*>(b + 16 * i));
     }
     bool OhneKey(const std::uint8_t* p) const {
         std::uint64_t m = 0;
         for (int i = 0; i < 3; ++i) {
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
-            m |= static_cast<std::uint64_t>(static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, muster[i]))))
+            m |= static_cast<std::uint64_t>(
+                     static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, muster[i]))))
                  << (16 * i);
         }
         // A pixel is the key when all three of its bytes match.
@@ -97,12 +99,17 @@ void ZeichneTransparent(gfx::Bitmap& dst, int x, int y, const gfx::Bitmap& src, 
         };
         // Copy the runs between key pixels whole.
         for (int sx = a.x0; sx < a.x1;) {
-            while (sx < a.x1 && istKey(sx)) ++sx;
+            while (sx < a.x1 && istKey(sx))
+                ++sx;
             const int anfang = sx;
-            while (sx + 16 <= a.x1 && sechzehn.OhneKey(s + 3 * sx)) sx += 16;
-            while (sx + 4 <= schnell && vierOhneKey(sx)) sx += 4;
-            while (sx < a.x1 && !istKey(sx)) ++sx;
-            std::memcpy(d + 3 * (anfang - a.x0), s + 3 * anfang, static_cast<std::size_t>(sx - anfang) * 3);
+            while (sx + 16 <= a.x1 && sechzehn.OhneKey(s + 3 * sx))
+                sx += 16;
+            while (sx + 4 <= schnell && vierOhneKey(sx))
+                sx += 4;
+            while (sx < a.x1 && !istKey(sx))
+                ++sx;
+            std::memcpy(d + 3 * (anfang - a.x0), s + 3 * anfang,
+                        static_cast<std::size_t>(sx - anfang) * 3);
         }
     }
 }

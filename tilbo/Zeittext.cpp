@@ -12,6 +12,8 @@ std::string zeittext(std::int64_t sekunden) {
     return text;
 }
 
-std::string Uhrtext(std::int64_t sekunden) { return "Zeit " + zeittext(sekunden); }
+std::string Uhrtext(std::int64_t sekunden) {
+    return "Zeit " + zeittext(sekunden);
+}
 
 } // namespace tilbo

@@ -17,8 +17,9 @@ struct Datei {
 
 const Datei& Puzzle20x15() {
     static const Datei d = [] {
-        auto e = make_pux::Zerschneiden(make_pux::Beispielbild(20 * tilbo::kZelle, 15 * tilbo::kZelle),
-                                        make_pux::ZufallsKanten(20, 15, 1));
+        auto e =
+            make_pux::Zerschneiden(make_pux::Beispielbild(20 * tilbo::kZelle, 15 * tilbo::kZelle),
+                                   make_pux::ZufallsKanten(20, 15, 1));
         e.mitdrehen = 1;
         const auto inhalt = make_pux::PuxInhalt(e);
         return Datei{make_pux::Packen(inhalt), inhalt.size()};

@@ -31,7 +31,9 @@ struct Skript {
     }
 };
 
-std::vector<std::uint8_t> Datei(const Inhaltplan& p) { return make_pux::Packen(p.Bauen()); }
+std::vector<std::uint8_t> Datei(const Inhaltplan& p) {
+    return make_pux::Packen(p.Bauen());
+}
 
 TEST(Austeilen, ShufflePlacesTheFirstUnusedDrawsAndDealsEachPieceToItsSlot) {
     Inhaltplan plan = GlattePlatte(1, 3);
@@ -98,7 +100,8 @@ TEST(Austeilen, TurningAtDealTime) {
         plan.mitdrehen = f.mitdrehen;
         const int n = f.spalten * f.zeilen;
         Skript s;
-        for (int i = 0; i < n; ++i) s.folge.push_back(i);
+        for (int i = 0; i < n; ++i)
+            s.folge.push_back(i);
         s.danach = f.k;
         Puzzle p;
         ASSERT_EQ(p.Laden(Datei(plan), s.Quelle()).status, LadeStatus::Geladen) << f.name;
@@ -111,7 +114,8 @@ TEST(Austeilen, TurningAtDealTime) {
 TEST(Austeilen, OnlyThePieceInColumnOneRowZeroIsSureToComeUpright) {
     auto e = test::Landschaft(3, 2, 8, 1);
     Puzzle p;
-    ASSERT_EQ(p.Laden(make_pux::PuxDateiBytes(e), [](int) { return 0; }).status, LadeStatus::Geladen);
+    ASSERT_EQ(p.Laden(make_pux::PuxDateiBytes(e), [](int) { return 0; }).status,
+              LadeStatus::Geladen);
     for (int c = 0; c < 3; ++c)
         for (int r = 0; r < 2; ++r) {
             const bool aufrecht = c == 1 && r == 0;

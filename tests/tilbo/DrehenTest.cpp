@@ -9,14 +9,16 @@ namespace {
 gfx::Bitmap Muster() {
     gfx::Bitmap b(3, 2, gfx::PixelFormat::Bgr24);
     for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 3; ++x) b.SetPixel(x, y, gfx::Color(static_cast<std::uint8_t>(10 * x + y), 0, 0));
+        for (int x = 0; x < 3; ++x)
+            b.SetPixel(x, y, gfx::Color(static_cast<std::uint8_t>(10 * x + y), 0, 0));
     return b;
 }
 
 std::vector<std::vector<int>> Rot(const gfx::Bitmap& b) {
     std::vector<std::vector<int>> z(b.Height(), std::vector<int>(b.Width()));
     for (int y = 0; y < b.Height(); ++y)
-        for (int x = 0; x < b.Width(); ++x) z[y][x] = b.Pixel(x, y).R();
+        for (int x = 0; x < b.Width(); ++x)
+            z[y][x] = b.Pixel(x, y).R();
     return z;
 }
 
@@ -40,7 +42,8 @@ TEST(Drehbild, TurnsPixelsInEachMode) {
 
 TEST(Drehbild, FourClockwiseTurnsGiveThePictureBack) {
     gfx::Bitmap b = Muster();
-    for (int i = 0; i < 4; ++i) drehbild(b, Drehung::Rechts);
+    for (int i = 0; i < 4; ++i)
+        drehbild(b, Drehung::Rechts);
     EXPECT_EQ(b, Muster());
     drehbild(b, Drehung::Rechts);
     drehbild(b, Drehung::Links);

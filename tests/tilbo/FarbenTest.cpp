@@ -19,7 +19,7 @@ TEST(Farben, LighterAndDarkerPassTheExcessOn) {
         {true, 0xF00000, 0xFF5A5A},  // red overflows, half to each other channel
         {false, 0xFFFFFF, 0xB9B9B9},
         {true, 0x000000, 0x4B4B4B},
-        {true, 0xFFFFFF, 0xFFFFFF},  // everything spent at once
+        {true, 0xFFFFFF, 0xFFFFFF}, // everything spent at once
         {false, 0x000000, 0x000000},
         // Red overflows first (half to each); then blue, with red spent, gives all to green.
         {true, 0xFF20F0, 0xFF97FF},
@@ -82,9 +82,9 @@ TEST(Zeittext, HoursWithoutLeadingZeroMinutesAndSecondsWithTwoDigits) {
         std::int64_t s;
         const char* text;
     };
-    for (const Fall& f : {Fall{0, "Zeit 0:00:00"}, Fall{59, "Zeit 0:00:59"}, Fall{60, "Zeit 0:01:00"},
-                          Fall{3723, "Zeit 1:02:03"}, Fall{36000 + 3599, "Zeit 10:59:59"},
-                          Fall{-4, "Zeit 0:00:00"}})
+    for (const Fall& f : {Fall{0, "Zeit 0:00:00"}, Fall{59, "Zeit 0:00:59"},
+                          Fall{60, "Zeit 0:01:00"}, Fall{3723, "Zeit 1:02:03"},
+                          Fall{36000 + 3599, "Zeit 10:59:59"}, Fall{-4, "Zeit 0:00:00"}})
         EXPECT_EQ(Uhrtext(f.s), f.text) << f.s;
 }
 

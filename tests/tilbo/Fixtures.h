@@ -24,9 +24,9 @@ struct BmpArt {
     bool kern = false;      // 12-byte core header
     bool bitfields = false; // BI_BITFIELDS with 565 / 8-8-8 masks
     bool obenNachUnten = false;
-    bool falscheDateigroesse = false; // a file-header size that must not matter
+    bool falscheDateigroesse = false;       // a file-header size that must not matter
     std::uint32_t kompression = 0xffffffff; // forced compression field
-    int farbenImKopf = 0;   // clrUsed (palette depths)
+    int farbenImKopf = 0;                   // clrUsed (palette depths)
 };
 
 // A BMP of `b` at the given depth. Palette depths take the picture's colours
@@ -39,7 +39,8 @@ inline std::vector<std::uint8_t> Bmp(const gfx::Bitmap& b, BmpArt art = {}) {
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
                 const gfx::Color c = b.Pixel(x, y);
-                if (index.emplace(c.Rgb(), static_cast<int>(palette.size())).second) palette.push_back(c);
+                if (index.emplace(c.Rgb(), static_cast<int>(palette.size())).second)
+                    palette.push_back(c);
             }
         const std::size_t n = art.farbenImKopf ? art.farbenImKopf : (1u << bits);
         palette.resize(n);
@@ -102,8 +103,10 @@ inline std::vector<std::uint8_t> Bmp(const gfx::Bitmap& b, BmpArt art = {}) {
                 z[bit / 8] |= static_cast<std::uint8_t>(v << (8 - bits - bit % 8));
             } else if (bits == 16) {
                 const std::uint16_t v =
-                    art.bitfields ? static_cast<std::uint16_t>((c.R() >> 3) << 11 | (c.G() >> 2) << 5 | c.B() >> 3)
-                                  : static_cast<std::uint16_t>((c.R() >> 3) << 10 | (c.G() >> 3) << 5 | c.B() >> 3);
+                    art.bitfields ? static_cast<std::uint16_t>((c.R() >> 3) << 11 |
+                                                               (c.G() >> 2) << 5 | c.B() >> 3)
+                                  : static_cast<std::uint16_t>((c.R() >> 3) << 10 |
+                                                               (c.G() >> 3) << 5 | c.B() >> 3);
                 z[2 * x] = static_cast<std::uint8_t>(v);
                 z[2 * x + 1] = static_cast<std::uint8_t>(v >> 8);
             } else {
@@ -166,7 +169,9 @@ inline Inhaltplan GlattePlatte(int spalten, int zeilen) {
     p.xmax = spalten - 1;
     p.ymax = zeilen - 1;
     for (int j = 0; j < spalten * zeilen; ++j)
-        p.teile.push_back({Bmp(Vollbild(kGlatt, gfx::Color(static_cast<std::uint8_t>(10 * j), 40, 200))), kGlatt});
+        p.teile.push_back(
+            {Bmp(Vollbild(kGlatt, gfx::Color(static_cast<std::uint8_t>(10 * j), 40, 200))),
+             kGlatt});
     return p;
 }
 

@@ -22,7 +22,9 @@ using test::Inhaltplan;
 using test::kGlatt;
 using test::Vollbild;
 
-PuxErgebnis Lesen(const Inhaltplan& p) { return LesePux(make_pux::Packen(p.Bauen())); }
+PuxErgebnis Lesen(const Inhaltplan& p) {
+    return LesePux(make_pux::Packen(p.Bauen()));
+}
 
 TEST(PuxLeser, EveryVersionTextReadsAlike) {
     for (const char* v : {"Version 1.1", "Version 1.2", "Version 1.3"}) {
@@ -52,9 +54,9 @@ TEST(PuxLeser, UnknownVersionTextIsAnInvalidFileNotALoadError) {
         std::string version;
         std::int32_t laenge;
     };
-    for (const Fall& f : {Fall{"1.4", "Version 1.4", -1}, Fall{"length 0", "", 0},
-                          Fall{"negative length", "", -5}, Fall{"lower case", "version 1.3", -1},
-                          Fall{"trailing blank", "Version 1.3 ", -1}}) {
+    for (const Fall& f :
+         {Fall{"1.4", "Version 1.4", -1}, Fall{"length 0", "", 0}, Fall{"negative length", "", -5},
+          Fall{"lower case", "version 1.3", -1}, Fall{"trailing blank", "Version 1.3 ", -1}}) {
         Inhaltplan p = GlattePlatte(1, 1);
         p.version = f.version;
         p.laenge = f.laenge;
@@ -72,17 +74,40 @@ TEST(PuxLeser, BrokenContentIsALoadError) {
         {"wrong end marker", [](Inhaltplan& p) { p.marke = "AUX"; }},
         {"end marker missing", [](Inhaltplan& p) { p.marke = ""; }},
         {"one piece too few", [](Inhaltplan& p) { p.teile.pop_back(); }},
-        {"negative xmax", [](Inhaltplan& p) { p.xmax = -1; p.teile.clear(); }},
-        {"negative ymax", [](Inhaltplan& p) { p.ymax = -7; p.teile.clear(); }},
-        {"huge piece count", [](Inhaltplan& p) { p.xmax = 0x7ffffffe; p.ymax = 0x7ffffffe; }},
+        {"negative xmax",
+         [](Inhaltplan& p) {
+             p.xmax = -1;
+             p.teile.clear();
+         }},
+        {"negative ymax",
+         [](Inhaltplan& p) {
+             p.ymax = -7;
+             p.teile.clear();
+         }},
+        {"huge piece count",
+         [](Inhaltplan& p) {
+             p.xmax = 0x7ffffffe;
+             p.ymax = 0x7ffffffe;
+         }},
         {"more columns than allowed", [](Inhaltplan& p) { p.xmax = kMaxSeite; }},
-        {"more pieces than allowed", [](Inhaltplan& p) { p.xmax = 60; p.ymax = 60; }},
+        {"more pieces than allowed",
+         [](Inhaltplan& p) {
+             p.xmax = 60;
+             p.ymax = 60;
+         }},
         {"version length beyond the content", [](Inhaltplan& p) { p.laenge = 1 << 30; }},
-        {"knob code on a 76 px picture", [](Inhaltplan& p) { p.teile[0].bu = {kKnopf, kGerade, kGerade, kGerade}; }},
+        {"knob code on a 76 px picture",
+         [](Inhaltplan& p) {
+             p.teile[0].bu = {kKnopf, kGerade, kGerade, kGerade};
+         }},
         {"picture larger than its codes",
-         [](Inhaltplan& p) { p.teile[0].bmp = Bmp(Vollbild({kKnopf, kGerade, kGerade, kGerade}, {})); }},
+         [](Inhaltplan& p) {
+             p.teile[0].bmp = Bmp(Vollbild({kKnopf, kGerade, kGerade, kGerade}, {}));
+         }},
         {"huge picture",
-         [](Inhaltplan& p) { p.teile[0].bmp = Bmp(gfx::Bitmap(2000, 76, gfx::PixelFormat::Bgr24)); }},
+         [](Inhaltplan& p) {
+             p.teile[0].bmp = Bmp(gfx::Bitmap(2000, 76, gfx::PixelFormat::Bgr24));
+         }},
         {"RLE8 picture",
          [](Inhaltplan& p) {
              BmpArt a;
@@ -91,7 +116,8 @@ TEST(PuxLeser, BrokenContentIsALoadError) {
              p.teile[0].bmp = Bmp(Vollbild(kGlatt, {}), a);
          }},
         {"no BM signature", [](Inhaltplan& p) { p.teile[1].bmp[0] = 'X'; }},
-        {"pixel rows cut short", [](Inhaltplan& p) { p.teile[1].bmp.resize(p.teile[1].bmp.size() - 100); }},
+        {"pixel rows cut short",
+         [](Inhaltplan& p) { p.teile[1].bmp.resize(p.teile[1].bmp.size() - 100); }},
     };
     for (const Fall& f : faelle) {
         Inhaltplan p = GlattePlatte(2, 2);
@@ -137,7 +163,8 @@ TEST(PuxLeser, CutShortStreamStillGivesTheVersionVerdict) {
 TEST(Entpacken, BufferGrowsUpToTheBoundAndNoFurther) {
     // Compresses far better than the first guess, so the buffer must grow.
     std::vector<std::uint8_t> muster(3u << 20);
-    for (std::size_t i = 0; i < muster.size(); ++i) muster[i] = static_cast<std::uint8_t>(i / 4096);
+    for (std::size_t i = 0; i < muster.size(); ++i)
+        muster[i] = static_cast<std::uint8_t>(i / 4096);
     const auto gepackt = make_pux::Packen(muster);
     auto genau = Entpacken(gepackt, muster.size());
     ASSERT_TRUE(genau) << genau.error().message;
@@ -159,7 +186,11 @@ TEST(PuxLeser, PiecePicturesOfEveryDepthConvertToTheSamePixels) {
         const char* name;
         BmpArt art;
     };
-    auto art = [](int bits) { BmpArt a; a.bits = bits; return a; };
+    auto art = [](int bits) {
+        BmpArt a;
+        a.bits = bits;
+        return a;
+    };
     BmpArt kern8 = art(8), kern24 = art(24), feld16 = art(16), feld32 = art(32), oben = art(24),
            kurzeTabelle = art(8), groesse = art(24);
     kern8.kern = kern24.kern = true;
@@ -168,11 +199,20 @@ TEST(PuxLeser, PiecePicturesOfEveryDepthConvertToTheSamePixels) {
     kurzeTabelle.farbenImKopf = 2;
     groesse.falscheDateigroesse = true;
     const Fall faelle[] = {
-        {"1 bit", art(1)},       {"2 bit", art(2)},          {"4 bit", art(4)},
-        {"8 bit", art(8)},       {"16 bit 555", art(16)},    {"24 bit", art(24)},
-        {"32 bit", art(32)},     {"16 bit fields", feld16},  {"32 bit fields", feld32},
-        {"core 8 bit", kern8},   {"core 24 bit", kern24},    {"top-down", oben},
-        {"2-entry table", kurzeTabelle}, {"file size field wrong", groesse},
+        {"1 bit", art(1)},
+        {"2 bit", art(2)},
+        {"4 bit", art(4)},
+        {"8 bit", art(8)},
+        {"16 bit 555", art(16)},
+        {"24 bit", art(24)},
+        {"32 bit", art(32)},
+        {"16 bit fields", feld16},
+        {"32 bit fields", feld32},
+        {"core 8 bit", kern8},
+        {"core 24 bit", kern24},
+        {"top-down", oben},
+        {"2-entry table", kurzeTabelle},
+        {"file size field wrong", groesse},
     };
     for (const Fall& f : faelle) {
         Inhaltplan p = GlattePlatte(1, 2);
@@ -184,7 +224,8 @@ TEST(PuxLeser, PiecePicturesOfEveryDepthConvertToTheSamePixels) {
         EXPECT_EQ(t.b.Format(), gfx::PixelFormat::Bgr24) << f.name;
         EXPECT_EQ(t.b, bild) << f.name;
         EXPECT_EQ(t.bu, bu) << f.name;
-        EXPECT_EQ((std::array<int, 4>{t.w0, t.w1, t.w2, t.w3}), (std::array<int, 4>{0, 0, 24, 0})) << f.name;
+        EXPECT_EQ((std::array<int, 4>{t.w0, t.w1, t.w2, t.w3}), (std::array<int, 4>{0, 0, 24, 0}))
+            << f.name;
         // The record after it was found where the info header said.
         EXPECT_EQ(e.datei.stuecke[0][1].bu, (Codes{kLoch, kLoch, kGerade, kGerade})) << f.name;
     }

@@ -1,6 +1,6 @@
 #include "Fixtures.h"
-#include "tilbo/Puzzle.h"
 #include "tilbo/PuxLeser.h"
+#include "tilbo/Puzzle.h"
 #include "tools/make_pux/Zuschnitt.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +52,8 @@ TEST(Rundreise, EdgePlanIsStraightOnTheBorderAndKnobMeetsSocketInside) {
             if (r < 4) {
                 EXPECT_EQ(b[kUnten] + plan.bu[c][r + 1][kOben], kKnopf + kLoch);
             }
-            for (auto k : b) knoepfe += k == kKnopf;
+            for (auto k : b)
+                knoepfe += k == kKnopf;
         }
     EXPECT_EQ(knoepfe, 5 * 5 + 6 * 4) << "one knob per inner edge";
 }
@@ -88,7 +89,8 @@ TEST(Rundreise, PiecesTileTheFinishedPictureWithoutGapsOrOverlaps) {
 TEST(Rundreise, PicturePixelsOfTheBackgroundColourStayVisible) {
     gfx::Bitmap bild(kZelle, kZelle, gfx::PixelFormat::Bgr24, kGrundfarbe);
     const auto e = make_pux::Zerschneiden(bild, make_pux::ZufallsKanten(1, 1, 0));
-    EXPECT_EQ(e.bilder[0][0].Pixel(5, 5), gfx::Color(kGrundfarbe.R() ^ 1, kGrundfarbe.G(), kGrundfarbe.B()));
+    EXPECT_EQ(e.bilder[0][0].Pixel(5, 5),
+              gfx::Color(kGrundfarbe.R() ^ 1, kGrundfarbe.G(), kGrundfarbe.B()));
 }
 
 TEST(Rundreise, KnobShapeStaysInTheMiddleOfTheSideAndWithinReach) {
@@ -108,7 +110,8 @@ TEST(Rundreise, FittingCropsToTheTargetAspectAndAveragesOnTheWay) {
     // is kept and the seam falls in the middle.
     gfx::Bitmap bild(400, 100, gfx::PixelFormat::Bgr24, gfx::Color::White());
     for (int y = 0; y < 100; ++y)
-        for (int x = 0; x < 200; ++x) bild.SetPixel(x, y, gfx::Color::Black());
+        for (int x = 0; x < 200; ++x)
+            bild.SetPixel(x, y, gfx::Color::Black());
     const auto aus = make_pux::Einpassen(bild, 50, 25);
     ASSERT_EQ(aus.Width(), 50);
     ASSERT_EQ(aus.Height(), 25);
@@ -127,7 +130,8 @@ namespace {
 TEST(Rundreise, BundledSamplesLoad) {
     for (const char* name : {"sample.pux", "sample-gedreht.pux"}) {
         Puzzle p;
-        const LadeAusgang a = p.laden(std::string(SUITE_SOURCE_DIR) + "/samples/" + name, SaatZufall(1));
+        const LadeAusgang a =
+            p.laden(std::string(SUITE_SOURCE_DIR) + "/samples/" + name, SaatZufall(1));
         EXPECT_EQ(a.status, LadeStatus::Geladen) << name << ": " << a.grund;
     }
 }

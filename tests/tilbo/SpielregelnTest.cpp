@@ -36,12 +36,15 @@ TEST(Passen, KnobNeedsASocketAndSidesWithoutKnobAlwaysFit) {
 //   (0,0) 2 2 0 1   (1,0) 1 2 1 0   (2,0) 0 2 2 1
 //   (0,1) 2 0 1 2   (1,1) 0 1 0 2   (2,1) 1 0 2 2
 class Brett : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         make_pux::Kantenplan plan{3, 2, {}};
-        plan.bu = {{{2, 2, 0, 1}, {2, 0, 1, 2}}, {{1, 2, 1, 0}, {0, 1, 0, 2}}, {{0, 2, 2, 1}, {1, 0, 2, 2}}};
+        plan.bu = {{{2, 2, 0, 1}, {2, 0, 1, 2}},
+                   {{1, 2, 1, 0}, {0, 1, 0, 2}},
+                   {{0, 2, 2, 1}, {1, 0, 2, 2}}};
         entwurf = make_pux::Zerschneiden(make_pux::Beispielbild(3 * kZelle, 2 * kZelle), plan);
-        ASSERT_EQ(p.Laden(make_pux::PuxDateiBytes(entwurf), SaatZufall(4)).status, LadeStatus::Geladen);
+        ASSERT_EQ(p.Laden(make_pux::PuxDateiBytes(entwurf), SaatZufall(4)).status,
+                  LadeStatus::Geladen);
     }
     // Lays piece `teil` into cell `zelle` as a drop at its own position would.
     void Lege(Point teil, Point zelle) {
@@ -50,7 +53,8 @@ protected:
     }
     void AlleDaheim() {
         for (int c = 0; c < 3; ++c)
-            for (int r = 0; r < 2; ++r) Lege({c, r}, {c, r});
+            for (int r = 0; r < 2; ++r)
+                Lege({c, r}, {c, r});
     }
     Point Pos(Point teil, int x, int y) const {
         return {x - p.Stueck(teil).w0, y - p.Stueck(teil).w1};
@@ -68,13 +72,15 @@ TEST_F(Brett, DropSnapsAtHalfACell) {
     };
     for (const Fall& f : {Fall{76 + 37, 0, Point{1, 0}}, Fall{76 + 38, 0, Point{2, 0}},
                           Fall{152 + 37, 37, Point{2, 0}}, Fall{152, 38, Point{2, 1}}}) {
-        EXPECT_EQ(p.Ablageziel({2, 0}, Pos({2, 0}, f.eckeX, f.eckeY)), f.zelle) << f.eckeX << "," << f.eckeY;
+        EXPECT_EQ(p.Ablageziel({2, 0}, Pos({2, 0}, f.eckeX, f.eckeY)), f.zelle)
+            << f.eckeX << "," << f.eckeY;
     }
 }
 
 TEST_F(Brett, NoKnobMayStickOutOfTheBoard) {
     EXPECT_FALSE(p.Ablageziel({2, 0}, Pos({2, 0}, 0, 0))) << "knob left in column 0";
-    EXPECT_EQ(p.Ablageziel({0, 0}, Pos({0, 0}, 0, 0)), (Point{0, 0})) << "straight left in column 0";
+    EXPECT_EQ(p.Ablageziel({0, 0}, Pos({0, 0}, 0, 0)), (Point{0, 0}))
+        << "straight left in column 0";
     EXPECT_FALSE(p.Ablageziel({0, 0}, Pos({0, 0}, 152, 0))) << "knob right in the last column";
     EXPECT_FALSE(p.Ablageziel({1, 0}, Pos({1, 0}, 76, 76))) << "knob at the bottom in the last row";
     EXPECT_FALSE(p.Ablageziel({0, 1}, Pos({0, 1}, 0, 0))) << "knob on top in row 0";
@@ -145,7 +151,8 @@ TEST_F(Brett, PressLiftsThePieceUnderItOrTheNeighbourWhoseKnobLiesThere) {
         {"(2,0)'s left knob in (1,0)'s right socket", 152 - 10, 37, Point{2, 0}},
         {"(1,0) beside its socket", 76 + 10, 10, Point{1, 0}},
     };
-    for (const Fall& f : faelle) EXPECT_EQ(p.Anfassen(f.x, f.y), f.zelle) << f.name;
+    for (const Fall& f : faelle)
+        EXPECT_EQ(p.Anfassen(f.x, f.y), f.zelle) << f.name;
 }
 
 TEST_F(Brett, PressOnAKnobReachingIntoAnEmptyCellLiftsItsPiece) {
@@ -168,8 +175,10 @@ TEST_F(Brett, LiftingWipesTheFootprintAndPuttingBackRestoresIt) {
     int gewischt = 0;
     for (int y = 0; y < voll.Height(); ++y)
         for (int x = 0; x < voll.Width(); ++x) {
-            const bool eigen = t.b.Contains(x - o.x, y - o.y) && t.b.Pixel(x - o.x, y - o.y) != kGrundfarbe;
-            EXPECT_EQ(p.brettbild.Pixel(x, y), eigen ? kGrundfarbe : voll.Pixel(x, y)) << x << "," << y;
+            const bool eigen =
+                t.b.Contains(x - o.x, y - o.y) && t.b.Pixel(x - o.x, y - o.y) != kGrundfarbe;
+            EXPECT_EQ(p.brettbild.Pixel(x, y), eigen ? kGrundfarbe : voll.Pixel(x, y))
+                << x << "," << y;
             gewischt += eigen;
             if (HasFailure()) return;
         }
@@ -192,8 +201,8 @@ TEST_F(Brett, TakingFromTheBandLeavesADottedTraceThatTheReturnCovers) {
     for (int y = 0; y < t.b.Height(); ++y)
         for (int x = 0; x < t.b.Width(); ++x) {
             const gfx::Color erwartet = t.b.Pixel(x, y) == kGrundfarbe ? kGrundfarbe
-                                        : (x % 2 && y % 2)            ? p.punktfarbe
-                                                                      : kGrundfarbe;
+                                        : (x % 2 && y % 2)             ? p.punktfarbe
+                                                                       : kGrundfarbe;
             ASSERT_EQ(p.bandbild.Pixel(o.x + x, o.y + y), erwartet) << x << "," << y;
         }
     EXPECT_TRUE(p.SlotBelegt(k)) << "still the piece's slot until it is placed";
@@ -292,7 +301,8 @@ TEST(Bandbild, SlotHoldingItsPieceShowsThePiecesCurrentPicture) {
     b.Kopieren(view, 170);
     const gfx::Bitmap slot = b.SlotBild(1);
     for (int x = 0; x < 90; ++x)
-        for (int y = 0; y < kBandHoehe; y += 7) ASSERT_EQ(view.Pixel(x, y), slot.Pixel(40 + x, y)) << x;
+        for (int y = 0; y < kBandHoehe; y += 7)
+            ASSERT_EQ(view.Pixel(x, y), slot.Pixel(40 + x, y)) << x;
     EXPECT_EQ(view.Pixel(90, 0), kGrundfarbe) << "slot 2 begins";
 
     // Turning the picture and recolouring follow without drawing again.

@@ -25,9 +25,11 @@ TEST(ZeichneTransparent, MatchesThePixelRuleForAnyMixOfKeyPixelsAndClipping) {
         const int anteil = static_cast<int>(gen() % 4); // 0: no key pixels .. 3: mostly key
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
-                gfx::Color c(static_cast<std::uint8_t>(gen()), static_cast<std::uint8_t>(gen()), key.B());
+                gfx::Color c(static_cast<std::uint8_t>(gen()), static_cast<std::uint8_t>(gen()),
+                             key.B());
                 // Near misses: two of three channels equal to the key.
-                if (gen() % 5 == 0) c = gfx::Color(key.R(), key.G(), static_cast<std::uint8_t>(key.B() ^ 1));
+                if (gen() % 5 == 0)
+                    c = gfx::Color(key.R(), key.G(), static_cast<std::uint8_t>(key.B() ^ 1));
                 if (static_cast<int>(gen() % 4) < anteil) c = key;
                 src.SetPixel(x, y, c);
             }

@@ -17,7 +17,8 @@ PuxEntwurf Zerschneiden(const gfx::Bitmap& bild, Kantenplan plan) {
     const gfx::Bitmap quelle = bild.ToBgr24();
     e.bilder.resize(plan.spalten);
     for (int c = 0; c < plan.spalten; ++c)
-        for (int r = 0; r < plan.zeilen; ++r) e.bilder[c].push_back(Stueckbild(quelle, plan, c, r));
+        for (int r = 0; r < plan.zeilen; ++r)
+            e.bilder[c].push_back(Stueckbild(quelle, plan, c, r));
     e.plan = std::move(plan);
     return e;
 }
@@ -50,7 +51,9 @@ std::vector<std::uint8_t> Packen(std::span<const std::uint8_t> inhalt) {
     return out;
 }
 
-std::vector<std::uint8_t> PuxDateiBytes(const PuxEntwurf& e) { return Packen(PuxInhalt(e)); }
+std::vector<std::uint8_t> PuxDateiBytes(const PuxEntwurf& e) {
+    return Packen(PuxInhalt(e));
+}
 
 gfx::Bitmap Einpassen(const gfx::Bitmap& bild, int breite, int hoehe) {
     // The largest centred part with the target's aspect.

@@ -50,7 +50,8 @@ gfx::Bitmap Stueckbild(const gfx::Bitmap& bild, const Kantenplan& plan, int c, i
         for (int x = 0; x < b.Width(); ++x) {
             const int px = x0 + x, py = y0 + y;
             if (!bild.Contains(px, py)) continue;
-            if (Besitzer(plan, px, py) == gfx::Point{c, r}) b.SetPixel(x, y, Sichtbar(bild.Pixel(px, py)));
+            if (Besitzer(plan, px, py) == gfx::Point{c, r})
+                b.SetPixel(x, y, Sichtbar(bild.Pixel(px, py)));
         }
     return b;
 }
@@ -58,7 +59,8 @@ gfx::Bitmap Stueckbild(const gfx::Bitmap& bild, const Kantenplan& plan, int c, i
 gfx::Bitmap Sichtbar(const gfx::Bitmap& bild) {
     gfx::Bitmap out = bild.ToBgr24();
     for (int y = 0; y < out.Height(); ++y)
-        for (int x = 0; x < out.Width(); ++x) out.SetPixel(x, y, Sichtbar(out.Pixel(x, y)));
+        for (int x = 0; x < out.Width(); ++x)
+            out.SetPixel(x, y, Sichtbar(out.Pixel(x, y)));
     return out;
 }
 

@@ -43,13 +43,14 @@ int main(int argc, char** argv) {
     if (argc < 5) return Gebrauch();
     const std::string ein = argv[1], aus = argv[2];
     long spalten = 0, zeilen = 0;
-    if (!Zahl(argv[3], 1, tilbo::kMaxSeite, spalten) || !Zahl(argv[4], 1, tilbo::kMaxSeite, zeilen) ||
-        spalten * zeilen > tilbo::kMaxTeile) {
+    if (!Zahl(argv[3], 1, tilbo::kMaxSeite, spalten) ||
+        !Zahl(argv[4], 1, tilbo::kMaxSeite, zeilen) || spalten * zeilen > tilbo::kMaxTeile) {
         std::fprintf(stderr, "make-pux: COLS and ROWS must be 1..%d with at most %d pieces\n",
                      tilbo::kMaxSeite, tilbo::kMaxTeile);
         return 2;
     }
-    long saat = static_cast<long>(std::chrono::system_clock::now().time_since_epoch().count() & 0x7fffffff);
+    long saat =
+        static_cast<long>(std::chrono::system_clock::now().time_since_epoch().count() & 0x7fffffff);
     std::string version = "Version 1.3";
     long loesung = 1, drehen = 0;
     for (int i = 5; i < argc; ++i) {
@@ -75,7 +76,8 @@ int main(int argc, char** argv) {
     } else {
         auto geladen = codecs::LoadPicture(ein);
         if (!geladen) {
-            std::fprintf(stderr, "make-pux: %s: %s\n", ein.c_str(), geladen.error().message.c_str());
+            std::fprintf(stderr, "make-pux: %s: %s\n", ein.c_str(),
+                         geladen.error().message.c_str());
             return 1;
         }
         bild = make_pux::Einpassen(*geladen, breite, hoehe);
