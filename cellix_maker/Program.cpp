@@ -1,0 +1,14 @@
+#include "cellix_maker/Program.h"
+
+#include "cellix_maker/TForm1.h"
+#include "common/Startup.h"
+#include "resources/Resources.h"
+
+namespace cellix_maker {
+
+TForm1* Start() {
+    resources::SetProgram(resources::Program::CellixMaker);
+    return common::StartSingleWindow<TForm1>(common::kTitleCellixMaker);
+}
+
+} // namespace cellix_maker

@@ -1,0 +1,791 @@
+#include "cellix_maker/TForm1.h"
+
+#include "cellix_maker/Einpassen.h"
+#include "cellix_maker/Maske.h"
+#include "cellix_maker/Pfeile.h"
+#include "cellix_maker/Texte.h"
+#include "common/WindowFrame.h"
+#include "honeycomb/CelxWriter.h"
+#include "honeycomb/Sechseck.h"
+#include "honeycomb/Wabengitter.h"
+#include "platform/codecs/AlphaUse.h"
+#include "platform/codecs/OpenPictureFilter.h"
+#include "platform/codecs/PictureRegistry.h"
+#include "platform/gfx/Resample.h"
+#include "resources/Resources.h"
+#include "resources/cellix_maker/CellixMakerArt.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+namespace cellix_maker {
+namespace {
+
+using gfx::Color;
+
+constexpr int kBreite = 900;
+constexpr int kHoehe = 800;
+constexpr int kTitelHoehe = 38;
+constexpr int kStatusY = 762;
+constexpr int kKnopfLinks = 760;
+constexpr int kKnopfBreite = 130;
+constexpr int kKnopfHoehe = 30;
+
+constexpr Color kFenster = resources::kMakerTitle;   // 0x005000
+constexpr Color kFlaeche = resources::kMakerPanel;   // 0xE3EDD1
+constexpr Color kStreifen = Color::FromRgb(0xD3DDC1); // status line, lower right box, cells
+constexpr Color kRahmen = Color::FromRgb(0x408040);
+constexpr Color kLimone = Color::FromRgb(0x00FF00);
+constexpr Color kGrau = Color::FromRgb(0x808080);
+constexpr Color kKnopf = Color::FromRgb(0x94C99A);
+constexpr Color kKnopfRahmen = Color::FromRgb(0x004040);
+constexpr Color kKnopfAus = Color::FromRgb(0xF0F0F0);
+constexpr Color kMoment = Color::FromRgb(0xFF0000);
+
+gfx::Font Arial(int height, bool bold, Color color = Color::Black()) {
+    gfx::Font f;
+    f.name = "Arial";
+    f.height = height;
+    f.bold = bold;
+    f.color = color;
+    return f;
+}
+
+std::string S(std::string_view v) {
+    return std::string(v);
+}
+
+ui::Label* MakeLabel(TForm1* f, std::string_view caption, const gfx::Font& font) {
+    auto* l = f->Make<ui::Label>();
+    l->SetParent(f);
+    l->SetTransparent(true);
+    l->SetShowAccelChar(false);
+    l->SetFont(font);
+    l->SetCaption(S(caption));
+    return l;
+}
+
+common::TCheck* MakeBox(TForm1* f, int left, int top) {
+    auto* c = f->Make<common::TCheck>();
+    c->SetParent(f);
+    c->SetArt(3);
+    c->SetBounds(left, top, 12, 12);
+    return c;
+}
+
+common::TRButton* MakeKnopf(TForm1* f, std::string_view caption, int top) {
+    auto* b = f->Make<common::TRButton>();
+    b->SetParent(f);
+    b->SetBounds(kKnopfLinks, top, kKnopfBreite, kKnopfHoehe);
+    b->SetColor(kKnopf);
+    b->SetFlat(true);
+    b->SetRahmen(true);
+    b->SetFont(Arial(13, true));
+    b->SetNotEnabledColor(kKnopfAus);
+    b->SetRahmenFarbe(kKnopfRahmen);
+    b->SetParentColorR(false);
+    b->SetCaption(S(caption));
+    return b;
+}
+
+common::TPictBtn* MakePfeil(TForm1* f, std::string_view up, std::string_view down, int left,
+                            int top) {
+    auto* b = f->Make<common::TPictBtn>();
+    b->SetParent(f);
+    b->SetPictType(common::TPicts::pbNotEnabled);
+    b->SetPictUp(resources::Bitmap(up));
+    b->SetPictDown(resources::Bitmap(down));
+    b->SetLeft(left);
+    b->SetTop(top);
+    b->SetEnabled(false);
+    return b;
+}
+
+common::TSlider* MakeSlider(TForm1* f, int left, int top) {
+    auto* s = f->Make<common::TSlider>();
+    s->SetParent(f);
+    s->SetBounds(left, top, 104, 10);
+    s->SetSchieberfarbe(Color::White());
+    s->SetRandfarbe(Color::FromRgb(0x666666));
+    s->SetFarbe(Color::FromRgb(0xEFEFEF));
+    s->SetAktiv(false);
+    return s;
+}
+
+} // namespace
+
+TForm1::TForm1() {
+    SetName("Form1");
+    SetFont(Arial(13, true));
+    SetColor(kFenster);
+
+    hig = Make<ui::Image>();
+    hig->SetParent(this);
+    hig->SetBounds(0, 0, kBreite, kHoehe);
+    Label1 = Make<ui::Label>();
+    Label1->SetParent(this);
+    Label1->SetAutoSize(false);
+    Label1->SetShowAccelChar(false);
+    Label1->SetColor(kFenster);
+    Label1->SetFont(Arial(19, false, kLimone));
+    Label1->SetLayout(ui::TextLayout::Center);
+    Label1->SetBounds(4, 0, 892, kTitelHoehe);
+    ic = Make<ui::Image>();
+    ic->SetParent(this);
+    ic->SetAutoSize(true);
+    ic->SetPicture(resources::Bitmap(resources::kMakerIcon));
+    ic->SetLeft(5);
+    ic->SetTop(5);
+    Label5 = MakeLabel(this, S(kFirma) + S(kVersion), Arial(11, false, kLimone));
+
+    bild = Make<ui::Image>();
+    bild->SetParent(this);
+    bild->SetAutoSize(true);
+    Label2 = MakeLabel(this, "", Arial(13, false));
+
+    wabgr = MakeLabel(this, kWabengroesse, Arial(12, false, kRahmen));
+    wabgr->SetTransparent(false);
+    wabgr->SetColor(kFlaeche);
+    Check1 = MakeBox(this, 795, 155);
+    Check2 = MakeBox(this, 795, 177);
+    Check3 = MakeBox(this, 795, 199);
+    Check4 = MakeBox(this, 795, 221);
+    klassen_ = {Check1, Check2, Check3, Check4};
+    Labelc1 = MakeLabel(this, kKlassenNamen[0], Arial(12, false, kGrau));
+    Labelc2 = MakeLabel(this, kKlassenNamen[1], Arial(12, false, kGrau));
+    Labelc3 = MakeLabel(this, kKlassenNamen[2], Arial(12, false, kGrau));
+    Labelc4 = MakeLabel(this, kKlassenNamen[3], Arial(12, false, kGrau));
+    klassenLabels_ = {Labelc1, Labelc2, Labelc3, Labelc4};
+    for (int i = 0; i < kKlassen; ++i) {
+        klassenLabels_[i]->SetLeft(807);
+        klassenLabels_[i]->SetTop(154 + 22 * i);
+    }
+    beispiel = Make<ui::Image>();
+    beispiel->SetParent(this);
+    beispiel->SetAutoSize(true);
+
+    Labelk = MakeLabel(this, kBildgroesse, Arial(12, false, kGrau));
+    Label3 = MakeLabel(this, kWaagerecht, Arial(12, false, kGrau));
+    Slider1 = MakeSlider(this, 773, 433);
+    Label4 = MakeLabel(this, kSenkrecht, Arial(12, false, kGrau));
+    Slider2 = MakeSlider(this, 773, 463);
+
+    Check8 = MakeBox(this, 760, 570);
+    Label11 = MakeLabel(this, kUmrandung, Arial(13, true));
+    Check7 = MakeBox(this, 760, 595);
+    Label10 = MakeLabel(this, kKorrektur, Arial(13, true));
+    Check6 = MakeBox(this, 760, 620);
+    Label7 = MakeLabel(this, kDauerbild, Arial(13, true));
+    Check5 = MakeBox(this, 760, 687);
+    Label6 = MakeLabel(this, kBeenden, Arial(13, true));
+    Check8->SetChecked(true);
+    Check7->SetChecked(true);
+    Check5->SetChecked(true);
+    const std::pair<ui::Label*, int> optionen[] = {
+        {Label11, 569}, {Label10, 594}, {Label7, 619}, {Label6, 686}};
+    for (auto [label, top] : optionen) {
+        label->SetLeft(772);
+        label->SetTop(top);
+    }
+    Label8 = MakeLabel(this, "", Arial(13, true));
+    Label8->Hide();
+    Label9 = MakeLabel(this, "", Arial(13, true));
+    Label9->Hide();
+
+    Laden = MakeKnopf(this, kLaden, 46);
+    Laden->SetParentColorR(true);
+    farb = MakeKnopf(this, kMaskenfarbe, 86);
+    Erstellen = MakeKnopf(this, kErstellen, 485);
+    zur = MakeKnopf(this, kZuruecksetzen, 525);
+    speich = MakeKnopf(this, kSpeichern, 645);
+    for (common::TRButton* b : {farb, Erstellen, zur, speich})
+        b->SetEnabled(false);
+
+    kleinw = MakePfeil(this, resources::kMakerKleinwUp, resources::kMakerKleinwDown, 760, 363);
+    kleins = MakePfeil(this, resources::kMakerKleinsUp, resources::kMakerKleinsDown, 864, 363);
+    grossw = MakePfeil(this, resources::kMakerGrosswUp, resources::kMakerGrosswDown, 760, 390);
+    grosss = MakePfeil(this, resources::kMakerGrosssUp, resources::kMakerGrosssDown, 864, 390);
+
+    min = Make<common::TPictBtn>();
+    min->SetParent(this);
+    common::DressFrameButton(*min, resources::FrameGlyph::Minimise,
+                             resources::CellixMakerFrameColors());
+    min->SetLeft(850);
+    min->SetTop(8);
+    aus = Make<common::TPictBtn>();
+    aus->SetParent(this);
+    common::DressFrameButton(*aus, resources::FrameGlyph::Close,
+                             resources::CellixMakerCloseColors());
+    aus->SetLeft(874);
+    aus->SetTop(8);
+
+    Panel1 = Make<ui::Panel>();
+    Panel1->SetParent(this);
+    Panel1->SetBounds(300, 404, 149, 29);
+    Panel1->SetColor(kFlaeche);
+    Panel1->SetFont(Arial(19, true, kMoment));
+    Panel1->SetCaption(S(kMomentBitte));
+    Panel1->Hide();
+
+    // The about picture covers the icon while the pointer rests on it.
+    Panel2 = Make<ui::Panel>();
+    Panel2->SetParent(this);
+    Panel2->SetBevelOuter(ui::Bevel::None);
+    const gfx::Bitmap& about = resources::Bitmap(resources::kMakerAbout);
+    Panel2->SetBounds(5, 5, about.Width(), about.Height());
+    Panel2->Hide();
+    Image1 = Make<ui::Image>();
+    Image1->SetParent(Panel2);
+    Image1->SetAutoSize(true);
+    Image1->SetPicture(about);
+
+    opd = Make<ui::OpenPictureDialog>();
+    opd->SetFilter(S(codecs::kOpenPictureFilter));
+    opd->SetOptions(ui::kOptHideReadOnly | ui::kOptPathMustExist | ui::kOptFileMustExist |
+                    ui::kOptEnableSizing);
+    sd1 = Make<ui::SaveDialog>();
+    sd1->SetFilter(S(kCelxFilter));
+    sd1->SetDefaultExt(S(kCelxExt));
+    sd1->SetOptions(ui::kOptOverwritePrompt | ui::kOptHideReadOnly | ui::kOptPathMustExist);
+    cd1 = Make<ui::ColorDialog>();
+
+    // The frame: the title, the version and the window background drag the
+    // window; minimise, close, about picture.
+    common::AddDragSource(*Label1, *this);
+    common::AddDragSource(*Label5, *this);
+    common::AddDragSource(*hig, *this);
+    OnMouseDown = [this](ui::MouseButton b, ui::ShiftState, int, int) {
+        common::TitleDrag(*this, b);
+    };
+    min->OnClick = [] { common::MinimiseAll(); };
+    aus->OnClick = [this] { Close(); };
+    common::AttachAbout(*ic, *Panel2, *Image1);
+
+    Laden->OnClick = [this] { LadenClick(LadenArt::Neu); };
+    farb->OnClick = [this] { farbClick(); };
+    Erstellen->OnClick = [this] { ErstellenClick(); };
+    zur->OnClick = [this] { zurClick(); };
+    speich->OnClick = [this] { speichClick(); };
+    for (int i = 0; i < kKlassen; ++i) {
+        klassen_[i]->OnChange = [this, i] { CheckChange(i); };
+        common::TCheck* box = klassen_[i];
+        klassenLabels_[i]->OnClick = [box] { box->schalten(); };
+    }
+    const std::pair<ui::Label*, common::TCheck*> beschriftet[] = {
+        {Label6, Check5}, {Label7, Check6}, {Label10, Check7}, {Label11, Check8}};
+    for (auto [label, box] : beschriftet)
+        label->OnClick = [box] { box->schalten(); };
+    Slider1->OnPosition = [this] { SliderPosition(Slider1); };
+    Slider2->OnPosition = [this] { SliderPosition(Slider2); };
+    auto press = [](void (TForm1::*handler)(), TForm1* f) {
+        return [handler, f](ui::MouseButton b, ui::ShiftState, int, int) {
+            if (b == ui::MouseButton::Left) (f->*handler)();
+        };
+    };
+    grossw->OnMouseDown = press(&TForm1::grosswMouseDown, this);
+    kleinw->OnMouseDown = press(&TForm1::kleinwMouseDown, this);
+    grosss->OnMouseDown = press(&TForm1::grosssMouseDown, this);
+    kleins->OnMouseDown = press(&TForm1::kleinsMouseDown, this);
+
+    OnCreate = [this] { FormCreate(); };
+}
+
+TForm1::~TForm1() = default;
+
+// --- start ---
+
+void TForm1::FormCreate() {
+    grau();
+    SetCaption(ui::App().Title());
+    const gfx::Rect wa = ui::App().WorkAreaFor(this);
+    SetBounds(wa.left + (wa.Width() - kBreite) / 2, wa.top + (wa.Height() - kHoehe) / 2, kBreite,
+              kHoehe);
+    Label1->SetCaption(std::string(8, ' ') + ui::App().Title());
+    Label5->SetLeft(min->Left() - 10 - Label5->Width());
+    Label5->SetTop((kTitelHoehe - Label5->Height()) / 2);
+    Zentrieren(wabgr, 126);
+    Zentrieren(Labelk, 385);
+    Zentrieren(Label3, 418);
+    Zentrieren(Label4, 448);
+    ZeichneHintergrund();
+
+    machfarbe(honeycomb::Wabenschnitt::kStartfarbe);
+    fbeisp();
+    l6(false);
+    mstatus(kStatusLaden);
+}
+
+void TForm1::ZeichneHintergrund() {
+    gfx::Bitmap b(kBreite, kHoehe, gfx::PixelFormat::Bgr24, kFlaeche);
+    gfx::Canvas c(b);
+    c.SetPen({kFenster, 4, gfx::PenStyle::Solid, gfx::PenMode::Copy});
+    c.SetBrush({kFlaeche, gfx::BrushStyle::Clear});
+    c.Rectangle(2, 2, 899, 799);
+    c.MoveTo(kArbeitsBreite, 2);
+    c.LineTo(kArbeitsBreite, kHoehe);
+    c.SetPen({kFenster, 1, gfx::PenStyle::Solid, gfx::PenMode::Copy});
+    c.MoveTo(0, kStatusY);
+    c.LineTo(kArbeitsBreite, kStatusY);
+    c.SetBrush({kStreifen, gfx::BrushStyle::Solid});
+    c.FloodFill(kArbeitsBreite / 2, kStatusY + 10, kFlaeche, gfx::FillStyle::Surface);
+    c.Rectangle(751, 723, 897, 797);
+    c.SetPen({kRahmen, 1, gfx::PenStyle::Solid, gfx::PenMode::Copy});
+    c.SetBrush({kFlaeche, gfx::BrushStyle::Clear});
+    c.Rectangle(Laden->Left(), wabgr->Top() + 5, Laden->Left() + Laden->Width(),
+                Check4->Top() + Check4->Height() + 120);
+    hig->SetPicture(std::move(b));
+}
+
+// --- small routines ---
+
+void TForm1::SetLabelFarbe(ui::Label* l, gfx::Color c) {
+    gfx::Font f = l->Font();
+    if (f.color == c) return;
+    f.color = c;
+    l->SetFont(f);
+}
+
+void TForm1::Zentrieren(ui::Control* c, int top) {
+    c->SetLeft(Laden->Left() + (Laden->Width() - c->Width()) / 2);
+    c->SetTop(top);
+}
+
+void TForm1::mstatus(std::string_view txt) {
+    Label2->SetCaption(S(txt));
+    Label2->SetLeft((kArbeitsBreite - Label2->Width()) / 2);
+    Label2->SetTop(kStatusY + (kTitelHoehe - Label2->Height()) / 2);
+}
+
+void TForm1::weg() {
+    gfx::Canvas& c = hig->Canvas();
+    c.SetBrush({kFlaeche, gfx::BrushStyle::Solid});
+    c.FillRect({4, kTitelHoehe, 748, 760});
+}
+
+void TForm1::mitte() {
+    const int w = bild->Width(), h = bild->Height();
+    bild->SetTop(kTitelHoehe + (kHoehe - kTitelHoehe - h) / 2 - 20);
+    bild->SetLeft((kArbeitsBreite - w) / 2 + 1);
+    gfx::Canvas& c = hig->Canvas();
+    c.SetBrush({kFenster, gfx::BrushStyle::Solid});
+    const gfx::Rect r = bild->BoundsRect();
+    c.FrameRect({r.left - 1, r.top - 1, r.right + 1, r.bottom + 1});
+}
+
+void TForm1::makemass(int wie) {
+    m_ = honeycomb::Wabenmass::makemass(wie);
+}
+
+void TForm1::machfarbe(gfx::Color f) {
+    schnitt_.SetMaskenfarbe(f);
+    const gfx::Color c = schnitt_.Maskenfarbe();
+    farb->SetColor(c);
+    gfx::Font font = farb->Font();
+    font.color = WeisseSchrift(c) ? Color::White() : Color::Black();
+    farb->SetFont(font);
+    farb->Invalidate();
+}
+
+void TForm1::makeenabled() {
+    for (int i = 0; i < kKlassen; ++i) {
+        klassen_[i]->SetEnabled(verfuegbar_[i]);
+        SetLabelFarbe(klassenLabels_[i], verfuegbar_[i] ? Color::Black() : kGrau);
+    }
+    if (!verfuegbar_[3] && Check4->Checked()) Check3->SetChecked(true);
+    if (!verfuegbar_[2] && Check3->Checked()) Check2->SetChecked(true);
+    if (!verfuegbar_[1] && Check2->Checked()) Check1->SetChecked(true);
+    if (!verfuegbar_[0]) Check1->SetChecked(false);
+}
+
+void TForm1::grau() {
+    verfuegbar_.fill(false);
+    makeenabled();
+    labels();
+}
+
+void TForm1::labels() {
+    for (ui::Label* l : klassenLabels_)
+        SetLabelFarbe(l, kGrau);
+    SetLabelFarbe(Label3, kGrau);
+    SetLabelFarbe(Label4, kGrau);
+    SetLabelFarbe(Labelk, kGrau);
+    Slider1->SetAktiv(false);
+    Slider2->SetAktiv(false);
+    for (common::TPictBtn* b : {kleinw, kleins, grossw, grosss})
+        b->SetEnabled(false);
+}
+
+void TForm1::l6(bool b) {
+    for (common::TCheck* c : {Check5, Check6, Check7, Check8})
+        c->SetEnabled(b);
+    for (ui::Label* l : {Label6, Label7, Label10, Label11})
+        SetLabelFarbe(l, b ? Color::Black() : kGrau);
+}
+
+void TForm1::einstellen() {
+    const Pfeile p = Pfeile::einstellen(fit_, m_, fitted_);
+    kleinw->SetEnabled(p.kleinw);
+    grossw->SetEnabled(p.grossw);
+    kleins->SetEnabled(p.kleins);
+    grosss->SetEnabled(p.grosss);
+    SetLabelFarbe(Labelk, eins() ? Color::Black() : kGrau);
+}
+
+bool TForm1::eins() const {
+    return kleinw->Enabled() || grossw->Enabled() || kleins->Enabled() || grosss->Enabled();
+}
+
+bool TForm1::mindest2() const {
+    return std::count(verfuegbar_.begin(), verfuegbar_.end(), true) >= 2;
+}
+
+void TForm1::wenn() {
+    mstatus(WennText(Slider1->Aktiv() || Slider2->Aktiv()));
+}
+
+void TForm1::l8() {
+    Label8->SetCaption(PixelText(fit_.breite, fit_.hoehe));
+    Zentrieren(Label8, 740);
+    Label8->Show();
+}
+
+void TForm1::l9() {
+    Label9->SetCaption(honeycomb::TeileText(schnitt_.Teile().size()));
+    Zentrieren(Label9, kStatusY);
+    Label9->Show();
+}
+
+void TForm1::fbeisp() {
+    beispiel->SetPicture(resources::Bitmap(resources::kMakerW56));
+    Zentrieren(beispiel, Check4->Top() + Check4->Height() + 32);
+}
+
+// --- crop and preview ---
+
+void TForm1::vmaske() {
+    if (!bereit_) return;
+    vmaskeLaeuft_ = true;
+    fit_ = honeycomb::GridFit::Berechnen(fitted_.width, fitted_.height, m_);
+    Slider1->SetMax(fitted_.width - fit_.breite);
+    Slider1->SetPosition(fit_.randLinks);
+    Slider1->SetAktiv(fit_.randLinks > 0 || fit_.randRechts > 0);
+    Slider2->SetMax(fitted_.height - fit_.hoehe);
+    Slider2->SetPosition(fit_.randOben);
+    Slider2->SetAktiv(fit_.randOben > 0 || fit_.randUnten > 0);
+    vmaskeLaeuft_ = false;
+    einstellen();
+
+    gfx::Bitmap zelle(m_.s, m_.s, gfx::PixelFormat::Bgr24, kFlaeche);
+    gfx::Canvas c(zelle);
+    c.SetPen({kRahmen, 1, gfx::PenStyle::Solid, gfx::PenMode::Copy});
+    c.SetBrush({kStreifen, gfx::BrushStyle::Solid});
+    honeycomb::Sechseck(c, m_, 0, 0);
+    beispiel->SetPicture(std::move(zelle));
+    Zentrieren(beispiel, Check4->Top() + Check4->Height() + 10 + (100 - m_.s) / 2);
+
+    SetLabelFarbe(Label3, Slider1->Aktiv() ? Color::Black() : kGrau);
+    SetLabelFarbe(Label4, Slider2->Aktiv() ? Color::Black() : kGrau);
+    zur->SetEnabled(false);
+    l8();
+    maske();
+}
+
+void TForm1::maske() {
+    cellix_maker::maske(bild->MutablePicture(), vorlage_, fit_, schnitt_.Maskenfarbe());
+    bild->Repaint();
+}
+
+void TForm1::SliderPosition(common::TSlider* slider) {
+    if (vmaskeLaeuft_ || !bereit_) return;
+    // The slider keeps Max above Min, so a crop as wide as the picture still
+    // has a position 1; the margins never leave the picture.
+    if (slider == Slider1) {
+        const int frei = fitted_.width - fit_.breite;
+        fit_.randLinks = std::clamp(slider->Position(), 0, std::max(frei, 0));
+        fit_.randRechts = frei - fit_.randLinks;
+    } else {
+        const int frei = fitted_.height - fit_.hoehe;
+        fit_.randOben = std::clamp(slider->Position(), 0, std::max(frei, 0));
+        fit_.randUnten = frei - fit_.randOben;
+    }
+    if (!pfeilLaeuft_) maske();
+}
+
+void TForm1::PfeilStart() {
+    pfeilBenutzt_ = true;
+    pfeilLaeuft_ = true;
+}
+
+void TForm1::PfeilEnde() {
+    pfeilLaeuft_ = false;
+    maske();
+    einstellen();
+    zur->SetEnabled(true);
+    l8();
+}
+
+void TForm1::grosswMouseDown() {
+    if (!bereit_ || fitted_.width - fit_.breite < m_.s) return;
+    PfeilStart();
+    ++fit_.spalten;
+    fit_.breite += m_.s;
+    const int pos = Slider1->Position();
+    if (pos - m_.h < 0) {
+        // Through another position, so that the margins follow the new width.
+        Slider1->SetPosition(m_.s - m_.h);
+        Slider1->SetPosition(0);
+    } else {
+        Slider1->SetPosition(pos - m_.h);
+    }
+    Slider1->SetMax(fitted_.width - fit_.breite);
+    SliderPosition(Slider1);
+    if (fitted_.width - fit_.breite <= m_.s) {
+        grossw->SetDown(false);
+        grossw->SetEnabled(false);
+    }
+    PfeilEnde();
+}
+
+void TForm1::kleinwMouseDown() {
+    if (!bereit_ || fit_.spalten <= 3) return;
+    PfeilStart();
+    --fit_.spalten;
+    fit_.breite -= m_.s;
+    Slider1->SetMax(fitted_.width - fit_.breite);
+    Slider1->SetPosition(fit_.randLinks + m_.h);
+    SliderPosition(Slider1);
+    if (fit_.spalten < 4) {
+        kleinw->SetDown(false);
+        kleinw->SetEnabled(false);
+    }
+    PfeilEnde();
+}
+
+void TForm1::grosssMouseDown() {
+    if (!bereit_ || fitted_.height - fit_.hoehe < m_.p) return;
+    PfeilStart();
+    ++fit_.zeilen;
+    fit_.hoehe += m_.p;
+    const int pos = Slider2->Position();
+    if (pos - m_.p / 2 < 0) {
+        Slider2->SetPosition(Slider2->Max());
+        Slider2->SetPosition(0);
+    } else {
+        Slider2->SetPosition(pos - m_.p / 2);
+    }
+    Slider2->SetMax(fitted_.height - fit_.hoehe);
+    SliderPosition(Slider2);
+    if (fitted_.height - fit_.hoehe - m_.q < m_.q + m_.h) {
+        grosss->SetDown(false);
+        grosss->SetEnabled(false);
+    }
+    PfeilEnde();
+}
+
+void TForm1::kleinsMouseDown() {
+    if (!bereit_ || fit_.zeilen <= 4) return;
+    PfeilStart();
+    --fit_.zeilen;
+    fit_.hoehe -= m_.p;
+    Slider2->SetMax(fitted_.height - fit_.hoehe);
+    Slider2->SetPosition(m_.p / 2 + fit_.randOben);
+    SliderPosition(Slider2);
+    if (fit_.zeilen < 5) {
+        kleins->SetDown(false);
+        kleins->SetEnabled(false);
+    }
+    PfeilEnde();
+}
+
+// --- size classes ---
+
+void TForm1::CheckChange(int klasse) {
+    common::TCheck* box = klassen_[klasse];
+    if (box->Checked()) {
+        for (common::TCheck* c : klassen_)
+            if (c != box) c->SetChecked(false);
+        if (klasse != zuletzt_) Erstellen->SetEnabled(true);
+        wenn();
+        zuletzt_ = klasse;
+    }
+    const bool keiner = std::none_of(klassen_.begin(), klassen_.end(),
+                                     [](const common::TCheck* c) { return c->Checked(); });
+    if (keiner && (klasse != 0 || verfuegbar_[0])) {
+        // The boxes act as radio buttons: one always stays ticked. The
+        // re-tick runs this handler again, which sizes the crop.
+        box->SetChecked(true);
+        return;
+    }
+    if (box->Checked()) {
+        makemass(honeycomb::kWabengroessen[klasse]);
+        vmaske();
+    }
+}
+
+// --- loading ---
+
+void TForm1::LadenClick(LadenArt art) {
+    if (art == LadenArt::Neu && !opd->Execute()) return;
+
+    ui::App().SetScreenCursor(ui::Cursor::HourGlass);
+    bereit_ = false;
+    weg();
+    Label8->Hide();
+    Label9->Hide();
+    for (common::TRButton* b : {farb, zur, speich})
+        b->SetEnabled(false);
+    Slider1->SetAktiv(false);
+    Slider2->SetAktiv(false);
+    Panel1->Show();
+    Update();
+
+    if (art == LadenArt::Neu) {
+        // Large JPEG pictures decode at a fraction of their size when that
+        // still covers the fitted size.
+        auto geladen = codecs::LoadPictureScaled(opd->FileName(), kQuerBreite);
+        if (!geladen.ok() || geladen->bitmap.IsEmpty() || geladen->fullSize.width <= 0 ||
+            geladen->fullSize.height <= 0) {
+            Fehlgeschlagen(kFehlerBeimLaden);
+            return;
+        }
+        quelle_ = std::move(*geladen);
+    }
+    if (quelle_.bitmap.IsEmpty()) {
+        Fehlgeschlagen(kFehlerBeimLaden);
+        return;
+    }
+
+    fitted_ = Einpassen(quelle_.fullSize.width, quelle_.fullSize.height);
+    l6(false);
+
+    const bool behalten = art == LadenArt::Zuruecksetzen && pfeilBenutzt_;
+    if (!behalten) {
+        makemass(honeycomb::kWabengroessen[kKlassen - 1]);
+        verfuegbar_.fill(true);
+        Check4->SetChecked(true);
+        for (common::TCheck* c : {Check1, Check2, Check3})
+            c->SetChecked(false);
+        const Klassenwahl wahl = Startwahl(fitted_);
+        verfuegbar_ = wahl.verfuegbar;
+        if (!wahl.Moeglich()) {
+            Fehlgeschlagen(kZuKlein);
+            return;
+        }
+        if (verfuegbar_[kNormal]) Check3->SetChecked(true);
+    }
+
+    pfeilBenutzt_ = false;
+    makeenabled();
+    for (int i = 0; i < kKlassen; ++i)
+        if (klassen_[i]->Checked()) makemass(honeycomb::kWabengroessen[i]);
+    Slider1->SetAktiv(true);
+    Slider2->SetAktiv(true);
+
+    // The preview: the picture area-averaged into the fitted size, on white
+    // where it is transparent.
+    const gfx::Bitmap flach = quelle_.bitmap.Format() == gfx::PixelFormat::Bgr24
+                                  ? gfx::Bitmap()
+                                  : codecs::FlattenOnto(quelle_.bitmap, Color::White());
+    vorlage_ = gfx::Halftone(flach.IsEmpty() ? quelle_.bitmap : flach, fitted_.width,
+                             fitted_.height);
+    bild->SetPicture(vorlage_);
+    mitte();
+
+    bereit_ = true;
+    vmaske();
+
+    if (mindest2())
+        mstatus(FestlegenText(true, eins()));
+    else
+        mstatus(FestlegenText(false, false));
+    farb->SetEnabled(true);
+    Erstellen->SetEnabled(true);
+    Panel1->Hide();
+    ui::App().SetScreenCursor(ui::Cursor::Default);
+}
+
+void TForm1::Fehlgeschlagen(std::string_view meldung) {
+    bereit_ = false;
+    ui::App().SetScreenCursor(ui::Cursor::Default);
+    Panel1->Hide();
+    grau();
+    Erstellen->SetEnabled(false);
+    mstatus(kFehler);
+    if (!bild->Picture().IsEmpty()) {
+        bild->MutablePicture().Fill(kFlaeche);
+        bild->Invalidate();
+    }
+    fbeisp();
+    Update();
+    ui::App().MessageBox(S(meldung), S(kFehler), ui::MessageIcon::Error);
+    mstatus(kStatusLaden);
+}
+
+void TForm1::zurClick() {
+    bild->SetPicture(gfx::Bitmap());
+    weg();
+    LadenClick(LadenArt::Zuruecksetzen);
+}
+
+// --- mask colour, cells, saving ---
+
+void TForm1::farbClick() {
+    cd1->SetColor(schnitt_.Maskenfarbe());
+    if (!cd1->Execute()) return;
+    machfarbe(cd1->Color());
+    if (speich->Enabled()) {
+        schnitt_.Waben(bild->MutablePicture(), vorlage_,
+                       honeycomb::Wabengitter(m_, fit_.spalten, fit_.zeilen),
+                       honeycomb::WabenUmfang::NurRing);
+        bild->Repaint();
+    } else if (bereit_) {
+        maske();
+    }
+}
+
+void TForm1::ErstellenClick() {
+    if (!bereit_) return;
+    weg();
+    vorlage_ = vorlage_.Copy({fit_.randLinks, fit_.randOben, fit_.randLinks + fit_.breite,
+                              fit_.randOben + fit_.hoehe});
+    bild->SetPicture(vorlage_);
+    mitte();
+    for (common::TCheck* c : klassen_)
+        c->SetEnabled(false);
+    labels();
+    schnitt_.makewaben(bild->MutablePicture(), vorlage_,
+                       honeycomb::Wabengitter(m_, fit_.spalten, fit_.zeilen));
+    bild->Repaint();
+    l9();
+    Erstellen->SetEnabled(false);
+    speich->SetEnabled(true);
+    l6(true);
+    zur->SetEnabled(true);
+    mstatus(kStatusFertig);
+}
+
+void TForm1::speichClick() {
+    if (!sd1->Execute()) return;
+    honeycomb::CelxDocument doc;
+    doc.Wabengroesse = m_.s;
+    doc.Teile = schnitt_.Teile();
+    doc.dauerbildAn = Check6->Checked();
+    doc.korrekturAn = Check7->Checked();
+    doc.umrandungAn = Check8->Checked();
+    doc.Bild = vorlage_;
+    if (!honeycomb::SaveCelx(sd1->FileName(), doc).ok()) {
+        // The cells stay as they are for another try.
+        ui::App().MessageBox(S(kFehlerBeimSpeichern), S(kFehler), ui::MessageIcon::Error);
+        return;
+    }
+    if (Check5->Checked()) {
+        ui::App().ProcessMessages();
+        ui::App().Sleep(200);
+        Close();
+        return;
+    }
+    mstatus(kStatusLaden);
+}
+
+} // namespace cellix_maker
