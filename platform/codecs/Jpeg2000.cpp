@@ -123,7 +123,9 @@ base::Result<gfx::Bitmap> ReadJpeg2000(std::span<const std::uint8_t> data) {
     const std::int64_t w = std::int64_t{image->x1} - image->x0;
     const std::int64_t h = std::int64_t{image->y1} - image->y0;
     if (image->numcomps == 0) return base::Fail("jpeg2000: no components");
-    if (!ClaimAllowed(w, h, data.size(), 2048)) return base::Fail("jpeg2000: picture too large");
+    // Wavelet coding keeps real pictures above ~0.02 bits a pixel; OpenJPEG
+    // holds 4 bytes a sample while decoding, so lies cost dearly here.
+    if (!ClaimAllowed(w, h, data.size(), 512)) return base::Fail("jpeg2000: picture too large");
     if (!opj_decode(codec.get(), stream.get(), image.get()) ||
         !opj_end_decompress(codec.get(), stream.get()))
         return base::Fail("jpeg2000: cannot decode");
