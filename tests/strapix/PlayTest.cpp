@@ -72,6 +72,23 @@ TEST_F(PlayerWindow, GlideHomeMovesFivePixelsPerStep) {
     EXPECT_EQ(f1->Timer1->Interval(), 1000);
 }
 
+TEST_F(PlayerWindow, APressOnTheGlidingBarDoesNotPickItUp) {
+    Load(Pairs());
+    const Point home = f1->Home();
+    bool pressed = false;
+    host.At(host.Now() + 30, [&] {
+        const gfx::Rect r = Bar();
+        host.MouseDown(*f1, r.left + 3, r.top + 3);
+        pressed = true;
+    });
+    DragBarTo({Board().left + 10, Board().bottom + 40});
+    ASSERT_TRUE(pressed);
+    EXPECT_FALSE(f1->Dragging());
+    EXPECT_EQ(Bar().TopLeft(), home);
+    host.MouseUp(*f1, home.x + 3, home.y + 3);
+    EXPECT_EQ(f1->Spiel().Placed(), 0);
+}
+
 TEST_F(PlayerWindow, BarsMayBeDroppedOverPlacedBars) {
     Load(Pairs());
     DropOnCell(0, 0);
