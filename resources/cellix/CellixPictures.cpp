@@ -183,8 +183,11 @@ gfx::Bitmap DrawAbout() {
     Fill(c, {1, 1, 2, 45}, Color::White());
     Cell(c, 28, 8, 9, kHoneyDark, kHoney);
     Cell(c, 12, 16, 17, kHoneyDark, Color::FromRgb(0xFFE28A));
-    Text(c, {42, 4, 156, 24}, "Cellix", ArialFont(18, true, kDeep), gfx::kTextLeft | gfx::kTextVCenter);
-    Text(c, {42, 24, 156, 42}, "Waben-Puzzle, Version 1.0", ArialFont(11, false, kInk),
+    Text(c, {42, 4, 156, 24}, "Cellix", ArialFont(18, true, kDeep),
+         gfx::kTextLeft | gfx::kTextVCenter);
+    Text(c, {104, 4, 154, 24}, "1.0", ArialFont(11, false, kInk),
+         gfx::kTextRight | gfx::kTextVCenter);
+    Text(c, {42, 24, 156, 42}, "Waben-Puzzle", ArialFont(12, false, kInk),
          gfx::kTextLeft | gfx::kTextVCenter);
     return bm;
 }

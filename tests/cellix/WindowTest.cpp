@@ -1,6 +1,7 @@
 #include "cellix/Wabenmaler.h"
 #include "honeycomb/Checksum.h"
 #include "platform/base/FileIo.h"
+#include "platform/codecs/Png.h"
 #include "resources/Resources.h"
 #include "resources/cellix/CellixArt.h"
 #include "tests/cellix/PlayerWindow.h"
@@ -183,6 +184,37 @@ TEST_F(PlayerWindow, SecondLoadReplacesTheGame) {
     EXPECT_EQ(f->Spielzeit(), 0);
     host.Advance(3000);
     EXPECT_EQ(f->Spielzeit(), 0); // no press on a cell yet
+}
+
+// Renders the window in its main states for a person to look at.
+TEST_F(PlayerWindow, RendersItsStates) {
+    SavePng("idle.png");
+    honeycomb::CelxDocument d = Puzzle(68, 5, 6);
+    d.korrekturAn = true;
+    Load(d);
+    SavePng("loaded.png");
+    std::vector<int> wohin(f->Spiel().Anzahl() + 1);
+    for (int w = 1; w < static_cast<int>(wohin.size()); ++w)
+        wohin[w] = w - 1;
+    std::swap(wohin[4], wohin[9]);
+    for (int i = 0; i < 5; ++i) {
+        const int slot = FullSlot();
+        DropOn(slot, wohin[f->schieberTeil(slot)]);
+    }
+    Click(*f->jn);
+    SavePng("playing.png");
+    while (f->spielLaeuft()) {
+        const int slot = FullSlot();
+        DropOn(slot, wohin[f->schieberTeil(slot)]);
+    }
+    Click(*f->fehl);
+    Click(*f->Gruen);
+    SavePng("marked.png");
+    host.MouseMove(*f, 20, 20);
+    SavePng("about.png");
+    for (auto name : {resources::kCellixGut, resources::kCellixNo, resources::kCellixMarkUp,
+                      resources::kCellixMarkDown, resources::kCellixZeitDown})
+        EXPECT_TRUE(codecs::WritePng(resources::Bitmap(name), TempPath(std::string(name) + ".png")).ok());
 }
 
 } // namespace
