@@ -28,10 +28,10 @@ namespace {
 using gfx::Color;
 
 constexpr Color kFensterFarbe = resources::kBuilderWindowColor;
-constexpr Color kAktiv = Color::FromRgb(0x2020D0);   // grid unit label and sample box
-constexpr Color kPassiv = Color::FromRgb(0x444444);  // sample box while the unit is fixed
-constexpr Color kGrau = Color::FromRgb(0x808080);    // unavailable labels
-constexpr Color kRahmen = Color::FromRgb(0x909090);  // frame round the fitting options
+constexpr Color kAktiv = Color::FromRgb(0x2020D0);  // grid unit label and sample box
+constexpr Color kPassiv = Color::FromRgb(0x444444); // sample box while the unit is fixed
+constexpr Color kGrau = Color::FromRgb(0x808080);   // unavailable labels
+constexpr Color kRahmen = Color::FromRgb(0x909090); // frame round the fitting options
 constexpr Color kLicht = Color::FromRgb(0xC0C0C0);
 constexpr Color kSchatten = Color::FromRgb(0x808080);
 constexpr Color kWarnrot = Color::FromRgb(0xC00000);
@@ -327,8 +327,7 @@ void TForm1::FormCreate() {
     const int titel = Label1->Height();
     Panel1->SetBounds(15, titel + 15, Panel1->Width(), Panel1->Height());
     flaeche_ = Height() - titel - 70;
-    Bild->SetPicture(
-        gfx::Bitmap(flaeche_, flaeche_, gfx::PixelFormat::Bgr24, kFensterFarbe));
+    Bild->SetPicture(gfx::Bitmap(flaeche_, flaeche_, gfx::PixelFormat::Bgr24, kFensterFarbe));
     Panel1->SetBounds(Panel1->Left(), Panel1->Top(), flaeche_, flaeche_);
     Panel1->SetColor(kFensterFarbe);
 
@@ -370,10 +369,9 @@ void TForm1::FormCreate() {
     ListBox2->SetBounds(13, 3, 154 - 13, Panel4->Height() - 6);
     Panel3->SetBounds(x0 - 20, schneiden->Top() + schneiden->Height() + 1, 154, 170);
     ListBox1->SetBounds(13, 6, 154 - 13 - 2, 170 - 12);
-    Panel2->SetBounds((flaeche_ - 155) / 2 + 23, titel + (Height() - titel - 32 - 40) / 2, 155,
-                      32);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{Panel3, ListBox1, Panel4, ListBox2,
-                                                               Panel2})
+    Panel2->SetBounds((flaeche_ - 155) / 2 + 23, titel + (Height() - titel - 32 - 40) / 2, 155, 32);
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{Panel3, ListBox1, Panel4, ListBox2, Panel2})
         c->SetColor(kFensterFarbe);
 
     Label2->SetTop(Height() - 60);
@@ -499,8 +497,8 @@ void TForm1::LadenClick(LadenSender sender) {
     Panel2->Hide();
     geladen_ = true;
     ui::App().SetScreenCursor(ui::Cursor::Default);
-    erstellen->SetEnabled(HasCells() && (Option() != bar_puzzle::Einpassung::Keine ||
-                                         !fit_.HasMargins()));
+    erstellen->SetEnabled(HasCells() &&
+                          (Option() != bar_puzzle::Einpassung::Keine || !fit_.HasMargins()));
     schneiden->SetEnabled(true);
     l2();
     Label2->SetColor(Color::White());
@@ -675,8 +673,8 @@ void TForm1::schneidenClick() {
     }
     if (schneiden->Caption() != kBestaetigen) return;
     mkm();
-    const bool trimmed = fit_.randLinks > 0 || fit_.randRechts > 0 || fit_.randOben > 0 ||
-                         fit_.randUnten > 0;
+    const bool trimmed =
+        fit_.randLinks > 0 || fit_.randRechts > 0 || fit_.randOben > 0 || fit_.randUnten > 0;
     if (trimmed) {
         const gfx::Size bild = BildSize();
         const gfx::Size innen = Innen(fit_, bild);

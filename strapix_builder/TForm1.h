@@ -87,7 +87,9 @@ class TForm1 : public ui::Form {
     bool ImZuschnitt() const { return Panel3->Visible(); }
     gfx::Rect WorkArea() const { return workArea_; }
     // The generator of bar lengths (tests may script it).
-    void SetRandom(std::unique_ptr<bar_puzzle::RandomSource> random) { random_ = std::move(random); }
+    void SetRandom(std::unique_ptr<bar_puzzle::RandomSource> random) {
+        random_ = std::move(random);
+    }
 
     void LadenClick(LadenSender sender);
 

@@ -46,9 +46,15 @@ inline constexpr std::string_view kStpxFilter = "Strapix (*.stpx)|*.stpx";
 inline constexpr std::string_view kStpxExt = "stpx";
 
 inline constexpr std::array<std::string_view, 9> kHilfeZuschnitt = {
-    "Klicken Si e mit der Maus-", "taste  auf das Bild.  Linke ", "Maustatste für den linken ",
-    "und  den  rechten  Rand, ",  "die rechte Maustaste für",     "oberen und unteren Rand.",
-    "   ",                        " Dann \"Bestätigen\" oder",    "      Abbruch mit ESC",
+    "Klicken Si e mit der Maus-",
+    "taste  auf das Bild.  Linke ",
+    "Maustatste für den linken ",
+    "und  den  rechten  Rand, ",
+    "die rechte Maustaste für",
+    "oberen und unteren Rand.",
+    "   ",
+    " Dann \"Bestätigen\" oder",
+    "      Abbruch mit ESC",
 };
 
 inline constexpr std::array<std::string_view, 4> kWarnung = {

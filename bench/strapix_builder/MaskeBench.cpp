@@ -12,8 +12,9 @@ gfx::Bitmap Picture(int w, int h) {
     gfx::Bitmap bm(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            bm.SetPixel(x, y, gfx::Color(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
-                                         static_cast<std::uint8_t>(x ^ y)));
+            bm.SetPixel(x, y,
+                        gfx::Color(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
+                                   static_cast<std::uint8_t>(x ^ y)));
     return bm;
 }
 

@@ -15,8 +15,8 @@ inline constexpr std::string_view kBuilderPfeilLinksUp = "pfnl_up"; // 45 x 27, 
 inline constexpr std::string_view kBuilderPfeilLinksDown = "pfnl_down";
 inline constexpr std::string_view kBuilderPfeilRechtsUp = "pfnr_up";
 inline constexpr std::string_view kBuilderPfeilRechtsDown = "pfnr_down";
-inline constexpr std::string_view kBuilderPb = "pb"; // 9 x 21 double arrow, blue
-inline constexpr std::string_view kBuilderPg = "pg"; // the same, grey
+inline constexpr std::string_view kBuilderPb = "pb";       // 9 x 21 double arrow, blue
+inline constexpr std::string_view kBuilderPg = "pg";       // the same, grey
 inline constexpr std::string_view kBuilderIcon = "icon";   // 30 x 28
 inline constexpr std::string_view kBuilderAbout = "about"; // 157 x 46
 

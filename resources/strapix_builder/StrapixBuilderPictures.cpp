@@ -149,8 +149,11 @@ void Bars(Canvas& c, int x, int y, int cell) {
         int col, row, len;
         std::uint32_t color;
     };
-    constexpr Bar bars[] = {{0, 0, 1, 0xF2B233}, {1, 0, 2, 0xE8883A}, {0, 1, 2, 0xD0583A},
-                            {2, 1, 1, 0xA8405A}, {0, 2, 3, 0x4670A8}};
+    constexpr Bar bars[] = {{0, 0, 1, 0xF2B233},
+                            {1, 0, 2, 0xE8883A},
+                            {0, 1, 2, 0xD0583A},
+                            {2, 1, 1, 0xA8405A},
+                            {0, 2, 3, 0x4670A8}};
     for (const Bar& b : bars) {
         const Rect r =
             Rect::FromXywh(x + b.col * cell, y + b.row * (cell + 1), b.len * cell - 1, cell);
@@ -167,10 +170,6 @@ gfx::Bitmap DrawIcon() {
     Shape(c, Color::FromRgb(0x7090B8), Color::FromRgb(0x1A2433));
     c.RoundRect(0, 0, 30, 28, 6, 6);
     Bars(c, 3, 1, 8);
-    // A small pair of scissors' blade over the bars: the cutting.
-    c.SetPen({Color::White(), 1, gfx::PenStyle::Solid, gfx::PenMode::Copy});
-    c.MoveTo(22, 4);
-    c.LineTo(27, 9);
     return bm;
 }
 
@@ -182,8 +181,8 @@ gfx::Bitmap DrawAbout() {
     c.Draw(2, 2, DrawIcon());
     Text(c, {38, 2, 155, 22}, "Strapix-Builder", ArialFont(16, true, Color::White()));
     Text(c, {38, 21, 155, 33}, "Version 1.3", ArialFont(11, false, Color::FromRgb(0xC8D4E4)));
-    Text(c, {4, 32, 155, 45}, "Bilder werden zu Streifen", ArialFont(11, false,
-                                                                     Color::FromRgb(0x90A4C0)));
+    Text(c, {4, 32, 155, 45}, "Bilder werden zu Streifen",
+         ArialFont(11, false, Color::FromRgb(0x90A4C0)));
     return bm;
 }
 

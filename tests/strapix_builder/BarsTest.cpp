@@ -172,7 +172,7 @@ TEST_F(Bars, RefusedAndMissedClicksOnlyTellTheStatusLine) {
         std::string_view status;
     };
     const Case cases[] = {
-        {{82, 82}, ui::MouseButton::Left, bar_puzzle::kStatusNichtMoeglich}, // bar of 4
+        {{82, 82}, ui::MouseButton::Left, bar_puzzle::kStatusNichtMoeglich},  // bar of 4
         {{27, 82}, ui::MouseButton::Right, bar_puzzle::kStatusNichtMoeglich}, // bar of 1
         {{0, 0}, ui::MouseButton::Left, bar_puzzle::kStatusStriche},          // outline
         {{100, 54}, ui::MouseButton::Left, bar_puzzle::kStatusStriche},       // between rows

@@ -67,10 +67,10 @@ TEST(Verschieben, SlidesTheWindowAndStopsAtThePictureEdges) {
     const Case cases[] = {
         {5, -3, Margins(27, 16, 7, 14)},
         {-500, 0, Margins(0, 43, 10, 11)},
-        {-22, 0, Margins(0, 43, 10, 11)},  // exactly to the edge
-        {-21, 0, Margins(1, 42, 10, 11)},  // one short of it
+        {-22, 0, Margins(0, 43, 10, 11)}, // exactly to the edge
+        {-21, 0, Margins(1, 42, 10, 11)}, // one short of it
         {500, 500, Margins(43, 0, 21, 0)},
-        {21, 11, Margins(43, 0, 21, 0)},   // the far margin reaches 0
+        {21, 11, Margins(43, 0, 21, 0)}, // the far margin reaches 0
         {20, 10, Margins(42, 1, 20, 1)},
     };
     for (const Case& c : cases) {

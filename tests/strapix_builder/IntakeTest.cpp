@@ -69,8 +69,8 @@ TEST_F(Intake, LoadingMakesTheFittingOptionsAndGridUnitUsable) {
     for (const common::TCheck* c : {f->Check1, f->Check2, f->Check4, f->Check5})
         EXPECT_TRUE(c->Enabled());
     EXPECT_FALSE(f->Check2->Checked() || f->Check4->Checked() || f->Check5->Checked());
-    for (const common::TPictBtn* b : {f->Laden, f->farbb, f->schneiden, f->erstellen, f->pfnl,
-                                      f->pfnr})
+    for (const common::TPictBtn* b :
+         {f->Laden, f->farbb, f->schneiden, f->erstellen, f->pfnl, f->pfnr})
         EXPECT_TRUE(b->Enabled()) << b->Caption();
     EXPECT_FALSE(f->neu->Enabled());
     EXPECT_FALSE(f->speich->Enabled());
@@ -135,9 +135,10 @@ TEST_F(Intake, APictureWithoutAWholeRowCannotBeGenerated) {
 TEST_F(Intake, ATooSmallPictureIsRefusedWithTheSizeMessage) {
     Load(199, 500);
     ASSERT_EQ(host.MessageBoxes().size(), 1u);
-    EXPECT_EQ(host.MessageBoxes()[0],
-              (ui::MessageBoxRequest{"Höhe und/oder Breite des Bildes zu klein für die Verarbeitung",
-                                     "FEHLER", ui::MessageIcon::Error}));
+    EXPECT_EQ(
+        host.MessageBoxes()[0],
+        (ui::MessageBoxRequest{"Höhe und/oder Breite des Bildes zu klein für die Verarbeitung",
+                               "FEHLER", ui::MessageIcon::Error}));
     EXPECT_FALSE(f->BildGeladen());
     EXPECT_EQ(f->Mass(), 40);
     EXPECT_EQ(f->Labelg->Caption(), "Maß     40");

@@ -24,8 +24,9 @@ struct Placement {
 // From the line of `xwininfo -root -tree` that names the window; the second
 // position on that line is the absolute one.
 std::optional<Placement> Find(const std::string& tree, const std::string& title) {
-    const std::regex line("\"" + title +
-                          "\":[^\\n]*?\\s(\\d+)x(\\d+)\\+(-?\\d+)\\+(-?\\d+)\\s+\\+(-?\\d+)\\+(-?\\d+)");
+    const std::regex line(
+        "\"" + title +
+        "\":[^\\n]*?\\s(\\d+)x(\\d+)\\+(-?\\d+)\\+(-?\\d+)\\s+\\+(-?\\d+)\\+(-?\\d+)");
     std::smatch m;
     if (!std::regex_search(tree, m, line)) return std::nullopt;
     return Placement{std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[5]), std::stoi(m[6])};
@@ -80,7 +81,7 @@ TEST(StrapixBuilderSmoke, ShowsTheEmptyWindowCentredWithItsFrameAndButtons) {
     EXPECT_EQ(at(300, 300), 0xE0E0E0u); // empty work area
     EXPECT_EQ(at(678, 300), 0xC0C0C0u); // divider
     EXPECT_EQ(at(681, 300), 0x808080u);
-    EXPECT_EQ(at(758, 80), 0x33669Au);  // face of "Bild laden"
+    EXPECT_EQ(at(758, 80), 0x33669Au); // face of "Bild laden"
 }
 
 } // namespace

@@ -24,19 +24,32 @@ TEST_F(BuilderWindow, ControlsSitWhereTheLayoutPutsThem) {
         gfx::Point topLeft;
     };
     const Case cases[] = {
-        {"Label1", f->Label1, {8, 8}},       {"Image1", f->Image1, {10, 10}},
-        {"aus", f->aus, {866, 13}},          {"mini", f->mini, {842, 13}},
-        {"Panel1", f->Panel1, {15, 47}},     {"Laden", f->Laden, {753, 66}},
-        {"farbb", f->farbb, {753, 116}},     {"pfnl", f->pfnl, {755, 167}},
-        {"pfnr", f->pfnr, {848, 167}},       {"Labelg", f->Labelg, {780, 172}},
-        {"pf", f->pf, {812, 170}},           {"schneiden", f->schneiden, {753, 217}},
-        {"Check1", f->Check1, {753, 272}},   {"Labelo", f->Labelo, {765, 271}},
-        {"Check2", f->Check2, {753, 297}},   {"Check4", f->Check4, {753, 322}},
-        {"Check5", f->Check5, {753, 347}},   {"Panel3", f->Panel3, {733, 246}},
-        {"erstellen", f->erstellen, {753, 371}}, {"neu", f->neu, {753, 427}},
-        {"Check3", f->Check3, {753, 472}},   {"Check6", f->Check6, {753, 497}},
-        {"speich", f->speich, {753, 527}},   {"Check7", f->Check7, {753, 570}},
-        {"Panel2", f->Panel2, {269, 355}},   {"Panel5", f->Panel5, {8, 8}},
+        {"Label1", f->Label1, {8, 8}},
+        {"Image1", f->Image1, {10, 10}},
+        {"aus", f->aus, {866, 13}},
+        {"mini", f->mini, {842, 13}},
+        {"Panel1", f->Panel1, {15, 47}},
+        {"Laden", f->Laden, {753, 66}},
+        {"farbb", f->farbb, {753, 116}},
+        {"pfnl", f->pfnl, {755, 167}},
+        {"pfnr", f->pfnr, {848, 167}},
+        {"Labelg", f->Labelg, {780, 172}},
+        {"pf", f->pf, {812, 170}},
+        {"schneiden", f->schneiden, {753, 217}},
+        {"Check1", f->Check1, {753, 272}},
+        {"Labelo", f->Labelo, {765, 271}},
+        {"Check2", f->Check2, {753, 297}},
+        {"Check4", f->Check4, {753, 322}},
+        {"Check5", f->Check5, {753, 347}},
+        {"Panel3", f->Panel3, {733, 246}},
+        {"erstellen", f->erstellen, {753, 371}},
+        {"neu", f->neu, {753, 427}},
+        {"Check3", f->Check3, {753, 472}},
+        {"Check6", f->Check6, {753, 497}},
+        {"speich", f->speich, {753, 527}},
+        {"Check7", f->Check7, {753, 570}},
+        {"Panel2", f->Panel2, {269, 355}},
+        {"Panel5", f->Panel5, {8, 8}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.control->BoundsRect().TopLeft(), c.topLeft) << c.name;
@@ -63,8 +76,8 @@ TEST_F(BuilderWindow, StartsWithOnlyLoadingUsable) {
     EXPECT_EQ(Status(), "Laden Sie ein Bild");
     EXPECT_TRUE(f->Laden->Enabled());
     for (const ui::Control* c : std::initializer_list<const ui::Control*>{
-             f->farbb, f->pfnl, f->pfnr, f->schneiden, f->erstellen, f->neu, f->speich,
-             f->Check1, f->Check2, f->Check4, f->Check5, f->Check3, f->Check6, f->Check7})
+             f->farbb, f->pfnl, f->pfnr, f->schneiden, f->erstellen, f->neu, f->speich, f->Check1,
+             f->Check2, f->Check4, f->Check5, f->Check3, f->Check6, f->Check7})
         EXPECT_FALSE(c->Enabled()) << c->Name();
     EXPECT_EQ(f->Mass(), 55);
     EXPECT_EQ(f->Labelg->Caption(), "Maß     55");
@@ -142,11 +155,16 @@ TEST(BuilderPictures, HaveTheSizesTheWindowNeeds) {
         gfx::Size size;
     };
     const Case cases[] = {
-        {resources::kBuilderKnopfUp, {336, 28}},     {resources::kBuilderKnopfDown, {336, 28}},
-        {resources::kBuilderSr, {336, 28}},          {resources::kBuilderSg, {336, 28}},
-        {resources::kBuilderPfeilLinksUp, {45, 27}}, {resources::kBuilderPfeilRechtsDown, {45, 27}},
-        {resources::kBuilderPb, {9, 21}},            {resources::kBuilderPg, {9, 21}},
-        {resources::kBuilderIcon, {30, 28}},         {resources::kBuilderAbout, {157, 46}},
+        {resources::kBuilderKnopfUp, {336, 28}},
+        {resources::kBuilderKnopfDown, {336, 28}},
+        {resources::kBuilderSr, {336, 28}},
+        {resources::kBuilderSg, {336, 28}},
+        {resources::kBuilderPfeilLinksUp, {45, 27}},
+        {resources::kBuilderPfeilRechtsDown, {45, 27}},
+        {resources::kBuilderPb, {9, 21}},
+        {resources::kBuilderPg, {9, 21}},
+        {resources::kBuilderIcon, {30, 28}},
+        {resources::kBuilderAbout, {157, 46}},
     };
     for (const Case& c : cases) {
         const gfx::Bitmap& bm = resources::Bitmap(c.name);
@@ -163,6 +181,23 @@ TEST(BuilderPictures, HaveTheSizesTheWindowNeeds) {
     EXPECT_EQ(up.Pixel(3, 3), up.Pixel(100, 20));
     EXPECT_EQ(up.Pixel(0, 0), resources::kBuilderWindowColor);
     EXPECT_EQ(resources::Bitmap(resources::kBuilderPb).Pixel(4, 10), Color::FromRgb(0x2020D0));
+
+    // A sheet of all of them, four times enlarged, for a person to look at.
+    gfx::Bitmap sheet(4 * 360, 4 * 200, gfx::PixelFormat::Bgr24, resources::kBuilderWindowColor);
+    gfx::Canvas canvas(sheet);
+    int x = 0, y = 0, rowHeight = 0;
+    for (const Case& c : cases) {
+        const gfx::Bitmap& bm = resources::Bitmap(c.name);
+        if (x + bm.Width() > 360) {
+            x = 0;
+            y += rowHeight + 4;
+            rowHeight = 0;
+        }
+        canvas.StretchDraw(gfx::Rect::FromXywh(4 * x, 4 * y, 4 * bm.Width(), 4 * bm.Height()), bm);
+        x += bm.Width() + 4;
+        rowHeight = std::max(rowHeight, bm.Height());
+    }
+    EXPECT_TRUE(codecs::WritePng(sheet, (ScratchDir() / "pictures.png").string()).ok());
     resources::SetProgram(resources::Program::None);
 }
 
