@@ -147,8 +147,7 @@ TForm1::TForm1() {
     zt->SetPictType(common::TPicts::pbOver);
     zt->SetSnap(true);
     min = Rahmenknopf(*this, "Minimieren");
-    common::DressFrameButton(*min, resources::FrameGlyph::Minimise,
-                             resources::CellixFrameColors());
+    common::DressFrameButton(*min, resources::FrameGlyph::Minimise, resources::CellixFrameColors());
     aus = Rahmenknopf(*this, "Beenden");
     common::DressFrameButton(*aus, resources::FrameGlyph::Close, resources::CellixCloseColors());
 
@@ -253,8 +252,7 @@ void TForm1::FormCreate() {
     hig->SetTop(0);
     ori();
     Bild->SetLeft(Anordnung::kBildLinks);
-    Label1->SetBounds(Anordnung::kRand, Anordnung::kRand, Label1->Width(),
-                      Anordnung::kTitelHoehe);
+    Label1->SetBounds(Anordnung::kRand, Anordnung::kRand, Label1->Width(), Anordnung::kTitelHoehe);
     Label1->SetCaption(std::string(7, ' ') + ui::App().Title());
     for (common::TPictBtn* b : {aus, min, zt})
         b->SetTop(Anordnung::kRahmenKnopfTop);
@@ -315,8 +313,8 @@ void TForm1::LadenClick(Absender Sender) {
     umrandungAn_ = doc.umrandungAn;
     sehen->SetVisible(!dauerbildAn_);
 
-    gfx::Bitmap loesung = doc.Bild.Format() == gfx::PixelFormat::Bgr24 ? std::move(doc.Bild)
-                                                                       : doc.Bild.ToBgr24();
+    gfx::Bitmap loesung =
+        doc.Bild.Format() == gfx::PixelFormat::Bgr24 ? std::move(doc.Bild) : doc.Bild.ToBgr24();
     Wabenmaler::weg0(loesung);
     const int w = loesung.Width(), h = loesung.Height();
     Loesung->SetPicture(std::move(loesung));
@@ -476,8 +474,7 @@ gfx::Point TForm1::FeldPos(Ziel z) const {
 
 void TForm1::Einsperren(gfx::Point griff, int links, int oben, int rechts, int unten) {
     ui::App().SetConfinement(gfx::Rect{Left() + links + griff.x, Top() + oben + griff.y,
-                                       Left() + rechts + griff.x + 1,
-                                       Top() + unten + griff.y + 1});
+                                       Left() + rechts + griff.x + 1, Top() + unten + griff.y + 1});
 }
 
 void TForm1::SchieberDown(int slot, ui::MouseButton button, int x, int y) {

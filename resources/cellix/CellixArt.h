@@ -7,11 +7,11 @@
 namespace resources {
 
 // Names of the honeycomb player's pictures (after SetProgram(Program::Cellix)).
-inline constexpr std::string_view kCellixStart = "START"; // 129 x 121 title picture
-inline constexpr std::string_view kCellixGut = "GUT";     // 150 x 150, green 0x00FF00 around
-inline constexpr std::string_view kCellixNo = "NO";       // 150 x 150, green 0x00FF00 around
-inline constexpr std::string_view kCellixIcon = "icon";   // 27 x 27
-inline constexpr std::string_view kCellixAbout = "about"; // 158 x 46
+inline constexpr std::string_view kCellixStart = "START";  // 129 x 121 title picture
+inline constexpr std::string_view kCellixGut = "GUT";      // 150 x 150, green 0x00FF00 around
+inline constexpr std::string_view kCellixNo = "NO";        // 150 x 150, green 0x00FF00 around
+inline constexpr std::string_view kCellixIcon = "icon";    // 27 x 27
+inline constexpr std::string_view kCellixAbout = "about";  // 158 x 46
 inline constexpr std::string_view kCellixZeitUp = "zt_up"; // 44 x 22, two frames
 inline constexpr std::string_view kCellixZeitDown = "zt_down";
 inline constexpr std::string_view kCellixMarkUp = "jn_up";     // 130 x 25, pale red

@@ -262,9 +262,9 @@ gfx::Bitmap MarkDown() {
 }
 
 constexpr PictureEntry kCellix[] = {
-    {kCellixStart, StartPicture}, {kCellixGut, DrawGut},       {kCellixNo, DrawNo},
-    {kCellixIcon, DrawIcon},      {kCellixAbout, DrawAbout},   {kCellixZeitUp, ZeitUp},
-    {kCellixZeitDown, ZeitDown},  {kCellixMarkUp, MarkUp},     {kCellixMarkDown, MarkDown},
+    {kCellixStart, StartPicture}, {kCellixGut, DrawGut},     {kCellixNo, DrawNo},
+    {kCellixIcon, DrawIcon},      {kCellixAbout, DrawAbout}, {kCellixZeitUp, ZeitUp},
+    {kCellixZeitDown, ZeitDown},  {kCellixMarkUp, MarkUp},   {kCellixMarkDown, MarkDown},
 };
 
 } // namespace

@@ -212,8 +212,8 @@ TEST_F(PlayerWindow, BlinkEndsVisibleAfterElevenTicks) {
     for (int i = 0; i < 11; ++i)
         host.At(t0 + 55 + 110 * i, [&] { sichtbar.push_back(f->endbild->Visible()); });
     DropHome(FullSlot());
-    EXPECT_EQ(sichtbar, (std::vector<bool>{true, false, true, false, true, false, true, false,
-                                           true, false, true}));
+    EXPECT_EQ(sichtbar, (std::vector<bool>{true, false, true, false, true, false, true, false, true,
+                                           false, true}));
     EXPECT_EQ(host.Now() - t0, 11 * 110 + 1500);
 }
 
@@ -317,9 +317,9 @@ TEST_F(PlayerWindow, BackgroundColourRepaintsOnlyEmptyFields) {
               (std::vector<Color>{Color::FromRgb(0xE3EDD1)}));
     EXPECT_EQ(f->Hintergrundfarbe(), kSchwarzErsatz);
     const gfx::Bitmap& board = f->Bild->Picture();
-    EXPECT_EQ(board.Pixel(78, 20), kSchwarzErsatz);          // field 1, empty
-    EXPECT_EQ(board.Pixel(0, 0), vorher.Pixel(0, 0));        // ring
-    const Point sq0 = f->Spiel().Quadrat(0);                 // the cell placed last
+    EXPECT_EQ(board.Pixel(78, 20), kSchwarzErsatz);   // field 1, empty
+    EXPECT_EQ(board.Pixel(0, 0), vorher.Pixel(0, 0)); // ring
+    const Point sq0 = f->Spiel().Quadrat(0);          // the cell placed last
     EXPECT_EQ(board.Pixel(sq0.x + 26, sq0.y + 26), vorher.Pixel(sq0.x + 26, sq0.y + 26));
     // Cells dealt afterwards still show their own pixels on the new colour.
     DropHome(0);

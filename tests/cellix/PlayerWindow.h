@@ -15,7 +15,11 @@ namespace cellix::testing {
 // coordinates and the virtual clock.
 class PlayerWindow : public ::testing::Test {
   protected:
-    void SetUp() override { f = Start(); f->Show(); host.Render(*f); }
+    void SetUp() override {
+        f = Start();
+        f->Show();
+        host.Render(*f);
+    }
 
     static gfx::Point Centre(const ui::Control& c) {
         const gfx::Rect r = c.FormRect();
@@ -69,9 +73,7 @@ class PlayerWindow : public ::testing::Test {
 
     std::uint32_t PixelAt(int x, int y) { return host.Render(*f).Pixel(x, y).Rgb(); }
 
-    void SavePng(const std::string& name) {
-        ASSERT_TRUE(host.RenderPng(*f, TempPath(name)).ok());
-    }
+    void SavePng(const std::string& name) { ASSERT_TRUE(host.RenderPng(*f, TempPath(name)).ok()); }
 
     host_test::TestHost host;
     TForm1* f = nullptr;

@@ -23,8 +23,9 @@ struct Geometry {
 
 // The line of `xwininfo -root -tree` for a window titled `title`.
 std::optional<Geometry> FindWindow(const std::string& tree, const std::string& title) {
-    const std::regex line("\"" + title +
-                          "\":[^\\n]*?\\s(\\d+)x(\\d+)\\+(-?\\d+)\\+(-?\\d+)\\s+\\+(-?\\d+)\\+(-?\\d+)");
+    const std::regex line(
+        "\"" + title +
+        "\":[^\\n]*?\\s(\\d+)x(\\d+)\\+(-?\\d+)\\+(-?\\d+)\\s+\\+(-?\\d+)\\+(-?\\d+)");
     std::smatch m;
     if (!std::regex_search(tree, m, line)) return std::nullopt;
     // The second position is the absolute one.
@@ -80,7 +81,7 @@ TEST(CellixSmoke, OpensTheSamplePuzzleCentredWithFrameBoardAndSlots) {
     EXPECT_EQ(at(300, 12), 0x008000u);  // title bar
     EXPECT_EQ(at(700, 300), 0xC0CCC0u); // panel separator
     EXPECT_EQ(at(703, 300), 0x306630u);
-    EXPECT_EQ(at(17, 159), 0x306630u);  // frame round the board
+    EXPECT_EQ(at(17, 159), 0x306630u);           // frame round the board
     EXPECT_EQ(at(18 + 42, 160 + 42), 0xE3EDD1u); // an empty field
 }
 

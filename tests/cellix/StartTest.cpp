@@ -103,10 +103,10 @@ TEST(CellixPictures, SizesAndTransparentSurrounds) {
         std::string_view name;
         int w, h;
     } cases[] = {
-        {resources::kCellixStart, 129, 121}, {resources::kCellixGut, 150, 150},
-        {resources::kCellixNo, 150, 150},    {resources::kCellixIcon, 27, 27},
-        {resources::kCellixAbout, 158, 46},  {resources::kCellixZeitUp, 44, 22},
-        {resources::kCellixZeitDown, 44, 22}, {resources::kCellixMarkUp, 130, 25},
+        {resources::kCellixStart, 129, 121},   {resources::kCellixGut, 150, 150},
+        {resources::kCellixNo, 150, 150},      {resources::kCellixIcon, 27, 27},
+        {resources::kCellixAbout, 158, 46},    {resources::kCellixZeitUp, 44, 22},
+        {resources::kCellixZeitDown, 44, 22},  {resources::kCellixMarkUp, 130, 25},
         {resources::kCellixMarkDown, 130, 25},
     };
     for (const auto& c : cases) {
@@ -120,7 +120,8 @@ TEST(CellixPictures, SizesAndTransparentSurrounds) {
         EXPECT_EQ(b.Pixel(149, 0), resources::kCellixEndKey) << name;
         EXPECT_NE(b.Pixel(75, 75), resources::kCellixEndKey) << name;
     }
-    EXPECT_FALSE(resources::Bitmap(resources::kCellixGut) == resources::Bitmap(resources::kCellixNo));
+    EXPECT_FALSE(resources::Bitmap(resources::kCellixGut) ==
+                 resources::Bitmap(resources::kCellixNo));
     EXPECT_FALSE(resources::Bitmap(resources::kCellixMarkUp) ==
                  resources::Bitmap(resources::kCellixMarkDown));
     resources::SetProgram(resources::Program::None);

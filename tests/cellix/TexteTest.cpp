@@ -1,5 +1,5 @@
-#include "cellix/Gleiten.h"
 #include "cellix/Texte.h"
+#include "cellix/Gleiten.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "cellix/Spiel.h"
 #include "cellix/Wabenmaler.h"
+#include "cellix/Spiel.h"
 #include "honeycomb/Hexagon.h"
 #include "tests/cellix/Puzzle.h"
 
@@ -41,8 +41,8 @@ TEST(WabenmalerTest, CellTakesThePictureInsideTheHexagonAndIsBlackOutside) {
     ASSERT_EQ(bm.Width(), 52);
     for (int y = 0; y < 52; ++y)
         for (int x = 0; x < 52; ++x)
-            ASSERT_EQ(bm.Pixel(x, y), hex.Contains(x, y) ? b.doc.Bild.Pixel(78 + x, 40 + y)
-                                                         : Color::Black())
+            ASSERT_EQ(bm.Pixel(x, y),
+                      hex.Contains(x, y) ? b.doc.Bild.Pixel(78 + x, 40 + y) : Color::Black())
                 << x << "," << y;
     // A ring cell keeps the background where its square leaves the picture.
     b.maler.drauf(bm, b.doc.Bild, -26, -40, kGrund);

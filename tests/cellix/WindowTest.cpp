@@ -23,10 +23,11 @@ TEST_F(PlayerWindow, StartsIdleCentredAroundTheTitlePicture) {
     EXPECT_EQ(f->Bild->BoundsRect(), gfx::Rect::FromXywh(18, 58, 129, 121));
     EXPECT_TRUE(f->Bild->Picture() == resources::Bitmap(resources::kCellixStart));
     EXPECT_TRUE(f->Laden->Visible());
-    for (const ui::Control* c : {static_cast<ui::Control*>(f->grund), static_cast<ui::Control*>(f->sehen),
-                                 static_cast<ui::Control*>(f->fehl), static_cast<ui::Control*>(f->jn),
-                                 static_cast<ui::Control*>(f->Label2), static_cast<ui::Control*>(f->Labelz),
-                                 static_cast<ui::Control*>(f->Rot)})
+    for (const ui::Control* c :
+         {static_cast<ui::Control*>(f->grund), static_cast<ui::Control*>(f->sehen),
+          static_cast<ui::Control*>(f->fehl), static_cast<ui::Control*>(f->jn),
+          static_cast<ui::Control*>(f->Label2), static_cast<ui::Control*>(f->Labelz),
+          static_cast<ui::Control*>(f->Rot)})
         EXPECT_FALSE(c->Visible()) << c->Caption();
     EXPECT_TRUE(f->Rot->Down());
     EXPECT_EQ(f->Markierfarbe(), Color::FromRgb(0xFF1010));
@@ -92,8 +93,7 @@ TEST_F(PlayerWindow, LoadShowsBoardSlotsAndTheButtonsTheOptionsAsk) {
             const honeycomb::Teil& t = f->Spiel().Teile()[f->schieberTeil(i) - 1];
             EXPECT_EQ(sl->Picture().Pixel(26, 26), f->Loesung->Picture().Pixel(t.X + 26, t.Y + 26))
                 << c.what;
-            EXPECT_EQ(f->hig->Picture().Pixel(f->schieberX(i), 54 + 20).Rgb(), 0x88AA88u)
-                << c.what;
+            EXPECT_EQ(f->hig->Picture().Pixel(f->schieberX(i), 54 + 20).Rgb(), 0x88AA88u) << c.what;
         }
     }
 }
@@ -121,7 +121,8 @@ TEST_F(PlayerWindow, BadFilesGiveTheirMessageAndLeaveTheWindowIdle) {
         const char* text;
     } cases[] = {
         {"checksum", write("flipped.celx", flipped), "Ungültige oder beschädigte Datei"},
-        {"short", write("short.celx", std::vector<std::uint8_t>(bytes->begin(), bytes->begin() + 14)),
+        {"short",
+         write("short.celx", std::vector<std::uint8_t>(bytes->begin(), bytes->begin() + 14)),
          "Ungültige oder beschädigte Datei"},
         {"missing", TempPath("does-not-exist.celx"), "Fehler beim Öffnen der Datei"},
         {"fields", write("cells.celx", cells), "Fehler beim Öffnen der Datei"},
@@ -214,7 +215,8 @@ TEST_F(PlayerWindow, RendersItsStates) {
     SavePng("about.png");
     for (auto name : {resources::kCellixGut, resources::kCellixNo, resources::kCellixMarkUp,
                       resources::kCellixMarkDown, resources::kCellixZeitDown})
-        EXPECT_TRUE(codecs::WritePng(resources::Bitmap(name), TempPath(std::string(name) + ".png")).ok());
+        EXPECT_TRUE(
+            codecs::WritePng(resources::Bitmap(name), TempPath(std::string(name) + ".png")).ok());
 }
 
 } // namespace
