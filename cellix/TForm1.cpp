@@ -485,7 +485,7 @@ void TForm1::SchieberDown(int slot, ui::MouseButton button, int x, int y) {
     // A cell still gliding home is taken where it is.
     std::erase_if(gleiten_, [img](const Gleitbahn& g) { return g.img == img; });
     // While the cell placed last glides back, its field is not yet taken again.
-    if (!gleiten_.empty()) return;
+    if (GleitetHeim(letzteWabe)) return;
     img->BringToFront();
     img->SetShowHint(false);
     img->SetLeft(img->Left() + 2);
@@ -556,7 +556,7 @@ void TForm1::SchieberUp(int slot) {
 
 void TForm1::WabeDown(ui::MouseButton button, int x, int y) {
     if (!korrekturAn_ || button != ui::MouseButton::Left || !spielLaeuft_ || zug_ ||
-        !gleiten_.empty())
+        GleitetHeim(letzteWabe))
         return;
     if (letzteWabe->Picture().Pixel(x, y) == Color::Black()) return;
     const gfx::Point griff{x, y};
@@ -582,7 +582,7 @@ void TForm1::WabeUp() {
     feldNr_ = spiel_.holfeld(z);
     if (spiel_.belegt(feldNr_)) {
         zurueck2();
-        while (!gleiten_.empty() && !IsClosing())
+        while (GleitetHeim(letzteWabe) && !IsClosing())
             ui::App().ProcessMessages();
         return;
     }
@@ -612,6 +612,11 @@ void TForm1::Gleite(ui::Image& img, gfx::Point ziel) {
     gleiten_.push_back({&img, Gleiten({img.Left(), img.Top()}, ziel)});
     blinken_ = false;
     Timer2->SetInterval(15);
+}
+
+bool TForm1::GleitetHeim(const ui::Image* img) const {
+    return std::any_of(gleiten_.begin(), gleiten_.end(),
+                       [img](const Gleitbahn& g) { return g.img == img; });
 }
 
 void TForm1::Timer2Timer() {

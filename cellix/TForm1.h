@@ -118,6 +118,7 @@ class TForm1 : public ui::Form {
     void zurueck(int slot);
     void zurueck2();
     void Gleite(ui::Image& img, gfx::Point ziel);
+    bool GleitetHeim(const ui::Image* img) const;
     void Timer2Timer();
     void Timer1Timer();
     void fehlClick();

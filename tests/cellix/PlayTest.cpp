@@ -111,14 +111,19 @@ TEST_F(PlayerWindow, CellLetGoALittleAboveTheFirstRowLandsInIt) {
     EXPECT_EQ(f->letzteFeld(), 2);
 }
 
-TEST_F(PlayerWindow, TwoCellsGlideHomeAtOnce) {
+TEST_F(PlayerWindow, OtherCellsCanBeTakenWhileOneGlidesHome) {
     Load(Puzzle());
     DragSlotTo(0, {Board().left, Board().top - 40});
     host.Advance(30);
-    DragSlotTo(1, {Board().left + 60, Board().top - 40});
+    ASSERT_TRUE(f->Gleitet());
+    DragSlotTo(2, {Board().left + 60, Board().top - 40});
+    host.Advance(30);
+    const int W = f->schieberTeil(1);
+    DropHome(1);
+    EXPECT_EQ(f->Spiel().Felder()[W - 1], W);
     host.Advance(500);
     EXPECT_EQ(f->Schieber[0]->BoundsRect().TopLeft(), Point(f->schieberX(0), 54));
-    EXPECT_EQ(f->Schieber[1]->BoundsRect().TopLeft(), Point(f->schieberX(1), 54));
+    EXPECT_EQ(f->Schieber[2]->BoundsRect().TopLeft(), Point(f->schieberX(2), 54));
 }
 
 TEST_F(PlayerWindow, CellPlacedLastMovesToAFreeFieldAfterARefusedDrop) {
