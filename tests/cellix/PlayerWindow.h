@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace cellix::testing {
@@ -15,6 +16,10 @@ namespace cellix::testing {
 // coordinates and the virtual clock.
 class PlayerWindow : public ::testing::Test {
   protected:
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(TempDir(), ignored);
+    }
     void SetUp() override {
         f = Start();
         f->Show();
@@ -73,7 +78,15 @@ class PlayerWindow : public ::testing::Test {
 
     std::uint32_t PixelAt(int x, int y) { return host.Render(*f).Pixel(x, y).Rgb(); }
 
-    void SavePng(const std::string& name) { ASSERT_TRUE(host.RenderPng(*f, TempPath(name)).ok()); }
+    // For a person to look at: kept in the shared folder.
+    static std::string PicturePath(const std::string& name) {
+        const auto dir = std::filesystem::temp_directory_path() / "cellix-tests";
+        std::filesystem::create_directories(dir);
+        return (dir / name).string();
+    }
+    void SavePng(const std::string& name) {
+        ASSERT_TRUE(host.RenderPng(*f, PicturePath(name)).ok());
+    }
 
     host_test::TestHost host;
     TForm1* f = nullptr;

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 
 namespace cellix::testing {
 
@@ -30,10 +31,16 @@ inline honeycomb::CelxDocument Puzzle(int s = 52, int spalten = 3, int zeilen = 
     return d;
 }
 
+// A folder of this test process's own, so tests running side by side never
+// read each other's files.
+inline std::filesystem::path TempDir() {
+    return std::filesystem::temp_directory_path() / "cellix-tests" /
+           std::to_string(static_cast<long long>(getpid()));
+}
+
 inline std::string TempPath(const std::string& name) {
-    const auto dir = std::filesystem::temp_directory_path() / "cellix-tests";
-    std::filesystem::create_directories(dir);
-    return (dir / name).string();
+    std::filesystem::create_directories(TempDir());
+    return (TempDir() / name).string();
 }
 
 inline std::string WritePuzzle(const std::string& name, const honeycomb::CelxDocument& d) {

@@ -24,6 +24,12 @@ class CommandLine : public ::testing::Test {
         ui::App().SetArguments({});
     }
 
+    void TearDown() override {
+        host.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(TempDir(), ignored);
+    }
+
     std::optional<host_test::TestHost> host;
     TForm1* f = nullptr;
 };

@@ -216,7 +216,8 @@ TEST_F(PlayerWindow, RendersItsStates) {
     for (auto name : {resources::kCellixGut, resources::kCellixNo, resources::kCellixMarkUp,
                       resources::kCellixMarkDown, resources::kCellixZeitDown})
         EXPECT_TRUE(
-            codecs::WritePng(resources::Bitmap(name), TempPath(std::string(name) + ".png")).ok());
+            codecs::WritePng(resources::Bitmap(name), PicturePath(std::string(name) + ".png"))
+                .ok());
 }
 
 } // namespace
