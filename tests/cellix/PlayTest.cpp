@@ -25,6 +25,11 @@ TEST_F(PlayerWindow, PressOutsideTheHexagonStartsNoDragAndNoClock) {
     EXPECT_FALSE(f->Zieht());
     EXPECT_EQ(sl.Left(), f->schieberX(0));
     host.MouseUp(*f, corner.x, corner.y);
+    // Only the left button picks a cell up.
+    const gfx::Point mitte = Centre(sl);
+    host.MouseDown(*f, mitte.x, mitte.y, ui::MouseButton::Right);
+    EXPECT_FALSE(f->Zieht());
+    host.MouseUp(*f, mitte.x, mitte.y, ui::MouseButton::Right);
     host.Advance(5000);
     EXPECT_EQ(f->Spielzeit(), 0);
 }

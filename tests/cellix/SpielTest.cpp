@@ -47,6 +47,18 @@ TEST(SpielTest, DealsEachCellOnceRefillsUntilThreeAreLeftThenEnds) {
         EXPECT_EQ(sp.ausgeteilt()[i], i + 1);
 }
 
+TEST(SpielTest, RowsOfAMakerPictureAndTheRingBelowThem) {
+    // s = 52 with 17 rows: the picture is 692 pixels high.
+    const honeycomb::Wabengitter g(Wabenmass::makemass(52), 9, 17);
+    const Spiel sp(Wabenmass::makemass(52), g.Teile(), 468, 692);
+    EXPECT_EQ(sp.zeilen(), 17);
+    EXPECT_EQ(sp.spalten(), 9);
+    int unten = 0;
+    for (const gfx::Point p : sp.Gitter().RingSquares(honeycomb::RingOrder::SidesFirst))
+        unten = std::max(unten, p.y);
+    EXPECT_EQ(unten, 680);
+}
+
 TEST(SpielTest, DropTargets) {
     const Spiel sp = Klein();
     const gfx::Point board{18, 128}; // board top while a game runs: s + 76
