@@ -172,13 +172,13 @@ TForm1::TForm1() {
     Slider2 = MakeSlider(this, 773, 463);
 
     Check8 = MakeBox(this, 760, 570);
-    Label11 = MakeLabel(this, kUmrandung, Arial(13, true));
+    Label11 = MakeLabel(this, kUmrandung, Arial(12, true));
     Check7 = MakeBox(this, 760, 595);
-    Label10 = MakeLabel(this, kKorrektur, Arial(13, true));
+    Label10 = MakeLabel(this, kKorrektur, Arial(12, true));
     Check6 = MakeBox(this, 760, 620);
-    Label7 = MakeLabel(this, kDauerbild, Arial(13, true));
+    Label7 = MakeLabel(this, kDauerbild, Arial(12, true));
     Check5 = MakeBox(this, 760, 687);
-    Label6 = MakeLabel(this, kBeenden, Arial(13, true));
+    Label6 = MakeLabel(this, kBeenden, Arial(12, true));
     Check8->SetChecked(true);
     Check7->SetChecked(true);
     Check5->SetChecked(true);
