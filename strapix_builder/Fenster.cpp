@@ -10,7 +10,9 @@ Fenster Fenster::For(gfx::Rect work) {
     Fenster f;
     f.rect = gfx::Rect::FromXywh(work.left + (work.Width() - w) / 2,
                                  work.top + (work.Height() - h) / 2, w, h);
-    f.Flaeche = h - kTitelHoehe - 70;
+    // On a work area narrower than the window the square also gets narrower,
+    // so that it never runs under the button column.
+    f.Flaeche = std::min(h - kTitelHoehe - 70, w - (kBreite - (kHoehe - kTitelHoehe - 70)));
     f.x0 = w - kKnopfBreite - 35;
     return f;
 }

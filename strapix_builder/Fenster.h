@@ -6,7 +6,7 @@ namespace strapix_builder {
 
 // The window's size and place: 900 x 750, no larger than the work area,
 // centred in it; the square work area inside is the height less the title
-// and 70 pixels.
+// and 70 pixels, and leaves the button column its 252 pixels.
 struct Fenster {
     static constexpr int kBreite = 900;
     static constexpr int kHoehe = 750;

@@ -326,7 +326,7 @@ void TForm1::FormCreate() {
 
     const int titel = Label1->Height();
     Panel1->SetBounds(15, titel + 15, Panel1->Width(), Panel1->Height());
-    flaeche_ = Height() - titel - 70;
+    flaeche_ = f.Flaeche;
     Bild->SetPicture(gfx::Bitmap(flaeche_, flaeche_, gfx::PixelFormat::Bgr24, kFensterFarbe));
     Panel1->SetBounds(Panel1->Left(), Panel1->Top(), flaeche_, flaeche_);
     Panel1->SetColor(kFensterFarbe);

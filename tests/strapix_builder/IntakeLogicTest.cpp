@@ -211,6 +211,7 @@ TEST(Fenster, SizeAndPlaceFollowTheWorkArea) {
         {{0, 0, 1280, 720}, gfx::Rect::FromXywh(190, 0, 900, 720), 618, 753},
         {{0, 40, 1280, 1024}, gfx::Rect::FromXywh(190, 157, 900, 750), 648, 753},
         {{100, 0, 900, 600}, gfx::Rect::FromXywh(100, 0, 800, 600), 498, 653},
+        {{0, 0, 700, 994}, gfx::Rect::FromXywh(0, 122, 700, 750), 448, 553},
     };
     for (const Case& c : cases) {
         const Fenster f = Fenster::For(c.work);
