@@ -142,6 +142,8 @@ TForm1::TForm1() {
     bild = Make<ui::Image>();
     bild->SetParent(this);
     bild->SetAutoSize(true);
+    // Nothing to show until a picture is loaded; it must not cover the icon.
+    bild->SetBounds(0, 0, 0, 0);
     Label2 = MakeLabel(this, "", Arial(13, false));
 
     wabgr = MakeLabel(this, kWabengroesse, Arial(12, false, kRahmen));

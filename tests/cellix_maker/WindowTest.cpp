@@ -650,6 +650,15 @@ TEST_F(MakerWindow, AFailedSaveIsReportedAndKeepsTheCells) {
 // --- frame ---
 
 TEST_F(MakerWindow, FrameDragsMinimisesClosesAndShowsTheAboutPicture) {
+    const gfx::Point icon = Centre(*f->ic);
+    host.MouseMove(*f, icon.x, icon.y);
+    EXPECT_TRUE(f->Panel2->Visible());
+    host.MouseMove(*f, icon.x + 80, icon.y); // inside the about picture
+    EXPECT_TRUE(f->Panel2->Visible());
+    host.MouseMove(*f, 400, 300);
+    EXPECT_FALSE(f->Panel2->Visible());
+
+
     host.MouseDown(*f, 300, 300, ui::MouseButton::Right); // window background
     host.MouseUp(*f, 300, 300, ui::MouseButton::Right);
     EXPECT_EQ(host.SystemMoves(), 0);
@@ -662,14 +671,6 @@ TEST_F(MakerWindow, FrameDragsMinimisesClosesAndShowsTheAboutPicture) {
     host.MouseDown(*f, version.x, version.y);
     host.MouseUp(*f, version.x, version.y);
     EXPECT_EQ(host.SystemMoves(), 3);
-
-    const gfx::Point icon = Centre(*f->ic);
-    host.MouseMove(*f, icon.x, icon.y);
-    EXPECT_TRUE(f->Panel2->Visible());
-    host.MouseMove(*f, icon.x + 80, icon.y); // inside the about picture
-    EXPECT_TRUE(f->Panel2->Visible());
-    host.MouseMove(*f, 400, 300);
-    EXPECT_FALSE(f->Panel2->Visible());
 
     Click(*f->min);
     EXPECT_TRUE(host.Minimized());
