@@ -82,6 +82,8 @@ TEST_F(Intake, LoadingMakesTheFittingOptionsAndGridUnitUsable) {
     for (const common::TCheck* c : {f->Check3, f->Check6, f->Check7})
         EXPECT_FALSE(c->Enabled());
     EXPECT_EQ(f->Label5->Font().color, kGrau);
+    Click(*f->Label5); // unavailable until bars exist
+    EXPECT_TRUE(f->Check3->Checked());
 
     ASSERT_EQ(host.FileDialogs().size(), 1u);
     const ui::FileDialogRequest& d = host.FileDialogs().front();
@@ -175,6 +177,19 @@ TEST_F(Intake, AnUnreadablePictureLeavesNoPicture) {
         EXPECT_FALSE(f->Label2->Visible() || f->Label3->Visible() || f->Panel2->Visible());
         EXPECT_EQ(ui::App().ScreenCursor(), ui::Cursor::Default);
     }
+}
+
+TEST_F(Intake, AFailedLoadAlsoEndsTheTrimDialog) {
+    LoadStandard();
+    Click(*f->schneiden);
+    ClickBild(100, 150);
+    Load((ScratchDir() / "fehlt-auch.png").string());
+    EXPECT_FALSE(f->ImZuschnitt());
+    EXPECT_EQ(f->schneiden->Caption(), "Verkleinern");
+    EXPECT_FALSE(ui::App().Confinement().has_value());
+    host.PressKey(*f, ui::kKeyEscape); // nothing to go back to
+    EXPECT_FALSE(f->BildGeladen());
+    EXPECT_TRUE(f->Bild->Picture().IsEmpty());
 }
 
 TEST_F(Intake, CancellingTheOpenDialogChangesNothing) {
