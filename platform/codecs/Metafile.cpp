@@ -80,7 +80,6 @@ struct WmfLib {
     decltype(&wmf_api_destroy) api_destroy = nullptr;
     decltype(&wmf_mem_open) mem_open = nullptr;
     decltype(&wmf_scan) scan = nullptr;
-    decltype(&wmf_display_size) display_size = nullptr;
     decltype(&wmf_play) play = nullptr;
     decltype(&wmf_gd_function) gd_function = nullptr;
 };
@@ -115,8 +114,7 @@ const WmfLib* Wmf() {
         WmfLib l;
         if (Bind(h, "wmf_api_create", l.api_create) && Bind(h, "wmf_api_destroy", l.api_destroy) &&
             Bind(h, "wmf_mem_open", l.mem_open) && Bind(h, "wmf_scan", l.scan) &&
-            Bind(h, "wmf_display_size", l.display_size) && Bind(h, "wmf_play", l.play) &&
-            Bind(h, "wmf_gd_function", l.gd_function))
+            Bind(h, "wmf_play", l.play) && Bind(h, "wmf_gd_function", l.gd_function))
             return l;
         return std::nullopt;
     }();
@@ -253,8 +251,12 @@ base::Result<gfx::Bitmap> ReadWmf(std::span<const std::uint8_t> data) {
             bbox.BR.y = sb * k;
         }
     }
-    unsigned int pw = 0, ph = 0;
-    if (lib->display_size(w.api, &pw, &ph, 96, 96) != wmf_E_None || pw == 0 || ph == 0)
+    // The frame in points (1/72 inch) at 96 pixels per inch; the picture
+    // size follows the frame the drawing is mapped to, whatever else the
+    // header claims.
+    const double pw = (static_cast<double>(bbox.BR.x) - bbox.TL.x) * 96 / 72;
+    const double ph = (static_cast<double>(bbox.BR.y) - bbox.TL.y) * 96 / 72;
+    if (!(pw >= 0.5) || !(ph >= 0.5) || !std::isfinite(pw) || !std::isfinite(ph))
         return base::Fail("wmf: no size");
     const double s = FitScale(pw, ph);
     const int width = std::max(1, static_cast<int>(std::lround(pw * s)));

@@ -10,8 +10,9 @@ namespace codecs {
 
 // Metafiles are drawings; these render them to a picture at their stated
 // size (96 pixels per inch), scaled down to at most kMaxMetafileSide on
-// the longer side. Areas they leave undrawn are white.
-inline constexpr int kMaxMetafileSide = 4096;
+// the longer side (the builders keep at most 738 pixels of it, and the
+// renderers' cost grows with the area). Areas left undrawn are white.
+inline constexpr int kMaxMetafileSide = 2048;
 
 // Windows Metafile (with or without the placeable header), through libwmf.
 base::Result<gfx::Bitmap> ReadWmf(std::span<const std::uint8_t> data);
