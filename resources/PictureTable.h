@@ -19,5 +19,6 @@ std::span<const PictureEntry> StrapixPictures();
 std::span<const PictureEntry> CellixPictures();
 std::span<const PictureEntry> CellixMakerPictures();
 std::span<const PictureEntry> StrapixBuilderPictures();
+std::span<const PictureEntry> TilboPictures();
 
 } // namespace resources

@@ -20,6 +20,8 @@ std::span<const PictureEntry> ProgramPictures(Program p) {
         return CellixMakerPictures();
     case Program::StrapixBuilder:
         return StrapixBuilderPictures();
+    case Program::Tilbo:
+        return TilboPictures();
     default:
         return {};
     }

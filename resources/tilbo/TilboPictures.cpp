@@ -1,0 +1,232 @@
+#include "resources/PictureTable.h"
+
+#include "platform/gfx/Canvas.h"
+#include "resources/common/ButtonStrips.h"
+#include "resources/tilbo/TilboArt.h"
+
+#include <array>
+#include <cmath>
+#include <string_view>
+
+namespace resources {
+namespace {
+
+using gfx::Canvas;
+using gfx::Color;
+using gfx::Point;
+using gfx::Rect;
+
+constexpr Color kPanel = Color::FromRgb(0x8080FF);  // title panel, under the icon and clock
+constexpr Color kFenster = Color::FromRgb(0xCDCEE4); // window, band and board
+constexpr Color kGelb = Color::FromRgb(0xFFD21F);
+constexpr Color kGelbHell = Color::FromRgb(0xFFEB7A);
+constexpr Color kGelbDunkel = Color::FromRgb(0xB07C00);
+
+gfx::Font Arial(int height, bool bold, Color color) {
+    gfx::Font f;
+    f.name = "Arial";
+    f.height = height;
+    f.bold = bold;
+    f.color = color;
+    return f;
+}
+
+void Fill(Canvas& c, Rect r, Color color) {
+    c.SetBrush({color, gfx::BrushStyle::Solid});
+    c.FillRect(r);
+}
+
+void Shape(Canvas& c, Color pen, Color brush) {
+    c.SetPen({pen, 1, gfx::PenStyle::Solid, gfx::PenMode::Copy});
+    c.SetBrush({brush, gfx::BrushStyle::Solid});
+}
+
+void Text(Canvas& c, Rect r, std::string_view text, const gfx::Font& font) {
+    c.SetFont(font);
+    c.SetBackgroundOpaque(false);
+    c.DrawText(r, text, gfx::kTextCenter | gfx::kTextVCenter | gfx::kTextNoPrefix);
+}
+
+// A jigsaw piece with its cell square at (x, y), side s: a knob on the top
+// and on the right, a socket on the left.
+void Piece(Canvas& c, int x, int y, int s, Color pen, Color face, Color back) {
+    const int k = s * 2 / 5; // knob diameter
+    Shape(c, pen, face);
+    c.Rectangle(x, y, x + s, y + s);
+    c.Ellipse(x + (s - k) / 2, y - k + 2, x + (s + k) / 2, y + 3);
+    c.Ellipse(x + s - 3, y + (s - k) / 2, x + s + k - 2, y + (s + k) / 2);
+    // The knobs' outlines where they join the square.
+    Fill(c, {x + (s - k) / 2 + 2, y, x + (s + k) / 2 - 2, y + 2}, face);
+    Fill(c, {x + s - 2, y + (s - k) / 2 + 2, x + s, y + (s + k) / 2 - 2}, face);
+    // The socket, in the colour around the piece.
+    Shape(c, pen, back);
+    c.Ellipse(x - 3, y + (s - k) / 2, x + k - 2, y + (s + k) / 2);
+    Fill(c, {x - 1, y + (s - k) / 2 + 1, x + 1, y + (s + k) / 2 - 1}, back);
+}
+
+// Title picture: the name in the upper half, a row of pieces at the foot;
+// the about window writes its two lines across the middle.
+gfx::Bitmap DrawTitel() {
+    gfx::Bitmap bm(152, 152, gfx::PixelFormat::Bgr24, kTilboTitelGrund);
+    Canvas c(bm);
+    Shape(c, Color::FromRgb(0x9498D6), kTilboTitelGrund);
+    c.SetBrush({kTilboTitelGrund, gfx::BrushStyle::Clear});
+    c.Rectangle(3, 3, 149, 149);
+    Text(c, {0, 14, 154, 70}, "Tilbo", Arial(44, true, Color::FromRgb(0x9DA1DE)));
+    Text(c, {0, 12, 152, 68}, "Tilbo", Arial(44, true, kTilboTitelSchrift));
+    const std::array<Color, 3> tones = {Color::FromRgb(0xF2C230), Color::FromRgb(0x8FC25A),
+                                        Color::FromRgb(0xE8785A)};
+    for (int i = 0; i < 3; ++i)
+        Piece(c, 22 + 38 * i, 126, 18, kTilboTitelSchrift, tones[i], kTilboTitelGrund);
+    return bm;
+}
+
+gfx::Bitmap DrawInfo() {
+    gfx::Bitmap bm(32, 32, gfx::PixelFormat::Bgr24, kPanel);
+    Canvas c(bm);
+    Piece(c, 6, 10, 18, kGelbDunkel, kGelb, kPanel);
+    // A highlight along the top and left of the square.
+    Fill(c, {8, 12, 21, 13}, kGelbHell);
+    Fill(c, {8, 13, 9, 26}, kGelbHell);
+    return bm;
+}
+
+enum class Knopf { Normal, Hell, Gedrueckt, GedruecktHell };
+
+// The clock button: a rounded square with a Z, raised or sunken.
+gfx::Bitmap DrawUhr(Knopf k) {
+    const bool unten = k == Knopf::Gedrueckt || k == Knopf::GedruecktHell;
+    const bool hell = k == Knopf::Hell || k == Knopf::GedruecktHell;
+    const Color face = unten ? Color::FromRgb(hell ? 0xC4C8FF : 0xA9AEF4)
+                             : Color::FromRgb(hell ? 0xE6E8FF : 0xD0D3F7);
+    gfx::Bitmap bm(22, 22, gfx::PixelFormat::Bgr24, kPanel);
+    Canvas c(bm);
+    Shape(c, Color::FromRgb(0x30389C), face);
+    c.RoundRect(1, 1, 21, 21, 6, 6);
+    const Color licht = Lighter(face, 40), schatten = Darker(face, 60);
+    Fill(c, {3, 2, 19, 3}, unten ? schatten : licht);
+    Fill(c, {2, 3, 3, 19}, unten ? schatten : licht);
+    if (!unten) {
+        Fill(c, {3, 19, 19, 20}, schatten);
+        Fill(c, {19, 3, 20, 19}, schatten);
+    }
+    const int d = unten ? 1 : 0;
+    const Color ink = Color::FromRgb(0x1F2391);
+    Fill(c, {6 + d, 5 + d, 16 + d, 7 + d}, ink);
+    Fill(c, {6 + d, 15 + d, 16 + d, 17 + d}, ink);
+    for (int i = 0; i < 8; ++i)
+        Fill(c, {14 - i + d - 1, 7 + i + d, 14 - i + d + 2, 8 + i + d}, ink);
+    return bm;
+}
+
+gfx::Bitmap DrawPfeil(bool rechts) {
+    gfx::Bitmap bm(10, 20, gfx::PixelFormat::Bgr24, kFenster);
+    Canvas c(bm);
+    Shape(c, Color::FromRgb(0x5A5A6E), Color::FromRgb(0x8E8EA0));
+    if (rechts) {
+        const std::array<Point, 3> p = {{{1, 1}, {9, 9}, {1, 17}}};
+        c.Polygon(p);
+    } else {
+        const std::array<Point, 3> p = {{{8, 1}, {0, 9}, {8, 17}}};
+        c.Polygon(p);
+    }
+    return bm;
+}
+
+gfx::Bitmap DrawStern() {
+    gfx::Bitmap bm(152, 152, gfx::PixelFormat::Bgr24, kFenster);
+    Canvas c(bm);
+    constexpr double kPi = 3.14159265358979323846;
+    auto star = [](double cx, double cy, double aussen, double innen) {
+        std::array<Point, 10> p;
+        for (int i = 0; i < 10; ++i) {
+            const double r = (i % 2 == 0) ? aussen : innen;
+            const double a = -kPi / 2 + i * kPi / 5;
+            p[i] = {static_cast<int>(std::lround(cx + r * std::cos(a))),
+                    static_cast<int>(std::lround(cy + r * std::sin(a)))};
+        }
+        return p;
+    };
+    Shape(c, kGelbDunkel, kGelb);
+    c.Polygon(star(76, 80, 74, 30));
+    Shape(c, kGelb, kGelbHell);
+    c.Polygon(star(76, 80, 44, 18));
+    return bm;
+}
+
+gfx::Bitmap DrawBanner(Color farbe, Color rand) {
+    gfx::Bitmap bm(219, 41, gfx::PixelFormat::Bgr24, kFenster);
+    Canvas c(bm);
+    int groesse = 34;
+    for (; groesse > 12; --groesse) {
+        c.SetFont(Arial(groesse, true, farbe));
+        if (c.TextWidth("GESCHAFFT!") <= 219 - 8) break;
+    }
+    const Rect r = bm.Bounds();
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx)
+            if (dx * dx + dy * dy <= 5 && (dx || dy))
+                Text(c, r.Translated(dx, dy), "GESCHAFFT!", Arial(groesse, true, rand));
+    Text(c, r, "GESCHAFFT!", Arial(groesse, true, farbe));
+    // The key colour must stay in the corner it is taken from.
+    bm.SetPixel(0, 40, kFenster);
+    return bm;
+}
+
+FrameButtonColors TilboRahmen() {
+    FrameButtonColors f;
+    f.face = Color::FromRgb(0xB8BBFF);
+    f.over = Color::FromRgb(0xDADCFF);
+    f.outline = Color::FromRgb(0x30389C);
+    f.glyph = Color::FromRgb(0x1F2391);
+    f.overGlyph = Color::FromRgb(0x1F2391);
+    f.back = kPanel;
+    return f;
+}
+
+FrameButtonColors TilboAus() {
+    FrameButtonColors f = TilboRahmen();
+    const FrameButtonColors rot = CloseButtonColors();
+    f.over = rot.over;
+    f.overGlyph = rot.overGlyph;
+    return f;
+}
+
+gfx::Bitmap Titel() { return DrawTitel(); }
+gfx::Bitmap Info() { return DrawInfo(); }
+gfx::Bitmap UhrOd() { return DrawUhr(Knopf::Normal); }
+gfx::Bitmap UhrOh() { return DrawUhr(Knopf::Hell); }
+gfx::Bitmap UhrUd() { return DrawUhr(Knopf::Gedrueckt); }
+gfx::Bitmap UhrUh() { return DrawUhr(Knopf::GedruecktHell); }
+gfx::Bitmap PfeilRechts() { return DrawPfeil(true); }
+gfx::Bitmap PfeilLinks() { return DrawPfeil(false); }
+gfx::Bitmap Stern() { return DrawStern(); }
+gfx::Bitmap Geschafft() { return DrawBanner(kGelb, Color::FromRgb(0x7A4E00)); }
+gfx::Bitmap Gesch2() {
+    return DrawBanner(Color::FromRgb(0x3CD23C), Color::FromRgb(0x0E5A0E));
+}
+gfx::Bitmap Mini() { return FrameButtonStrip(FrameGlyph::Minimise, TilboRahmen(), StripPress::Up); }
+gfx::Bitmap MiniDown() {
+    return FrameButtonStrip(FrameGlyph::Minimise, TilboRahmen(), StripPress::Down);
+}
+gfx::Bitmap Aus() { return FrameButtonStrip(FrameGlyph::Close, TilboAus(), StripPress::Up); }
+gfx::Bitmap AusDown() { return FrameButtonStrip(FrameGlyph::Close, TilboAus(), StripPress::Down); }
+
+constexpr PictureEntry kTilbo[] = {
+    {kTilboTitel, Titel},         {kTilboInfo, Info},
+    {kTilboUhrOd, UhrOd},         {kTilboUhrOh, UhrOh},
+    {kTilboUhrUd, UhrUd},         {kTilboUhrUh, UhrUh},
+    {kTilboPfeilRechts, PfeilRechts}, {kTilboPfeilLinks, PfeilLinks},
+    {kTilboStern, Stern},         {kTilboGeschafft, Geschafft},
+    {kTilboGesch2, Gesch2},       {kTilboMini, Mini},
+    {kTilboMiniDown, MiniDown},   {kTilboAus, Aus},
+    {kTilboAusDown, AusDown},
+};
+
+} // namespace
+
+std::span<const PictureEntry> TilboPictures() {
+    return kTilbo;
+}
+
+} // namespace resources
