@@ -358,7 +358,14 @@ TEST_F(MakerWindow, AnUnavailableClassCannotBeChosen) {
 TEST_F(MakerWindow, MovingTheSlidersMovesTheCropAndItsTint) {
     Load(2000, 1000);
     const gfx::Bitmap& v = f->Vorlage();
-    f->Slider1->SetPosition(0);
+    // Drag the horizontal thumb to the far left with the mouse.
+    const gfx::Point thumb =
+        f->Slider1->ClientToForm({f->Slider1->Stelle() + 4, f->Slider1->Height() / 2});
+    host.MouseMove(*f, thumb.x, thumb.y);
+    host.MouseDown(*f, thumb.x, thumb.y);
+    host.MouseMove(*f, thumb.x - 80, thumb.y, ui::ShiftState::kLeft);
+    host.MouseUp(*f, thumb.x - 80, thumb.y);
+    EXPECT_EQ(f->Slider1->Position(), 0);
     f->Slider2->SetPosition(29);
     const GridFit g = f->Ausschnitt();
     EXPECT_EQ(g.randLinks, 0);
