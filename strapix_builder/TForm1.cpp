@@ -7,6 +7,7 @@
 #include "bar_puzzle/StpxFile.h"
 #include "common/Border.h"
 #include "common/WindowFrame.h"
+#include "platform/codecs/AlphaUse.h"
 #include "platform/codecs/OpenPictureFilter.h"
 #include "platform/codecs/PictureRegistry.h"
 #include "platform/gfx/Resample.h"
@@ -462,7 +463,9 @@ void TForm1::LadenClick(LadenSender sender) {
             ui::App().MessageBox(S(kFehlerBeimLaden), S(kFehler), ui::MessageIcon::Error);
             return;
         }
-        quelle_ = std::move(*loaded);
+        // Transparent parts show white, as in the dialog's preview.
+        quelle_ = codecs::HasRealAlpha(*loaded) ? codecs::FlattenOnto(*loaded, Color::White())
+                                                : std::move(*loaded);
     }
 
     fitted_ = bar_puzzle::FitSize(quelle_.Width(), quelle_.Height(), flaeche_);

@@ -114,6 +114,18 @@ TEST_F(Intake, TheStartGridUnitDependsOnThePictureSize) {
     }
 }
 
+TEST_F(Intake, TransparentPartsOfAPictureBecomeWhite) {
+    gfx::Bitmap bm(300, 300, gfx::PixelFormat::Bgra32, Color(10, 20, 30));
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 300; ++x)
+            bm.SetAlpha(x, y, x < 150 ? 0 : 255);
+    Load(WritePicture("durchsichtig.png", bm));
+    ASSERT_TRUE(f->BildGeladen());
+    EXPECT_EQ(f->Vorlage().Format(), gfx::PixelFormat::Bgr24);
+    EXPECT_EQ(f->Vorlage().Pixel(10, 150), Color::White());
+    EXPECT_EQ(f->Vorlage().Pixel(290, 150), Color(10, 20, 30));
+}
+
 TEST_F(Intake, APictureOfWholeCellsNeedsNoFittingOption) {
     Load(550, 275);
     EXPECT_FALSE(f->Raender().HasMargins());
