@@ -103,7 +103,7 @@ gfx::Bitmap DrawAbout() {
     Cell(c, 16, 14, 19, kHoneyDark, kPale);
     Cell(c, 16, 17, 24, kHoneyDark, kHoneyLight);
     Text(c, {44, 4, 156, 24}, "CellixMaker", ArialFont(17, true, kDeep));
-    Text(c, {44, 24, 156, 42}, "Wabenpuzzles, Version 1.0", ArialFont(11, false, kInk));
+    Text(c, {44, 24, 156, 42}, "Version 1.0", ArialFont(11, false, kInk));
     return bm;
 }
 

@@ -40,5 +40,18 @@ TEST_F(MakerWindow, RendersLoadedAndCutStates) {
     EXPECT_TRUE(f->speich->Enabled());
 }
 
+TEST_F(MakerWindow, RendersAPortraitWithADarkMaskAndTheAboutPicture) {
+    Load(800, 1600);
+    host.AnswerColorDialog(Color::FromRgb(0x202080));
+    Click(*f->farb);
+    Press(*f->kleins);
+    const gfx::Point icon = Centre(*f->ic);
+    host.MouseMove(*f, icon.x, icon.y);
+    SavePng("maker-portrait.png");
+    const gfx::Bitmap shot = host.Render(*f);
+    EXPECT_EQ(shot.Pixel(5 + 1, 5 + 30), Color::White()); // the about picture's lit edge
+    EXPECT_EQ(f->farb->Font().color, Color::White());
+}
+
 } // namespace
 } // namespace cellix_maker::testing
