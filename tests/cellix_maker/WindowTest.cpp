@@ -240,6 +240,18 @@ TEST_F(MakerWindow, PicturesAreFittedAndOfferTheClassesTheyAreLargeEnoughFor) {
     }
 }
 
+TEST_F(MakerWindow, TransparentPartsOfAPictureShowWhite) {
+    gfx::Bitmap bm(400, 300, gfx::PixelFormat::Bgra32, Color::FromRgb(0x204060));
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 200; ++x)
+            bm.SetAlpha(x, y, 0);
+    Load(WritePicture("durchsichtig.png", bm));
+    ASSERT_TRUE(f->BildGeladen());
+    EXPECT_EQ(f->Vorlage().Format(), gfx::PixelFormat::Bgr24);
+    EXPECT_EQ(f->Vorlage().Pixel(50, 150), Color::White());
+    EXPECT_EQ(f->Vorlage().Pixel(350, 150), Color::FromRgb(0x204060));
+}
+
 TEST_F(MakerWindow, APictureTooSmallForTheSmallestCellsIsRefused) {
     Load(2000, 1000);
     std::string statusDuringBox;
