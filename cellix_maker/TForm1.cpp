@@ -32,8 +32,8 @@ constexpr int kKnopfLinks = 760;
 constexpr int kKnopfBreite = 130;
 constexpr int kKnopfHoehe = 30;
 
-constexpr Color kFenster = resources::kMakerTitle;   // 0x005000
-constexpr Color kFlaeche = resources::kMakerPanel;   // 0xE3EDD1
+constexpr Color kFenster = resources::kMakerTitle;    // 0x005000
+constexpr Color kFlaeche = resources::kMakerPanel;    // 0xE3EDD1
 constexpr Color kStreifen = Color::FromRgb(0xD3DDC1); // status line, lower right box, cells
 constexpr Color kRahmen = Color::FromRgb(0x408040);
 constexpr Color kLimone = Color::FromRgb(0x00FF00);
@@ -689,8 +689,8 @@ void TForm1::LadenClick(LadenArt art) {
     const gfx::Bitmap flach = quelle_.bitmap.Format() == gfx::PixelFormat::Bgr24
                                   ? gfx::Bitmap()
                                   : codecs::FlattenOnto(quelle_.bitmap, Color::White());
-    vorlage_ = gfx::Halftone(flach.IsEmpty() ? quelle_.bitmap : flach, fitted_.width,
-                             fitted_.height);
+    vorlage_ =
+        gfx::Halftone(flach.IsEmpty() ? quelle_.bitmap : flach, fitted_.width, fitted_.height);
     bild->SetPicture(vorlage_);
     mitte();
 
@@ -749,8 +749,8 @@ void TForm1::farbClick() {
 void TForm1::ErstellenClick() {
     if (!bereit_) return;
     weg();
-    vorlage_ = vorlage_.Copy({fit_.randLinks, fit_.randOben, fit_.randLinks + fit_.breite,
-                              fit_.randOben + fit_.hoehe});
+    vorlage_ = vorlage_.Copy(
+        {fit_.randLinks, fit_.randOben, fit_.randLinks + fit_.breite, fit_.randOben + fit_.hoehe});
     bild->SetPicture(vorlage_);
     mitte();
     for (common::TCheck* c : klassen_)

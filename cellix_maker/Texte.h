@@ -34,7 +34,7 @@ inline constexpr std::string_view kZuruecksetzen = "Zurücksetzen";
 inline constexpr std::string_view kSpeichern = "Speichern";
 inline constexpr std::string_view kWabengroesse = " Wabengröße";
 inline constexpr std::array<std::string_view, 4> kKlassenNamen = {" sehr klein", " klein",
-                                                                   " normal", " groß"};
+                                                                  " normal", " groß"};
 inline constexpr std::string_view kBildgroesse = "Bildgröße";
 inline constexpr std::string_view kWaagerecht = "waagerecht";
 inline constexpr std::string_view kSenkrecht = "senkrecht";

@@ -129,8 +129,9 @@ gfx::Bitmap DrawPfeil(Pfeil art, StripPress press) {
     for (int f = 0; f < 2; ++f) {
         const int ox = f * 26;
         const bool aus = f == 1;
-        const Color face = aus ? Color::FromRgb(0xEEEEEE) : unten ? Color::FromRgb(0xC8DEB8)
-                                                                 : Color::FromRgb(0xF6FAEE);
+        const Color face = aus     ? Color::FromRgb(0xEEEEEE)
+                           : unten ? Color::FromRgb(0xC8DEB8)
+                                   : Color::FromRgb(0xF6FAEE);
         const Color rand = aus ? Color::FromRgb(0xB8B8B8) : kDeep;
         const Color farbe = aus ? kMakerPfeilGrau : kMakerPfeilGruen;
         Shape(c, rand, face);
@@ -163,14 +164,30 @@ gfx::Bitmap DrawPfeil(Pfeil art, StripPress press) {
     return bm;
 }
 
-gfx::Bitmap KleinwUp() { return DrawPfeil(Pfeil::KleinW, StripPress::Up); }
-gfx::Bitmap KleinwDown() { return DrawPfeil(Pfeil::KleinW, StripPress::Down); }
-gfx::Bitmap KleinsUp() { return DrawPfeil(Pfeil::KleinS, StripPress::Up); }
-gfx::Bitmap KleinsDown() { return DrawPfeil(Pfeil::KleinS, StripPress::Down); }
-gfx::Bitmap GrosswUp() { return DrawPfeil(Pfeil::GrossW, StripPress::Up); }
-gfx::Bitmap GrosswDown() { return DrawPfeil(Pfeil::GrossW, StripPress::Down); }
-gfx::Bitmap GrosssUp() { return DrawPfeil(Pfeil::GrossS, StripPress::Up); }
-gfx::Bitmap GrosssDown() { return DrawPfeil(Pfeil::GrossS, StripPress::Down); }
+gfx::Bitmap KleinwUp() {
+    return DrawPfeil(Pfeil::KleinW, StripPress::Up);
+}
+gfx::Bitmap KleinwDown() {
+    return DrawPfeil(Pfeil::KleinW, StripPress::Down);
+}
+gfx::Bitmap KleinsUp() {
+    return DrawPfeil(Pfeil::KleinS, StripPress::Up);
+}
+gfx::Bitmap KleinsDown() {
+    return DrawPfeil(Pfeil::KleinS, StripPress::Down);
+}
+gfx::Bitmap GrosswUp() {
+    return DrawPfeil(Pfeil::GrossW, StripPress::Up);
+}
+gfx::Bitmap GrosswDown() {
+    return DrawPfeil(Pfeil::GrossW, StripPress::Down);
+}
+gfx::Bitmap GrosssUp() {
+    return DrawPfeil(Pfeil::GrossS, StripPress::Up);
+}
+gfx::Bitmap GrosssDown() {
+    return DrawPfeil(Pfeil::GrossS, StripPress::Down);
+}
 
 constexpr PictureEntry kCellixMaker[] = {
     {kMakerW56, DrawW56},           {kMakerIcon, DrawIcon},         {kMakerAbout, DrawAbout},

@@ -24,16 +24,14 @@ TEST(Einpassen, LargePicturesShrinkIntoThePictureAreaOthersKeepTheirSize) {
         {500, 400, 500, 400},   // small enough
         {738, 100, 738, 100},   // exactly the width: kept
         {739, 100, 738, 100},   // 738 * 100/739 = 99.86
-        {160, 1000, 112, 700},
-        {700, 700, 700, 700},
-        {3000, 1, 738, 0},
+        {160, 1000, 112, 700},  {700, 700, 700, 700}, {3000, 1, 738, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Einpassen(c.w, c.v), (gfx::Size{c.B, c.H})) << c.w << " x " << c.v;
 }
 
 TEST(Einpassen, ExactHalvesRoundToTheEvenNeighbour) {
-    EXPECT_EQ(Einpassen(1000, 750).height, 554); // 553.5
+    EXPECT_EQ(Einpassen(1000, 750).height, 554);  // 553.5
     EXPECT_EQ(Einpassen(4000, 1000).height, 184); // 184.5
 }
 
@@ -42,8 +40,8 @@ TEST(Wabenklassen, AClassNeedsThreeCellsAcrossAndFourRows) {
     struct Case {
         int s, minB, minH;
     };
-    for (const Case c : {Case{52, 156, 176}, Case{68, 204, 228}, Case{84, 252, 280},
-                         Case{104, 312, 345}}) {
+    for (const Case c :
+         {Case{52, 156, 176}, Case{68, 204, 228}, Case{84, 252, 280}, Case{104, 312, 345}}) {
         EXPECT_TRUE(Verfuegbar({c.minB, c.minH}, c.s)) << c.s;
         EXPECT_FALSE(Verfuegbar({c.minB - 1, c.minH}, c.s)) << c.s;
         EXPECT_FALSE(Verfuegbar({c.minB, c.minH - 1}, c.s)) << c.s;
@@ -153,7 +151,8 @@ TEST(Texte, StatusAndSizeTexts) {
     EXPECT_EQ(FestlegenText(true, false),
               "Legen Sie die Wabengröße fest und klicken Sie dann auf \"Erstellen\"");
     EXPECT_EQ(FestlegenText(false, true), "Klicken Sie auf \"Erstellen\"");
-    EXPECT_EQ(WennText(true), "Klicken Sie auf \"Erstellen\" oder verschieben Sie den Bildausschnitt");
+    EXPECT_EQ(WennText(true),
+              "Klicken Sie auf \"Erstellen\" oder verschieben Sie den Bildausschnitt");
     EXPECT_EQ(WennText(false), "Klicken Sie auf \"Erstellen\"");
     EXPECT_EQ(PixelText(672, 340), " 672 x 340 Pixel");
 }

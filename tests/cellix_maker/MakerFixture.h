@@ -72,7 +72,8 @@ class MakerWindow : public ::testing::Test {
     std::string Status() const { return f->Label2->Caption(); }
     // The status while the message box after the next file dialog is open.
     void StatusDuringMessageBox(std::string& out) {
-        host.DuringNextDialog([this, &out] { host.DuringNextDialog([this, &out] { out = Status(); }); });
+        host.DuringNextDialog(
+            [this, &out] { host.DuringNextDialog([this, &out] { out = Status(); }); });
     }
     int CheckedBox() const {
         int n = -1;

@@ -44,8 +44,8 @@ TEST_F(MakerWindow, StartsCentredWithTheTitleAndOnlyLoadingUsable) {
     EXPECT_EQ(Status(), "Laden Sie ein Bild");
 
     EXPECT_TRUE(f->Laden->Enabled());
-    for (const ui::Control* c : std::initializer_list<const ui::Control*>{f->farb, f->Erstellen, f->zur,
-                                 f->speich, f->kleinw, f->kleins, f->grossw, f->grosss})
+    for (const ui::Control* c : std::initializer_list<const ui::Control*>{
+             f->farb, f->Erstellen, f->zur, f->speich, f->kleinw, f->kleins, f->grossw, f->grosss})
         EXPECT_FALSE(c->Enabled()) << c->Caption();
     for (common::TCheck* c : f->Klassenboxen()) {
         EXPECT_FALSE(c->Enabled());
@@ -110,8 +110,10 @@ TEST_F(MakerWindow, ControlsSitWhereTheLayoutPutsThem) {
     for (auto [l, p] : labels)
         EXPECT_EQ((gfx::Point{l->Left(), l->Top()}), p) << l->Caption();
     // Centred on Laden.
-    for (auto [l, top] : {std::pair<const ui::Control*, int>{f->wabgr, 126}, {f->Labelk, 385},
-                          {f->Label3, 418}, {f->Label4, 448}}) {
+    for (auto [l, top] : {std::pair<const ui::Control*, int>{f->wabgr, 126},
+                          {f->Labelk, 385},
+                          {f->Label3, 418},
+                          {f->Label4, 448}}) {
         EXPECT_EQ(l->Left(), 760 + (130 - l->Width()) / 2) << l->Caption();
         EXPECT_EQ(l->Top(), top) << l->Caption();
     }
@@ -190,9 +192,8 @@ TEST_F(MakerWindow, TintCoversExactlyThePixelsOutsideTheCrop) {
         int x, y;
         bool tinted;
     };
-    const Case cases[] = {{32, 100, true},  {33, 100, false}, {704, 100, false},
-                          {705, 100, true}, {300, 13, true},  {300, 14, false},
-                          {300, 353, false}, {300, 354, true}};
+    const Case cases[] = {{32, 100, true}, {33, 100, false}, {704, 100, false}, {705, 100, true},
+                          {300, 13, true}, {300, 14, false}, {300, 353, false}, {300, 354, true}};
     for (const Case& c : cases) {
         const Color want = c.tinted ? Tint(v.Pixel(c.x, c.y), kMaskeStart) : v.Pixel(c.x, c.y);
         EXPECT_EQ(f->bild->Picture().Pixel(c.x, c.y), want) << c.x << "," << c.y;
@@ -216,7 +217,11 @@ TEST_F(MakerWindow, PicturesAreFittedAndOfferTheClassesTheyAreLargeEnoughFor) {
         {1000, 1000, {700, 700}, 2, {true, true, true, true}, festlegen},
         {500, 400, {500, 400}, 2, {true, true, true, true}, festlegen},
         // Three columns and four rows of 84 fill it: no crop size button.
-        {300, 300, {300, 300}, 2, {true, true, true, false},
+        {300,
+         300,
+         {300, 300},
+         2,
+         {true, true, true, false},
          "Legen Sie die Wabengröße fest und klicken Sie dann auf \"Erstellen\""},
         {200, 200, {200, 200}, 0, {true, false, false, false}, "Klicken Sie auf \"Erstellen\""},
     };
@@ -291,8 +296,7 @@ TEST_F(MakerWindow, AnUnreadablePictureReturnsTheWindowToTheEmptyState) {
         std::ofstream out(unknown, std::ios::binary);
         out << "BM";
     }
-    for (const std::string& path :
-         {bad, unknown, (ScratchDir() / "fehlt.png").string()}) {
+    for (const std::string& path : {bad, unknown, (ScratchDir() / "fehlt.png").string()}) {
         SCOPED_TRACE(path);
         Load(2000, 1000);
         Click(*f->Erstellen); // cells made: saving possible
@@ -307,8 +311,8 @@ TEST_F(MakerWindow, AnUnreadablePictureReturnsTheWindowToTheEmptyState) {
                                          ui::MessageButtons::Ok}));
         EXPECT_EQ(statusDuringBox, "FEHLER");
         EXPECT_EQ(Status(), "Laden Sie ein Bild");
-        for (const ui::Control* c : std::initializer_list<const ui::Control*>{f->farb, f->Erstellen,
-                                     f->zur, f->speich, f->kleinw, f->kleins})
+        for (const ui::Control* c : std::initializer_list<const ui::Control*>{
+                 f->farb, f->Erstellen, f->zur, f->speich, f->kleinw, f->kleins})
             EXPECT_FALSE(c->Enabled());
         EXPECT_FALSE(f->Label8->Visible());
         EXPECT_FALSE(f->Label9->Visible());
@@ -337,8 +341,7 @@ TEST_F(MakerWindow, ClickingAClassLabelChoosesItAndSizesTheCropAnew) {
     EXPECT_EQ(CheckedBox(), 1);
     EXPECT_EQ(f->Mass().s, 68);
     EXPECT_EQ(f->Ausschnitt(), GridFit::Berechnen(738, 369, Wabenmass::makemass(68)));
-    EXPECT_EQ(f->Label8->Caption(),
-              PixelText(f->Ausschnitt().breite, f->Ausschnitt().hoehe));
+    EXPECT_EQ(f->Label8->Caption(), PixelText(f->Ausschnitt().breite, f->Ausschnitt().hoehe));
     EXPECT_EQ(f->beispiel->BoundsRect(), gfx::Rect::FromXywh(791, 259, 68, 68));
     EXPECT_EQ(Status(), "Klicken Sie auf \"Erstellen\" oder verschieben Sie den Bildausschnitt");
     Click(*f->Check4);
@@ -554,13 +557,13 @@ TEST_F(MakerWindow, ErstellenCutsTheCropIntoCells) {
     for (common::TCheck* c : f->Klassenboxen())
         EXPECT_FALSE(c->Enabled());
     EXPECT_EQ(CheckedBox(), 2);
-    for (const ui::Control* c : std::initializer_list<const ui::Control*>{f->Erstellen, f->kleinw,
-                                 f->kleins, f->grossw, f->grosss})
+    for (const ui::Control* c : std::initializer_list<const ui::Control*>{
+             f->Erstellen, f->kleinw, f->kleins, f->grossw, f->grosss})
         EXPECT_FALSE(c->Enabled());
     EXPECT_FALSE(f->Slider1->Aktiv());
     EXPECT_EQ(f->Labelc3->Font().color, Color::FromRgb(0x808080));
-    for (const ui::Control* c : std::initializer_list<const ui::Control*>{f->speich, f->zur, f->farb,
-                                 f->Check5, f->Check6, f->Check7, f->Check8})
+    for (const ui::Control* c : std::initializer_list<const ui::Control*>{
+             f->speich, f->zur, f->farb, f->Check5, f->Check6, f->Check7, f->Check8})
         EXPECT_TRUE(c->Enabled());
     EXPECT_EQ(f->Label7->Font().color, Color::Black());
 
@@ -584,8 +587,10 @@ TEST_F(MakerWindow, OptionLabelsSwitchTheirBoxes) {
     Click(*f->Label7); // disabled before cutting
     EXPECT_FALSE(f->Check6->Checked());
     Click(*f->Erstellen);
-    for (auto [label, box] : {std::pair{f->Label6, f->Check5}, {f->Label7, f->Check6},
-                              {f->Label10, f->Check7}, {f->Label11, f->Check8}}) {
+    for (auto [label, box] : {std::pair{f->Label6, f->Check5},
+                              {f->Label7, f->Check6},
+                              {f->Label10, f->Check7},
+                              {f->Label11, f->Check8}}) {
         const bool before = box->Checked();
         Click(*label);
         EXPECT_NE(box->Checked(), before) << label->Caption();
@@ -676,7 +681,6 @@ TEST_F(MakerWindow, FrameDragsMinimisesClosesAndShowsTheAboutPicture) {
     EXPECT_TRUE(f->Panel2->Visible());
     host.MouseMove(*f, 400, 300);
     EXPECT_FALSE(f->Panel2->Visible());
-
 
     host.MouseDown(*f, 300, 300, ui::MouseButton::Right); // window background
     host.MouseUp(*f, 300, 300, ui::MouseButton::Right);
