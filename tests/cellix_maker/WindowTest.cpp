@@ -532,8 +532,13 @@ TEST_F(MakerWindow, MaskColourRetintsAndSetsTheCaptionColour) {
         EXPECT_EQ(f->bild->Picture().Pixel(10, 100), Tint(v.Pixel(10, 100), c.used));
         EXPECT_EQ(f->bild->Picture().Pixel(100, 100), v.Pixel(100, 100));
     }
+    // Custom colours the user made are offered again next time; a cancel keeps the colour.
+    host.AnswerColorDialog(Color::FromRgb(0xFFFF00), {Color::FromRgb(0x123456)});
+    Click(*f->farb);
     host.AnswerColorDialog(std::nullopt);
     Click(*f->farb);
+    EXPECT_EQ(host.ColorDialogs().back().customColors,
+              (std::vector<Color>{Color::FromRgb(0x123456)}));
     EXPECT_EQ(f->Maskenfarbe(), Color::FromRgb(0xFFFF00));
 }
 
