@@ -195,6 +195,16 @@ TEST(MetafileRead, DrawsWmfAndEmfAtTheirStatedSize) {
     }
 }
 
+TEST(MetafileRead, PensWiderThanThePictureAreCut) {
+    // A pen of 30000 units would blacken the whole picture; cut to a
+    // sixteenth of the frame it leaves the fill visible.
+    auto b = ReadWmf(MakeWmf(0x0000FF, 30000));
+    ASSERT_TRUE(b.ok()) << b.error().message;
+    EXPECT_EQ(b->Width(), 96);
+    EXPECT_EQ(b->Pixel(24, 24).Rgb(), 0xFF0000u);
+    EXPECT_EQ(b->Pixel(47, 24).Rgb(), 0x000000u); // the outline
+}
+
 TEST(MetafileRead, DrawsWmfWithoutPlaceableHeader) {
     const auto placeable = MakeWmf(0x0000FF);
     const std::vector<std::uint8_t> bare(placeable.begin() + 22, placeable.end());

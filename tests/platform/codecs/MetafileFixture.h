@@ -8,8 +8,9 @@
 namespace codecs::testing {
 
 // A placeable WMF, 1000 x 500 units at 1000 units per inch (96 x 48 pixels),
-// whose left half is a rectangle filled with `colorref` (0x00BBGGRR).
-inline std::vector<std::uint8_t> MakeWmf(std::uint32_t colorref) {
+// whose left half is a rectangle filled with `colorref` (0x00BBGGRR),
+// outlined by a black pen `penWidth` units wide (0: no outline).
+inline std::vector<std::uint8_t> MakeWmf(std::uint32_t colorref, std::uint16_t penWidth = 0) {
     base::ByteWriter r; // records after the header
     auto record = [&](std::uint16_t function, std::initializer_list<std::uint16_t> words) {
         r.U32(static_cast<std::uint32_t>(3 + words.size()));
@@ -22,8 +23,9 @@ inline std::vector<std::uint8_t> MakeWmf(std::uint32_t colorref) {
     record(0x02FC, {0, static_cast<std::uint16_t>(colorref),
                     static_cast<std::uint16_t>(colorref >> 16), 0}); // brush
     record(0x012D, {0});                                             // SELECTOBJECT brush
-    record(0x02FA, {5, 0, 0, 0, 0});                                 // CREATEPENINDIRECT null pen
-    record(0x012D, {1});                                             // SELECTOBJECT pen
+    record(0x02FA,
+           {static_cast<std::uint16_t>(penWidth ? 0 : 5), penWidth, 0, 0, 0}); // CREATEPENINDIRECT
+    record(0x012D, {1});                                                       // SELECTOBJECT pen
     record(0x041B, {500, 500, 0, 0}); // RECTANGLE bottom, right, top, left
     record(0x0000, {});               // end
     base::ByteWriter f;
