@@ -1,0 +1,19 @@
+#include "tilbo/Program.h"
+
+#include "resources/Resources.h"
+#include "tilbo/TForm2.h"
+#include "tilbo/TPzzl.h"
+
+namespace tilbo {
+
+std::optional<Fenster> Start(const std::vector<std::string>& args) {
+    resources::SetProgram(resources::Program::Tilbo);
+    return common::StartTilbo<TForm2, TPzzl>(args);
+}
+
+int Run(const std::vector<std::string>& args) {
+    resources::SetProgram(resources::Program::Tilbo);
+    return common::RunTilbo<TForm2, TPzzl>(args);
+}
+
+} // namespace tilbo
