@@ -2,8 +2,9 @@
 
 #include "cellix/Program.h"
 #include "cellix/TForm1.h"
-#include "platform/host_test/TestHost.h"
 #include "tests/cellix/Puzzle.h"
+#include "tests/support/HeadlessWindow.h"
+#include "tests/support/ScratchFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@ namespace cellix::testing {
 
 // The real program on the headless host, driven with the mouse at window
 // coordinates and the virtual clock.
-class PlayerWindow : public ::testing::Test {
+class PlayerWindow : public test_support::HeadlessWindow {
   protected:
     void TearDown() override {
         std::error_code ignored;
@@ -24,15 +25,6 @@ class PlayerWindow : public ::testing::Test {
         f = Start();
         f->Show();
         host.Render(*f);
-    }
-
-    static gfx::Point Centre(const ui::Control& c) {
-        const gfx::Rect r = c.FormRect();
-        return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-    }
-    void Click(const ui::Control& c) {
-        const gfx::Point p = Centre(c);
-        host.Click(*f, p.x, p.y);
     }
 
     void Load(const std::string& path) {
@@ -80,15 +72,10 @@ class PlayerWindow : public ::testing::Test {
 
     // For a person to look at: kept in the shared folder.
     static std::string PicturePath(const std::string& name) {
-        const auto dir = std::filesystem::temp_directory_path() / "cellix-tests";
-        std::filesystem::create_directories(dir);
-        return (dir / name).string();
+        return test_support::ScratchPath("cellix-tests", name);
     }
-    void SavePng(const std::string& name) {
-        ASSERT_TRUE(host.RenderPng(*f, PicturePath(name)).ok());
-    }
+    void SavePng(const std::string& name) { HeadlessWindow::SavePng(*f, "cellix-tests", name); }
 
-    host_test::TestHost host;
     TForm1* f = nullptr;
 };
 

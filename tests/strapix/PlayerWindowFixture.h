@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/host_test/TestHost.h"
 #include "resources/Resources.h"
 #include "resources/strapix/StrapixArt.h"
 #include "strapix/Program.h"
@@ -8,6 +7,7 @@
 #include "strapix/TForm2.h"
 #include "strapix/TForm3.h"
 #include "tests/strapix/PuzzleFixture.h"
+#include "tests/support/HeadlessWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ namespace strapix::testing {
 
 // The real program on the headless host: the three windows as start-up makes
 // them, driven with the mouse at form coordinates.
-class PlayerWindow : public ::testing::Test {
+class PlayerWindow : public test_support::HeadlessWindow {
   protected:
     void StartProgram(gfx::Rect workArea = {0, 0, 1280, 994}) {
         host.SetWorkArea(workArea);
@@ -26,24 +26,6 @@ class PlayerWindow : public ::testing::Test {
         f2 = windows.form2;
     }
     void SetUp() override { StartProgram(); }
-
-    static gfx::Point Centre(const ui::Control& c) {
-        const gfx::Rect r = c.FormRect();
-        return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-    }
-    void Click(const ui::Control& c) {
-        const gfx::Point p = Centre(c);
-        host.Click(*c.ParentForm(), p.x, p.y);
-    }
-    void Press(const ui::Control& c) {
-        const gfx::Point p = Centre(c);
-        host.MouseMove(*c.ParentForm(), p.x, p.y);
-        host.MouseDown(*c.ParentForm(), p.x, p.y);
-    }
-    void Release(const ui::Control& c) {
-        const gfx::Point p = Centre(c);
-        host.MouseUp(*c.ParentForm(), p.x, p.y);
-    }
 
     void Load(const std::string& path) {
         host.AnswerFileDialog(path);
@@ -78,12 +60,9 @@ class PlayerWindow : public ::testing::Test {
     }
 
     void SavePng(ui::Form& form, const std::string& name) {
-        const auto dir = std::filesystem::temp_directory_path() / "strapix-tests";
-        std::filesystem::create_directories(dir);
-        ASSERT_TRUE(host.RenderPng(form, (dir / name).string()).ok());
+        HeadlessWindow::SavePng(form, kScratch, name);
     }
 
-    host_test::TestHost host;
     Windows windows;
     TForm1* f1 = nullptr;
     TForm2* f2 = nullptr;

@@ -2,10 +2,9 @@
 
 #include "bar_puzzle/Document.h"
 #include "bar_puzzle/StpxFile.h"
+#include "tests/support/ScratchFiles.h"
 
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -55,14 +54,11 @@ inline bar_puzzle::Document Pairs() {
     return Puzzle(40, {{2, 2, 2}, {2, 2, 2}});
 }
 
+// The folder of the tests' puzzle files and pictures.
+inline constexpr const char* kScratch = "strapix-tests";
+
 inline std::string WriteBytes(const std::string& name, const std::vector<std::uint8_t>& bytes) {
-    const auto dir = std::filesystem::temp_directory_path() / "strapix-tests";
-    std::filesystem::create_directories(dir);
-    const auto path = dir / name;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    return path.string();
+    return test_support::WriteScratchFile(kScratch, name, bytes);
 }
 
 inline std::string WritePuzzle(const std::string& name, const bar_puzzle::Document& doc) {

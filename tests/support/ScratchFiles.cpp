@@ -1,0 +1,26 @@
+#include "tests/support/ScratchFiles.h"
+
+#include <fstream>
+
+namespace test_support {
+
+std::filesystem::path ScratchDir(const std::string& folder) {
+    const auto dir = std::filesystem::temp_directory_path() / folder;
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+std::string ScratchPath(const std::string& folder, const std::string& name) {
+    return (ScratchDir(folder) / name).string();
+}
+
+std::string WriteScratchFile(const std::string& folder, const std::string& name,
+                             const std::vector<std::uint8_t>& bytes) {
+    const std::string path = ScratchPath(folder, name);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    return path;
+}
+
+} // namespace test_support
