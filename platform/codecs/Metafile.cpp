@@ -54,15 +54,36 @@ bool WmfRecordsInside(std::span<const std::uint8_t> data) {
     }
 }
 
-bool EmfRecordsInside(std::span<const std::uint8_t> data) {
+// `recordSafe` is libuemf's own check that a record's inner counts and
+// offsets stay inside it; libemf2svg draws without asking it.
+bool EmfRecordsInside(std::span<const std::uint8_t> data, int (*recordSafe)(const char*)) {
     base::ByteReader r(data);
     bool first = true;
     while (true) {
+        const std::size_t start = r.Position();
         std::uint32_t type = 0, size = 0;
         if (!r.ReadU32(type) || !r.ReadU32(size)) return false;
         if (first && (type != 1 || size < 88)) return false;
-        first = false;
         if (size < 8 || size % 4 != 0 || size - 8 > r.Remaining()) return false;
+        if (first) {
+            // The description (UTF-16) and pixel format must lie in the header.
+            base::ByteReader h(data.subspan(start, size));
+            std::uint32_t count = 0, offset = 0;
+            if (!h.Seek(60) || !h.ReadU32(count) || !h.ReadU32(offset)) return false;
+            // libemf2svg reads a description at any offset, to its end if
+            // the count is 0.
+            if ((count == 0) != (offset == 0)) return false;
+            if (count != 0 && (offset < 88 || offset > size || count > (size - offset) / 2))
+                return false;
+            if (size >= 100) {
+                std::uint32_t cb = 0, off = 0;
+                if (!h.Seek(88) || !h.ReadU32(cb) || !h.ReadU32(off)) return false;
+                if (cb != 0 && (off < 88 || off > size || cb > size - off)) return false;
+            }
+        }
+        first = false;
+        if (recordSafe && !recordSafe(reinterpret_cast<const char*>(data.data() + start)))
+            return false;
         r.Skip(size - 8);
         if (type == 14) return true; // EMR_EOF
     }
@@ -128,6 +149,7 @@ struct WmfLib {
 
 struct EmfLib {
     decltype(&emf2svg) convert = nullptr;
+    int (*recordSafe)(const char*) = nullptr;
     decltype(&rsvg_handle_new_from_data) new_from_data = nullptr;
     decltype(&rsvg_handle_render_document) render_document = nullptr;
     decltype(&g_object_unref) object_unref = nullptr;
@@ -334,9 +356,10 @@ base::Result<gfx::Bitmap> ReadWmf(std::span<const std::uint8_t> data) {
 }
 
 base::Result<gfx::Bitmap> ReadEmf(std::span<const std::uint8_t> data) {
-    if (!LooksLikeEmf(data) || !EmfRecordsInside(data)) return base::Fail("emf: not a metafile");
+    if (!LooksLikeEmf(data)) return base::Fail("emf: not a metafile");
     const EmfLib* lib = Emf();
     if (!lib) return base::Fail("emf: renderer not installed");
+    if (!EmfRecordsInside(data, lib->recordSafe)) return base::Fail("emf: broken records");
     // The frame in the header is in 0.01 mm.
     base::ByteReader r(data);
     std::int32_t fl = 0, ft = 0, fr = 0, fb = 0;

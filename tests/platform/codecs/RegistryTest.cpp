@@ -257,13 +257,20 @@ std::vector<Fixture> Fixtures() {
                       Patched(wmf, [](auto& f) { f[22 + 12 + 3] = 0xD2; })},
                  }});
     const auto emf = MakeEmf(0x00FF00);
-    v.push_back({"emf",
-                 emf,
-                 {
-                     {"record past the end", Patched(emf, [](auto& f) { f[88 + 6] = 0x7F; })},
-                     {"header record too short", Patched(emf, [](auto& f) { f[4] = 40; })},
-                     {"empty frame", Patched(emf, [](auto& f) { f[32] = f[33] = 0; })},
-                 }});
+    v.push_back(
+        {"emf",
+         emf,
+         {
+             {"record past the end", Patched(emf, [](auto& f) { f[88 + 6] = 0x7F; })},
+             {"header record too short", Patched(emf, [](auto& f) { f[4] = 40; })},
+             {"empty frame", Patched(emf, [](auto& f) { f[32] = f[33] = 0; })},
+             {"description offset without a count", Patched(emf, [](auto& f) { f[65] = 1; })},
+             {"description past its record", Patched(emf,
+                                                     [](auto& f) {
+                                                         f[60] = 40;
+                                                         f[64] = 88;
+                                                     })},
+         }});
     return v;
 }
 
