@@ -29,6 +29,10 @@ TForm2::TForm2() {
     OnCreate = [this] { FormCreate(); };
 }
 
+TForm2::~TForm2() {
+    ui::App().OnDeactivate = nullptr;
+}
+
 void TForm2::FormCreate() {
     SetCaption(ui::App().Title());
     ui::App().OnDeactivate = [this] { mydeactivate(); };

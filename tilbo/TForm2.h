@@ -10,6 +10,7 @@ namespace tilbo {
 class TForm2 : public ui::Form {
   public:
     TForm2();
+    ~TForm2() override;
 
     ui::Image* Image1;
 

@@ -1,0 +1,572 @@
+#include "tests/tilbo/FensterFixture.h"
+
+#include "tilbo/Farben.h"
+#include "tools/make_pux/PuxSchreiber.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace tilbo::test {
+namespace {
+
+using gfx::Color;
+using gfx::Point;
+
+std::vector<std::uint8_t> Gepackt(const Inhaltplan& p) {
+    return make_pux::Packen(p.Bauen());
+}
+
+TEST_F(Fenster, StartsWithTheTitlePictureInItsFrameAndWithoutBand) {
+    ASSERT_TRUE(Starten());
+    EXPECT_EQ(f->ClientWidth(), 306);
+    EXPECT_EQ(f->ClientHeight(), 228);
+    EXPECT_FALSE(f->band->Visible());
+    EXPECT_FALSE(f->RButton3->Visible());
+    EXPECT_EQ(f->pu->BoundsRect(), gfx::Rect::FromXywh(18, 58, 152, 152));
+    const gfx::Bitmap b = Bild();
+    EXPECT_EQ(b.Pixel(0, 0).Rgb(), 0xAAAAFFu);     // raised outer bevel
+    EXPECT_EQ(b.Pixel(305, 227).Rgb(), 0x777799u); // its shaded corner
+    EXPECT_EQ(b.Pixel(20, 8).Rgb(), 0x8080FFu);    // title panel
+    EXPECT_EQ(b.Pixel(18 + 10, 58 + 100).Rgb(), 0xB6B9E9u); // title picture
+    EXPECT_EQ(b.Pixel(18 + 152, 100).Rgb(), 0xAAAAFFu);      // lit right side of the sunken frame
+    EXPECT_EQ(b.Pixel(17, 100).Rgb(), 0x777799u);             // shaded left side
+    EXPECT_EQ(b.Pixel(100, 40).Rgb(), 0xAAAAFFu);             // groove under the panel
+    EXPECT_EQ(b.Pixel(100, 43).Rgb(), 0x777799u);
+}
+
+TEST_F(Fenster, ClientAreaFollowsTheBoardAndTheBand) {
+    struct Fall {
+        int spalten, zeilen, breite, hoehe;
+    };
+    for (const Fall fall : {Fall{4, 3, 532, 462}, Fall{2, 2, 402, 426}}) {
+        SCOPED_TRACE(fall.spalten);
+        TearDown();
+        SetUp();
+        ASSERT_TRUE(Starten());
+        Oeffnen(Puzzle(fall.spalten, fall.zeilen));
+        EXPECT_EQ(f->ClientWidth(), fall.breite);
+        EXPECT_EQ(f->ClientHeight(), fall.hoehe);
+        EXPECT_EQ(f->band->Width(), fall.breite - 12);
+        // Centred in the work area.
+        EXPECT_EQ(f->Left(), (1280 - fall.breite) / 2);
+        EXPECT_EQ(f->Top(), (994 - fall.hoehe) / 2);
+    }
+}
+
+TEST_F(Fenster, OpenDialogAndADealtPuzzle) {
+    ASSERT_TRUE(Starten());
+    const std::string pfad = Puzzle(4, 3);
+    Oeffnen(pfad);
+    ASSERT_EQ(host->FileDialogs().size(), 1u);
+    const ui::FileDialogRequest& r = host->FileDialogs()[0];
+    EXPECT_EQ(r.title, "* Puzzle öffnen *");
+    EXPECT_EQ(r.filter, "Puzzle (*.pux)|*.pux");
+    EXPECT_EQ(r.defaultExt, "pux");
+    EXPECT_EQ(r.initialDir, f->Programmordner());
+    EXPECT_TRUE(r.Has(ui::kOptFileMustExist) && r.Has(ui::kOptPathMustExist));
+    EXPECT_EQ(f->ordner(), ordner.string());
+
+    EXPECT_TRUE(f->Spiel().geladen);
+    EXPECT_TRUE(host->MessageBoxes().empty());
+    EXPECT_EQ(f->Label4->Caption(), "4 x 3 = 12 Teile");
+    EXPECT_TRUE(f->Label4->Visible());
+    EXPECT_FALSE(f->Label5->Visible());
+    EXPECT_FALSE(f->Label7->Visible());
+    EXPECT_TRUE(f->rbutton2->Visible());
+    EXPECT_TRUE(f->RButton3->Visible());
+    EXPECT_EQ(f->Slider1->Max(), 12 * kPlatz - f->band->Width());
+    EXPECT_EQ(f->Label3->Caption(), "Zeit 0:00:00");
+    // The band shows the first slots as the band picture holds them.
+    EXPECT_EQ(f->band->Picture(), [&] {
+        gfx::Bitmap b(f->band->Width(), kBandHoehe, gfx::PixelFormat::Bgr24, kGrundfarbe);
+        f->Spiel().bandbild.Kopieren(b, 0);
+        return b;
+    }());
+    // No timer runs before the first move.
+    EXPECT_FALSE(f->Timer3->Enabled());
+}
+
+TEST_F(Fenster, BadFilesGetTheirMessageAndLeaveNoPuzzle) {
+    Inhaltplan falsch = GlattePlatte(2, 2);
+    falsch.version = "Version 1.4";
+    Inhaltplan kaputt = GlattePlatte(2, 2);
+    kaputt.marke = "AUX";
+    ASSERT_TRUE(Starten());
+    const std::string gut = Puzzle(2, 2);
+
+    Oeffnen(gut);
+    Oeffnen(Datei("falsch.pux", Gepackt(falsch)));
+    ASSERT_EQ(host->MessageBoxes().size(), 1u);
+    EXPECT_EQ(host->MessageBoxes()[0].text, "Die zu öffnende Datei ist ungültig!  ");
+    EXPECT_EQ(host->MessageBoxes()[0].caption, "Tilbo");
+    EXPECT_EQ(host->MessageBoxes()[0].icon, ui::MessageIcon::Warning);
+    EXPECT_FALSE(f->Spiel().geladen);
+    EXPECT_TRUE(f->pu->Visible());
+    EXPECT_EQ(f->pu->Width(), 152);
+    EXPECT_EQ(Bild().Pixel(f->pu->Left() + 10, f->pu->Top() + 100).Rgb(), 0xB6B9E9u);
+    EXPECT_FALSE(f->band->Visible());
+    // A press on the title picture takes nothing.
+    host->MouseDown(*f, f->pu->Left() + 70, f->pu->Top() + 40);
+    host->MouseUp(*f, f->pu->Left() + 70, f->pu->Top() + 40);
+    EXPECT_FALSE(f->teil->Visible());
+
+    Oeffnen(gut);
+    Oeffnen(Datei("kaputt.pux", Gepackt(kaputt)));
+    ASSERT_EQ(host->MessageBoxes().size(), 2u);
+    EXPECT_EQ(host->MessageBoxes()[1].text, "Fehler beim Laden.  ");
+    EXPECT_EQ(host->MessageBoxes()[1].caption, "Tilbo");
+    EXPECT_FALSE(f->Spiel().geladen);
+    for (const ui::Control* c : std::initializer_list<const ui::Control*>{
+             f->pu, f->band, f->Slider1, f->pnl, f->pnr, f->rbutton2, f->RButton3, f->Label4})
+        EXPECT_FALSE(c->Visible());
+    EXPECT_EQ(f->ClientWidth(), 306);
+    EXPECT_EQ(f->ClientHeight(), 228);
+
+    Oeffnen((ordner / "fehlt.pux").string());
+    EXPECT_EQ(host->MessageBoxes().back().text, "Fehler beim Laden.  ");
+}
+
+TEST_F(Fenster, DropAtTheSnappingEdgeChoosesTheCell) {
+    struct Fall {
+        int versatz;
+        Point zelle;
+    };
+    ASSERT_TRUE(Starten());
+    const std::string pfad = Puzzle(4, 3);
+    for (const Fall fall : {Fall{37, {0, 0}}, Fall{38, {1, 0}}, Fall{-37, {0, 0}}}) {
+        SCOPED_TRACE(fall.versatz);
+        Oeffnen(pfad);
+        const Point ort{0, 0};
+        const int slot = Stueck(ort).z;
+        AusBandInsBrett(ort, {0, 0}, {fall.versatz, 0});
+        EXPECT_FALSE(f->teil->Visible());
+        EXPECT_FALSE(f->sperre());
+        EXPECT_EQ(f->Spiel().brett[fall.zelle.x][fall.zelle.y][2], Stueck(ort).s);
+        EXPECT_EQ(f->Spiel().plaetze[slot], kLeer);
+    }
+}
+
+TEST_F(Fenster, PlacedPieceShowsOnTheBoardAsInTheSolution) {
+    ASSERT_TRUE(Starten());
+    Oeffnen(Puzzle(4, 3));
+    const Point ort{2, 1};
+    AusBandInsBrett(ort, ort);
+    const gfx::Bitmap b = Bild();
+    const Point mitte{Brett().x + kZelle * 2 + 38, Brett().y + kZelle + 38};
+    EXPECT_EQ(b.Pixel(mitte.x, mitte.y), f->Spiel().loesung.Pixel(kZelle * 2 + 38, kZelle + 38));
+    // Its slot in the band shows the dotted trace and takes no press.
+    const int slot = Stueck(ort).z;
+    f->Slider1->SetPosition(std::min(kPlatz * slot, f->Slider1->Max()));
+    const Point platz{f->band->Left() + kPlatz * slot - f->Pos() + 65,
+                      f->band->Top() + 65};
+    host->MouseDown(*f, platz.x, platz.y);
+    host->MouseUp(*f, platz.x, platz.y);
+    EXPECT_FALSE(f->teil->Visible());
+}
+
+// A piece with a knob on its left side, and where it lies in the band.
+Point Linksknopf(const Puzzle& p) {
+    for (int c = 0; c < p.Spalten(); ++c)
+        for (int r = 0; r < p.Zeilen(); ++r)
+            if (p.stuecke[c][r].bu[kLinks] == kKnopf) return {c, r};
+    return {-1, -1};
+}
+
+TEST_F(Fenster, RefusedPieceFliesBackIntoItsSlot) {
+    ASSERT_TRUE(Starten());
+    Oeffnen(Puzzle(4, 3));
+    const Point ort = Linksknopf(f->Spiel());
+    ASSERT_GE(ort.x, 0);
+    const Point von = ImBand(ort);
+    const gfx::Bitmap vorher = f->band->Picture();
+    Ziehen(ort, von, ImBrett(ort, {0, ort.y}));
+    EXPECT_TRUE(f->sperre());
+    EXPECT_TRUE(f->teil->Visible());
+    // While it flies nothing else can be taken.
+    host->Advance(30);
+    EXPECT_NE(f->teil->Left(), von.x);
+    host->Advance(2000);
+    EXPECT_FALSE(f->sperre());
+    EXPECT_FALSE(f->teil->Visible());
+    EXPECT_EQ(f->teil->Left(), von.x);
+    EXPECT_EQ(f->teil->Top(), von.y);
+    EXPECT_EQ(f->Spiel().brett[0][ort.y][2], kLeer);
+    EXPECT_GE(f->Spiel().plaetze[Stueck(ort).z], 0);
+    EXPECT_EQ(f->band->Picture(), vorher);
+}
+
+TEST_F(Fenster, FittingPieceInAForeignCellIsAcceptedButDoesNotFinish) {
+    ASSERT_TRUE(Starten());
+    Oeffnen(Datei("glatt.pux", Gepackt(GlattePlatte(2, 1))));
+    AusBandInsBrett({0, 0}, {1, 0});
+    AusBandInsBrett({1, 0}, {0, 0});
+    EXPECT_EQ(f->Spiel().brett[1][0][2], 0);
+    EXPECT_EQ(f->Spiel().brett[0][0][2], 1);
+    EXPECT_FALSE(f->geschafft->Visible());
+    EXPECT_TRUE(f->band->Visible());
+    EXPECT_FALSE(f->Spiel().prf());
+}
+
+TEST_F(Fenster, LiftedPieceFliesBackToItsCellAndCanBePutElsewhere) {
+    ASSERT_TRUE(Starten());
+    Oeffnen(Datei("glatt.pux", Gepackt(GlattePlatte(3, 2))));
+    AusBandInsBrett({0, 0}, {0, 0});
+    const gfx::Bitmap brett = f->Spiel().brettbild;
+    // Lifted and let go beside the board: back home.
+    Ziehen({0, 0}, ImBrett({0, 0}, {0, 0}), {f->ClientWidth(), f->ClientHeight()});
+    EXPECT_EQ(f->Spiel().brett[0][0][2], kLeer);
+    EXPECT_TRUE(f->sperre());
+    host->Advance(2000);
+    EXPECT_FALSE(f->sperre());
+    EXPECT_EQ(f->Spiel().brett[0][0][2], 0);
+    EXPECT_EQ(f->Spiel().brettbild, brett);
+    // Lifted into another cell.
+    Ziehen({0, 0}, ImBrett({0, 0}, {0, 0}), ImBrett({0, 0}, {2, 1}));
+    EXPECT_EQ(f->Spiel().brett[0][0][2], kLeer);
+    EXPECT_EQ(f->Spiel().brett[2][1][2], 0);
+    // A piece from the board cannot be carried up into the band.
+    host->MouseMove(*f, Brett().x + 2 * kZelle + 38, Brett().y + kZelle + 38);
+    host->MouseDown(*f, Brett().x + 2 * kZelle + 38, Brett().y + kZelle + 38);
+    host->MouseMove(*f, 100, 10);
+    EXPECT_EQ(f->teil->Top(), f->band->Top() + kBandHoehe + 29);
+    // Let go there, it snaps into the top row below the band.
+    host->MouseUp(*f, 100, 10);
+    EXPECT_EQ(f->Spiel().brett[1][0][2], 0);
+}
+
+TEST_F(Fenster, CompletionDisplayRunsFourSecondsThenTheBandGoes) {
+    ASSERT_TRUE(Starten());
+    Oeffnen(Puzzle(4, 3));
+    AllesHeim(Point{3, 2});
+    const std::int64_t start = host->Now();
+    bool gesehen = false;
+    host->At(start + 300, [&] {
+        gesehen = f->Feiert() && f->stern->Visible() && !f->rbutton1->Enabled() &&
+                  !f->RButton3->Visible() && !f->rbutton2->Visible() &&
+                  (f->geschafft->Visible() != f->gesch2->Visible()) && f->stern->Width() > 22;
+        Png("geschafft.png");
+    });
+    AusBandInsBrett({3, 2}, {3, 2});
+    EXPECT_TRUE(gesehen);
+    EXPECT_GE(host->Now() - start, 4000);
+    EXPECT_FALSE(f->Feiert());
+    EXPECT_FALSE(f->stern->Visible());
+    EXPECT_FALSE(f->geschafft->Visible() || f->gesch2->Visible());
+    EXPECT_FALSE(f->band->Visible());
+    EXPECT_FALSE(f->Timer3->Enabled());
+    EXPECT_TRUE(f->rbutton1->Enabled());
+    EXPECT_EQ(f->ClientWidth(), 112 + 304 + 42);
+    EXPECT_EQ(f->ClientHeight(), 228 + 76);
+    // The finished board is the picture.
+    EXPECT_EQ(f->Spiel().brettbild, f->Spiel().loesung);
+}
+
+TEST_F(Fenster, PressOnTheStarEndsTheCompletionDisplay) {
+    ASSERT_TRUE(Starten());
+    Oeffnen(Datei("glatt.pux", Gepackt(GlattePlatte(2, 2))));
+    AllesHeim(Point{1, 1});
+    const std::int64_t start = host->Now();
+    host->At(start + 500, [&] { Klick(*f->stern); });
+    AusBandInsBrett({1, 1}, {1, 1});
+    EXPECT_LT(host->Now() - start, 1000);
+    EXPECT_FALSE(f->band->Visible());
+    // Lifted and put back, the puzzle finishes again.
+    Ziehen({1, 1}, ImBrett({1, 1}, {1, 1}), ImBrett({1, 1}, {1, 1}));
+    EXPECT_GE(host->Now() - start, 4000);
+}
+
+TEST_F(Fenster, RightClickTurnsAPieceOnlyWhenWhollyInView) {
+    ASSERT_TRUE(Starten());
+    f->SetZufall([](int) { return 3; }); // dealt upright
+    Oeffnen(Puzzle(4, 3, 1));
+    host->Advance(3100);
+    EXPECT_EQ(f->Label5->Caption(), "0 davon verdreht");
+    const Point ort = Linksknopf(f->Spiel());
+    const auto vorher = Stueck(ort).bu;
+    const Point p = ImBand(ort);
+    const Tl& t = Stueck(ort);
+    host->Click(*f, p.x + t.w0 + 38, p.y + t.w1 + 38, ui::MouseButton::Right);
+    EXPECT_EQ(Stueck(ort).bu, (std::array<std::uint8_t, 4>{vorher[3], vorher[0], vorher[1], vorher[2]}));
+    EXPECT_TRUE(f->Timer3->Enabled());
+    EXPECT_EQ(f->band->Picture(), [&] {
+        gfx::Bitmap b(f->band->Width(), kBandHoehe, gfx::PixelFormat::Bgr24, kGrundfarbe);
+        f->Spiel().bandbild.Kopieren(b, f->Pos());
+        return b;
+    }());
+
+    // Half scrolled out of the band: neither turned nor taken.
+    const Point erstes = *f->Spiel().findteil(0);
+    f->Slider1->SetPosition(65);
+    ASSERT_EQ(f->Pos(), 65);
+    const auto jetzt = Stueck(erstes).bu;
+    Point treffer{-1, -1};
+    for (int x = 0; x < 40 && treffer.x < 0; ++x)
+        for (int y = 0; y < kBandHoehe; ++y)
+            if (f->band->Picture().Pixel(x, y) != kGrundfarbe) {
+                treffer = {f->band->Left() + x, f->band->Top() + y};
+                break;
+            }
+    ASSERT_GE(treffer.x, 0);
+    host->Click(*f, treffer.x, treffer.y, ui::MouseButton::Right);
+    EXPECT_EQ(Stueck(erstes).bu, jetzt);
+    host->Click(*f, treffer.x, treffer.y);
+    EXPECT_FALSE(f->teil->Visible());
+    EXPECT_FALSE(f->ziehen());
+    EXPECT_GE(f->Spiel().plaetze[0], 0);
+}
+
+TEST_F(Fenster, RotationNoticeBlinksThreeSecondsWithTheButtonsOff) {
+    ASSERT_TRUE(Starten());
+    f->SetZufall([](int n) { return n == 4 ? 0 : 0; });
+    host->AnswerFileDialog(Puzzle(3, 2, 1));
+    bool rot = false, aus = false;
+    std::set<int> groessen;
+    for (int t = 100; t < 3000; t += 100)
+        host->At(host->Now() + t, [&] {
+            rot = rot || Bild().Pixel(10, 10) == Color::FromRgb(0xFF0000);
+            aus = aus || !f->rbutton1->Enabled();
+            groessen.insert(f->Label7->Font().height);
+        });
+    Klick(*f->rbutton1);
+    EXPECT_TRUE(rot);
+    EXPECT_TRUE(aus);
+    EXPECT_EQ(groessen, (std::set<int>{11, 16}));
+    EXPECT_TRUE(f->rbutton1->Enabled());
+    EXPECT_EQ(f->Panel1->Color(), Color::FromRgb(0x8080FF));
+    EXPECT_TRUE(f->Label7->Visible());
+    EXPECT_TRUE(f->Label6->Visible());
+    // Every piece but the one in column 1, row 0 was turned.
+    EXPECT_EQ(f->Label5->Caption(), "5 davon verdreht");
+    EXPECT_TRUE(f->Label5->Visible());
+}
+
+TEST_F(Fenster, FileDroppedDuringTheRotationNoticeOpensAtOnce) {
+    ASSERT_TRUE(Starten());
+    const std::string gedreht = Puzzle(3, 2, 1, "gedreht.pux");
+    const std::string glatt = Puzzle(2, 2, 0, "glatt.pux");
+    host->AnswerFileDialog(gedreht);
+    const std::int64_t start = host->Now();
+    host->At(start + 500, [&] { host->DropFiles(*f, {glatt}); });
+    Klick(*f->rbutton1);
+    EXPECT_LT(host->Now() - start, 2000);
+    EXPECT_EQ(f->Spiel().Teile(), 4);
+    EXPECT_FALSE(f->Label7->Visible());
+    EXPECT_TRUE(f->rbutton1->Enabled());
+    EXPECT_TRUE(f->Slider1->Aktiv());
+    EXPECT_EQ(f->Panel1->Color(), Color::FromRgb(0x8080FF));
+}
+
+TEST_F(Fenster, ArrowsScrollOneSlotAndPastEmptySlots) {
+    ASSERT_TRUE(Starten());
+    Oeffnen(Puzzle(4, 3));
+    ASSERT_EQ(f->band->Width(), 520); // four slots in view
+    const auto druecke = [&](ui::Image* pfeil) {
+        const Point p = Mitte(*pfeil);
+        const Point vorher{pfeil->Left(), pfeil->Top()};
+        host->MouseMove(*f, p.x, p.y);
+        host->MouseDown(*f, p.x, p.y);
+        EXPECT_EQ(pfeil->Left(), vorher.x + 1);
+        host->MouseUp(*f, p.x + 1, p.y + 1);
+        EXPECT_EQ(pfeil->Left(), vorher.x);
+        host->Advance(500);
+        EXPECT_FALSE(f->Timer2->Running());
+    };
+    druecke(f->pnr);
+    EXPECT_EQ(f->Pos(), 130);
+    druecke(f->pnl);
+    EXPECT_EQ(f->Pos(), 0);
+    // The slot coming into view at the right edge is empty: on to the next.
+    const Point ort = *f->Spiel().findteil(4);
+    AusBandInsBrett(ort, ort);
+    f->Slider1->SetPosition(0);
+    druecke(f->pnr);
+    EXPECT_EQ(f->Pos(), 260);
+    // Back: slot 2 at the left edge is not empty.
+    druecke(f->pnl);
+    EXPECT_EQ(f->Pos(), 130);
+    // At the end the scrolling stops at the slider's maximum.
+    f->Slider1->SetPosition(f->Slider1->Max() - 20);
+    druecke(f->pnr);
+    EXPECT_EQ(f->Pos(), f->Slider1->Max());
+}
+
+TEST_F(Fenster, ClockStartsWithTheFirstPressAndCounts) {
+    ASSERT_TRUE(Starten());
+    Oeffnen(Puzzle(2, 2));
+    host->Advance(5000);
+    EXPECT_EQ(f->sekunden(), 0);
+    // Pressing "Lösung ansehen" shows the solution while held and starts the clock.
+    const Point p = Mitte(*f->rbutton2);
+    host->MouseMove(*f, p.x, p.y);
+    host->MouseDown(*f, p.x, p.y);
+    EXPECT_TRUE(f->vorlage->Visible());
+    EXPECT_EQ(f->vorlage->BoundsRect(), f->pu->BoundsRect());
+    EXPECT_EQ(Bild().Pixel(f->pu->Left() + 40, f->pu->Top() + 40),
+              f->Spiel().loesung.Pixel(40, 40));
+    host->MouseUp(*f, p.x, p.y);
+    EXPECT_FALSE(f->vorlage->Visible());
+    host->Advance(3723 * 1000);
+    EXPECT_EQ(f->Label3->Caption(), "Zeit 1:02:03");
+    // A new load stops and resets it.
+    Oeffnen(Puzzle(2, 2));
+    EXPECT_EQ(f->Label3->Caption(), "Zeit 0:00:00");
+    EXPECT_FALSE(f->Timer3->Enabled());
+}
+
+TEST_F(Fenster, ClockButtonShowsAndHidesTheClockLabel) {
+    ASSERT_TRUE(Starten());
+    EXPECT_FALSE(f->Label3->Visible());
+    const Point p = Mitte(*f->uhrod);
+    host->MouseMove(*f, p.x, p.y);
+    EXPECT_TRUE(f->uhroh->Visible());
+    host->MouseDown(*f, p.x, p.y);
+    host->MouseUp(*f, p.x, p.y);
+    EXPECT_TRUE(f->Label3->Visible());
+    EXPECT_TRUE(f->uhrud->Visible());
+    EXPECT_EQ(f->Label3->Top(), f->rbutton1->Top() + f->rbutton1->Height() + 6);
+    // Moves over the window itself put the highlight away.
+    host->MouseMove(*f, 250, 200);
+    EXPECT_FALSE(f->uhruh->Visible());
+    host->MouseMove(*f, p.x, p.y);
+    host->Click(*f, p.x, p.y);
+    EXPECT_FALSE(f->Label3->Visible());
+    EXPECT_FALSE(f->uhrud->Visible());
+}
+
+std::string Lies(const std::filesystem::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TEST_F(Fenster, SettingsAreWrittenAtTheEndAndReadAtTheStart) {
+    ASSERT_TRUE(Starten());
+    EXPECT_EQ(f->Einstellungsdatei(), (ordner / "docs" / "pzzlzom.ini").string());
+    EXPECT_EQ(f->ordner(), f->Programmordner());
+    const std::filesystem::path unter = ordner / "puzzles";
+    std::filesystem::create_directories(unter);
+    Oeffnen(Datei("puzzles/a.pux", make_pux::PuxDateiBytes(Landschaft(2, 2, 1))));
+    const Point p = Mitte(*f->uhrod);
+    host->MouseMove(*f, p.x, p.y);
+    host->Click(*f, p.x, p.y);
+    ASSERT_TRUE(f->Label3->Visible());
+    host.reset();
+    fenster.reset();
+
+    const auto datei = ordner / "docs" / "pzzlzom.ini";
+    const std::string text = Lies(datei);
+    EXPECT_NE(text.find("[setup2]"), std::string::npos);
+    EXPECT_NE(text.find("Z=1"), std::string::npos);
+    EXPECT_NE(text.find("initial=" + unter.string()), std::string::npos);
+    const auto rechte = std::filesystem::status(datei).permissions();
+    EXPECT_EQ(rechte & std::filesystem::perms::owner_write, std::filesystem::perms::none);
+
+    // Read at the next start; written again over the read-only file.
+    host = std::make_unique<host_test::TestHost>();
+    host->SetDocumentsFolder((ordner / "docs").string());
+    ASSERT_TRUE(Starten());
+    EXPECT_TRUE(f->Label3->Visible());
+    EXPECT_TRUE(f->uhrud->Visible());
+    EXPECT_EQ(f->ordner(), unter.string());
+    const Point q = Mitte(*f->uhrud);
+    host->MouseMove(*f, q.x, q.y);
+    EXPECT_TRUE(f->uhruh->Visible());
+    host->Click(*f, q.x, q.y);
+    EXPECT_FALSE(f->Label3->Visible());
+    host.reset();
+    fenster.reset();
+    EXPECT_NE(Lies(datei).find("Z=0"), std::string::npos);
+
+    // A folder that is gone gives the program folder.
+    std::filesystem::remove_all(unter);
+    host = std::make_unique<host_test::TestHost>();
+    host->SetDocumentsFolder((ordner / "docs").string());
+    ASSERT_TRUE(Starten());
+    EXPECT_EQ(f->ordner(), f->Programmordner());
+    host->AnswerFileDialog(std::nullopt);
+    Klick(*f->rbutton1);
+    EXPECT_EQ(host->FileDialogs().back().initialDir, f->Programmordner());
+}
+
+TEST_F(Fenster, DroppedFileOpensAndTwoAreRefused) {
+    ASSERT_TRUE(Starten());
+    EXPECT_TRUE(host->AcceptsDrops(*f));
+    const std::string a = Puzzle(2, 2, 0, "a.pux"), b = Puzzle(3, 2, 0, "b.pux");
+    host->DropFiles(*f, {a, b});
+    ASSERT_EQ(host->MessageBoxes().size(), 1u);
+    EXPECT_EQ(host->MessageBoxes()[0].text, "Es kann immer nur eine Datei geladen werden!  ");
+    EXPECT_EQ(host->MessageBoxes()[0].caption, "Tilbo");
+    EXPECT_FALSE(f->Spiel().geladen);
+    host->DropFiles(*f, {b});
+    EXPECT_TRUE(f->Spiel().geladen);
+    EXPECT_EQ(f->Spiel().Teile(), 6);
+}
+
+TEST_F(Fenster, CommandLineOpensOneFileAndRefusesTwo) {
+    const std::string a = Puzzle(2, 2, 0, "a.pux");
+    EXPECT_FALSE(Starten({a, a}));
+    ASSERT_EQ(host->MessageBoxes().size(), 1u);
+    EXPECT_EQ(host->MessageBoxes()[0].text, "Es kann immer nur eine Datei geladen werden!  ");
+    EXPECT_EQ(host->MessageBoxes()[0].caption, "Tilbo");
+    EXPECT_EQ(host->MessageBoxes()[0].icon, ui::MessageIcon::Warning);
+    EXPECT_TRUE(ui::App().Forms().empty());
+
+    ASSERT_TRUE(Starten({a}));
+    EXPECT_TRUE(f->Spiel().geladen);
+    EXPECT_EQ(f->Spiel().Teile(), 4);
+    EXPECT_EQ(ui::App().Title(), "Tilbo");
+}
+
+TEST_F(Fenster, BackgroundColourRecoloursBoardAndBand) {
+    ASSERT_TRUE(Starten());
+    Oeffnen(Puzzle(4, 3));
+    const gfx::Bitmap brett = f->Spiel().brettbild;
+    host->AnswerColorDialog(kGrundfarbe);
+    Klick(*f->RButton3);
+    ASSERT_EQ(host->ColorDialogs().size(), 1u);
+    EXPECT_EQ(host->ColorDialogs()[0].color, kGrundfarbe);
+    EXPECT_EQ(host->ColorDialogs()[0].customColors.at(0), kGrundfarbe);
+    EXPECT_EQ(f->Spiel().brettbild, brett);
+
+    struct Fall {
+        Color farbe, punkte;
+    };
+    for (const Fall fall : {Fall{Color::FromRgb(0x202020), heller(Color::FromRgb(0x202020))},
+                            Fall{Color::FromRgb(0xF0F0C0), dunkler(Color::FromRgb(0xF0F0C0))}}) {
+        host->AnswerColorDialog(fall.farbe);
+        Klick(*f->RButton3);
+        EXPECT_EQ(f->Spiel().grundfarbe, fall.farbe);
+        EXPECT_EQ(f->Spiel().punktfarbe, fall.punkte);
+        const gfx::Bitmap b = Bild();
+        EXPECT_EQ(b.Pixel(f->pu->Left() + 1, f->pu->Top() + 1), fall.farbe);
+        EXPECT_EQ(b.Pixel(f->band->Left() + 1, f->band->Top() + 1), fall.farbe);
+        // The window keeps its colour.
+        EXPECT_EQ(b.Pixel(f->pu->Left() - 10, f->pu->Top() + 10), kGrundfarbe);
+    }
+    // The next load brings the default back.
+    Oeffnen(Puzzle(2, 2));
+    EXPECT_EQ(f->Spiel().grundfarbe, kGrundfarbe);
+}
+
+TEST_F(Fenster, AboutWindowOpensBesideAndClosesOnEscape) {
+    ASSERT_TRUE(Starten());
+    TForm2& about = *fenster->form2;
+    EXPECT_EQ(about.ClientWidth(), 154);
+    EXPECT_EQ(about.ClientHeight(), 154);
+    Klick(*f->Image1);
+    EXPECT_TRUE(about.Visible());
+    EXPECT_EQ(about.Left(), f->Left() + 3);
+    EXPECT_EQ(about.Top(), f->Top() + 3);
+    const gfx::Bitmap b = host->Render(about);
+    EXPECT_EQ(b.Pixel(0, 0).Rgb(), 0x0C0E74u);
+    EXPECT_EQ(b.Pixel(5, 60).Rgb(), 0xB6B9E9u);
+    host->PressKey(about, ui::kKeyEscape);
+    EXPECT_FALSE(about.Visible());
+    Klick(*f->Image1);
+    Klick(*about.Image1);
+    EXPECT_FALSE(about.Visible());
+}
+
+} // namespace
+} // namespace tilbo::test
