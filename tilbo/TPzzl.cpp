@@ -307,6 +307,7 @@ TPzzl::~TPzzl() = default;
 // ---------------------------------------------------------------- window
 
 void TPzzl::FormCreate() {
+    SetCaption(ui::App().Title());
     SetColor(kGrundfarbe);
     Label1->SetCaption(ui::App().Title());
     Label7->SetLeft(Rechts(*Label1) + 10);
