@@ -20,6 +20,16 @@ struct Font {
         // round(points * 96 / 72), halves up as the toolkit does
         return (points * 96 * 2 + 72) / (72 * 2);
     }
+    // The family the suite's windows and pictures write in.
+    static Font Arial(int height, bool bold = false, Color color = Color::Black()) {
+        Font f;
+        f.name = "Arial";
+        f.height = height;
+        f.bold = bold;
+        f.color = color;
+        return f;
+    }
+
     bool operator==(const Font&) const = default;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/gfx/Canvas.h"
 #include "resources/cellix/CellixArt.h"
 #include "resources/common/ButtonStrips.h"
+#include "resources/common/Drawing.h"
 
 #include <array>
 #include <cmath>
@@ -23,53 +24,12 @@ constexpr Color kInk = Color::FromRgb(0x1E4A1E);
 constexpr Color kHoney = Color::FromRgb(0xF2B632);
 constexpr Color kHoneyDark = Color::FromRgb(0xB07A12);
 
-gfx::Font ArialFont(int height, bool bold, Color color) {
-    gfx::Font f;
-    f.name = "Arial";
-    f.height = height;
-    f.bold = bold;
-    f.color = color;
-    return f;
-}
-
-void Fill(Canvas& c, Rect r, Color color) {
-    c.SetBrush({color, gfx::BrushStyle::Solid});
-    c.FillRect(r);
-}
-
-void Shape(Canvas& c, Color pen, Color brush, int width = 1) {
-    c.SetPen({pen, width, gfx::PenStyle::Solid, gfx::PenMode::Copy});
-    c.SetBrush({brush, gfx::BrushStyle::Solid});
-}
-
-void Text(Canvas& c, Rect r, std::string_view text, const gfx::Font& font,
-          unsigned flags = gfx::kTextCenter | gfx::kTextVCenter) {
-    c.SetFont(font);
-    c.SetBackgroundOpaque(false);
-    c.DrawText(r, text, flags | gfx::kTextNoPrefix);
-}
-
-// The cell of the puzzles, at size s (a multiple of 4) with its square at (x, y).
-void Cell(Canvas& c, int s, int x, int y, Color pen, Color brush) {
-    Shape(c, pen, brush);
-    const int h = s / 2, q = s / 4;
-    const std::array<Point, 8> p = {{{x, y + q - 1},
-                                     {x + h - 1, y},
-                                     {x + h, y},
-                                     {x + s - 1, y + q - 1},
-                                     {x + s - 1, y + s - q},
-                                     {x + h, y + s - 1},
-                                     {x + h - 1, y + s - 1},
-                                     {x, y + s - q}}};
-    c.Polygon(p);
-}
-
 // A honeycomb of small cells in the staggered grid, some of them filled in.
 gfx::Bitmap DrawStart() {
     gfx::Bitmap bm(129, 121, gfx::PixelFormat::Bgr24, kPale);
     Canvas c(bm);
-    Text(c, {0, 2, 129, 30}, "Cellix", ArialFont(28, true, Color::FromRgb(0xB8CCA8)));
-    Text(c, {0, 0, 127, 28}, "Cellix", ArialFont(28, true, kDeep));
+    Text(c, {0, 2, 129, 30}, "Cellix", gfx::Font::Arial(28, true, Color::FromRgb(0xB8CCA8)));
+    Text(c, {0, 0, 127, 28}, "Cellix", gfx::Font::Arial(28, true, kDeep));
 
     constexpr int s = 20, h = 10, q = 5, p = h + q + 1;
     constexpr int ox = 15, oy = 32;
@@ -82,19 +42,19 @@ gfx::Bitmap DrawStart() {
             const int x = ox + k * s + ((r & 1) ? h : 0), y = oy + r * p;
             const bool missing = (r == 1 && k == 2) || (r == 2 && k == 4);
             if (missing)
-                Cell(c, s, x, y, Color::FromRgb(0x88AA88), kPale);
+                HoneyCell(c, s, x, y, Color::FromRgb(0x88AA88), kPale);
             else
-                Cell(c, s, x, y, kHoneyDark, tones[(r * 3 + k) % tones.size()]);
+                HoneyCell(c, s, x, y, kHoneyDark, tones[(r * 3 + k) % tones.size()]);
         }
     }
     // One cell lifted out of its gap, with a soft shadow.
     const int lx = ox + 2 * s + h + 9, ly = oy + p - 9;
-    Cell(c, s, lx + 2, ly + 2, Color::FromRgb(0xA8BC98), Color::FromRgb(0xA8BC98));
-    Cell(c, s, lx, ly, kHoneyDark, Color::FromRgb(0xFFE9A0));
+    HoneyCell(c, s, lx + 2, ly + 2, Color::FromRgb(0xA8BC98), Color::FromRgb(0xA8BC98));
+    HoneyCell(c, s, lx, ly, kHoneyDark, Color::FromRgb(0xFFE9A0));
     // The foot line.
     Fill(c, {14, 101, 115, 102}, kDeep);
     Fill(c, {14, 102, 115, 103}, Color::White());
-    Text(c, {0, 103, 129, 120}, "Waben-Puzzle", ArialFont(12, false, kDeep));
+    Text(c, {0, 103, 129, 120}, "Waben-Puzzle", gfx::Font::Arial(12, false, kDeep));
     return bm;
 }
 
@@ -152,7 +112,7 @@ gfx::Bitmap DrawFace(bool froh) {
         // The word on a small band across the chin.
         Shape(c, Color::FromRgb(0x7A1A10), Color::FromRgb(0xC8321E));
         c.RoundRect(38, 112, 108, 132, 8, 8);
-        Text(c, {38, 112, 108, 132}, "Fehler", ArialFont(15, true, Color::White()));
+        Text(c, {38, 112, 108, 132}, "Fehler", gfx::Font::Arial(15, true, Color::White()));
     }
     return bm;
 }
@@ -168,8 +128,8 @@ gfx::Bitmap DrawNo() {
 gfx::Bitmap DrawIcon() {
     gfx::Bitmap bm(27, 27, gfx::PixelFormat::Bgr24, kTitleGreen);
     Canvas c(bm);
-    Cell(c, 24, 2, 2, Color::FromRgb(0xFFF4C0), kHoney);
-    Cell(c, 12, 8, 8, kHoneyDark, Color::FromRgb(0xFFE28A));
+    HoneyCell(c, 24, 2, 2, Color::FromRgb(0xFFF4C0), kHoney);
+    HoneyCell(c, 12, 8, 8, kHoneyDark, Color::FromRgb(0xFFE28A));
     return bm;
 }
 
@@ -181,13 +141,13 @@ gfx::Bitmap DrawAbout() {
     c.Rectangle(0, 0, 158, 46);
     Fill(c, {1, 1, 157, 2}, Color::White());
     Fill(c, {1, 1, 2, 45}, Color::White());
-    Cell(c, 28, 8, 9, kHoneyDark, kHoney);
-    Cell(c, 12, 16, 17, kHoneyDark, Color::FromRgb(0xFFE28A));
-    Text(c, {42, 4, 156, 24}, "Cellix", ArialFont(18, true, kDeep),
+    HoneyCell(c, 28, 8, 9, kHoneyDark, kHoney);
+    HoneyCell(c, 12, 16, 17, kHoneyDark, Color::FromRgb(0xFFE28A));
+    Text(c, {42, 4, 156, 24}, "Cellix", gfx::Font::Arial(18, true, kDeep),
          gfx::kTextLeft | gfx::kTextVCenter);
-    Text(c, {104, 4, 154, 24}, "1.0", ArialFont(11, false, kInk),
+    Text(c, {104, 4, 154, 24}, "1.0", gfx::Font::Arial(11, false, kInk),
          gfx::kTextRight | gfx::kTextVCenter);
-    Text(c, {42, 24, 156, 42}, "Waben-Puzzle", ArialFont(12, false, kInk),
+    Text(c, {42, 24, 156, 42}, "Waben-Puzzle", gfx::Font::Arial(12, false, kInk),
          gfx::kTextLeft | gfx::kTextVCenter);
     return bm;
 }
@@ -241,7 +201,7 @@ gfx::Bitmap DrawMark(bool down) {
         c.Rectangle(9, 6, 23, 20);
     }
     Text(c, Rect{26 + d, 1 + d, 126 + d, 24 + d}, "Markierung",
-         ArialFont(13, true, down ? Color::White() : Color::FromRgb(0x6A2A22)));
+         gfx::Font::Arial(13, true, down ? Color::White() : Color::FromRgb(0x6A2A22)));
     return bm;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/gfx/Canvas.h"
 #include "resources/common/ButtonStrips.h"
+#include "resources/common/Drawing.h"
 #include "resources/strapix/StrapixArt.h"
 
 #include <array>
@@ -22,32 +23,6 @@ constexpr Color kOlive = Color::FromRgb(0x727240);
 constexpr Color kWindow = Color::FromRgb(0xD2D2A0);
 constexpr Color kLight = Color::FromRgb(0xE2E2B0);
 constexpr Color kShadow = Color::FromRgb(0xA2A270);
-
-gfx::Font ArialFont(int height, bool bold, Color color) {
-    gfx::Font f;
-    f.name = "Arial";
-    f.height = height;
-    f.bold = bold;
-    f.color = color;
-    return f;
-}
-
-void Fill(Canvas& c, Rect r, Color color) {
-    c.SetBrush({color, gfx::BrushStyle::Solid});
-    c.FillRect(r);
-}
-
-void Shape(Canvas& c, Color pen, Color brush) {
-    c.SetPen({pen, 1, gfx::PenStyle::Solid, gfx::PenMode::Copy});
-    c.SetBrush({brush, gfx::BrushStyle::Solid});
-}
-
-void Text(Canvas& c, Rect r, std::string_view text, const gfx::Font& font,
-          unsigned flags = gfx::kTextCenter | gfx::kTextVCenter) {
-    c.SetFont(font);
-    c.SetBackgroundOpaque(false);
-    c.DrawText(r, text, flags | gfx::kTextNoPrefix);
-}
 
 // Text with a one-pixel light shadow below and right of it.
 void EmbossedText(Canvas& c, Rect r, std::string_view text, gfx::Font font, Color shadow) {
@@ -118,7 +93,7 @@ gfx::Bitmap Landscape(int w, int h) {
 gfx::Bitmap DrawSld() {
     gfx::Bitmap bm(152, 146, gfx::PixelFormat::Bgr24, kTitleBack);
     Canvas c(bm);
-    EmbossedText(c, {0, 1, 152, 35}, "Strapix", ArialFont(29, true, kInk), Color::White());
+    EmbossedText(c, {0, 1, 152, 35}, "Strapix", gfx::Font::Arial(29, true, kInk), Color::White());
 
     constexpr int cell = 14, cols = 8, rows = 4, px = 20, py = 38;
     const gfx::Bitmap land = Landscape(cols * cell, rows * cell);
@@ -179,7 +154,7 @@ gfx::Bitmap DrawSld() {
     // Foot line under the version text.
     Fill(c, {24, 121, 128, 122}, kShadow);
     Fill(c, {24, 122, 128, 123}, Color::White());
-    Text(c, {0, 124, 152, 144}, "Streifen-Puzzle", ArialFont(12, false, kOlive));
+    Text(c, {0, 124, 152, 144}, "Streifen-Puzzle", gfx::Font::Arial(12, false, kOlive));
     return bm;
 }
 
@@ -187,7 +162,7 @@ gfx::Bitmap DrawSld() {
 gfx::Bitmap DrawVersion() {
     gfx::Bitmap bm(62, 15, gfx::PixelFormat::Bgr24, kTitleBack);
     Canvas c(bm);
-    Text(c, bm.Bounds(), "Version 1.0", ArialFont(12, true, kOlive));
+    Text(c, bm.Bounds(), "Version 1.0", gfx::Font::Arial(12, true, kOlive));
     return bm;
 }
 
@@ -212,7 +187,7 @@ gfx::Bitmap DrawAnf() {
     Shape(c, kOlive, Color::FromRgb(0xFFFBE6));
     c.RoundRect(0, 0, 196, 162, 14, 14);
     Fill(c, {10, 27, 186, 28}, kShadow);
-    Text(c, {0, 5, 196, 26}, "So wird gespielt", ArialFont(15, true, kInk));
+    Text(c, {0, 5, 196, 26}, "So wird gespielt", gfx::Font::Arial(15, true, kInk));
 
     // Illustration: a bar, the arrow of its way, the gap it belongs in.
     SmallBar(c, 18, 38, 12);
@@ -228,13 +203,13 @@ gfx::Bitmap DrawAnf() {
     const std::array<Point, 3> head{Point{122, 39}, Point{131, 44}, Point{122, 49}};
     c.Polygon(head);
 
-    const gfx::Font body = ArialFont(13, false, Color::FromRgb(0x303018));
+    const gfx::Font body = gfx::Font::Arial(13, false, Color::FromRgb(0x303018));
     const std::array<std::string_view, 3> how{"Ziehen Sie das Teil mit der",
                                               "linken Maustaste an die", "richtige Stelle."};
     for (std::size_t i = 0; i < how.size(); ++i)
         Text(c, Rect::FromXywh(0, 64 + 16 * static_cast<int>(i), 196, 16), how[i], body);
     Fill(c, {40, 115, 156, 116}, kLight);
-    const gfx::Font warn = ArialFont(13, true, Color::FromRgb(0xA02818));
+    const gfx::Font warn = gfx::Font::Arial(13, true, Color::FromRgb(0xA02818));
     Text(c, {0, 120, 196, 136}, "Falsch gelegte Teile können", warn);
     Text(c, {0, 136, 196, 152}, "nicht korrigiert werden!", warn);
     return bm;
@@ -316,7 +291,7 @@ gfx::Bitmap Face(Mood mood) {
     Shape(c, bandDark, band);
     c.Rectangle(14, 118, 146, 148);
     EmbossedText(c, {14, 118, 146, 148}, happy ? "Gut gemacht!" : "Fehler",
-                 ArialFont(20, true, Color::White()), bandDark);
+                 gfx::Font::Arial(20, true, Color::White()), bandDark);
     return bm;
 }
 
@@ -364,9 +339,10 @@ gfx::Bitmap DrawAbout() {
     c.Rectangle(0, 0, 157, 46);
     const gfx::Bitmap icon = DrawIcon();
     c.Draw(2, 2, icon);
-    Text(c, {40, 3, 154, 23}, "Strapix", ArialFont(17, true, Color::White()), gfx::kTextLeft);
-    Text(c, {40, 22, 154, 34}, "Version 1.0", ArialFont(11, false, kLight), gfx::kTextLeft);
-    Text(c, {4, 33, 154, 45}, "Ein Puzzle aus Streifen", ArialFont(11, false, kShadow),
+    Text(c, {40, 3, 154, 23}, "Strapix", gfx::Font::Arial(17, true, Color::White()),
+         gfx::kTextLeft);
+    Text(c, {40, 22, 154, 34}, "Version 1.0", gfx::Font::Arial(11, false, kLight), gfx::kTextLeft);
+    Text(c, {4, 33, 154, 45}, "Ein Puzzle aus Streifen", gfx::Font::Arial(11, false, kShadow),
          gfx::kTextLeft);
     return bm;
 }

@@ -1,0 +1,38 @@
+#include "resources/common/Drawing.h"
+
+#include <array>
+
+namespace resources {
+
+void Fill(gfx::Canvas& c, gfx::Rect r, gfx::Color color) {
+    c.SetBrush({color, gfx::BrushStyle::Solid});
+    c.FillRect(r);
+}
+
+void Shape(gfx::Canvas& c, gfx::Color pen, gfx::Color brush, int width) {
+    c.SetPen({pen, width, gfx::PenStyle::Solid, gfx::PenMode::Copy});
+    c.SetBrush({brush, gfx::BrushStyle::Solid});
+}
+
+void Text(gfx::Canvas& c, gfx::Rect r, std::string_view text, const gfx::Font& font,
+          unsigned flags) {
+    c.SetFont(font);
+    c.SetBackgroundOpaque(false);
+    c.DrawText(r, text, flags | gfx::kTextNoPrefix);
+}
+
+void HoneyCell(gfx::Canvas& c, int s, int x, int y, gfx::Color pen, gfx::Color brush) {
+    Shape(c, pen, brush);
+    const int h = s / 2, q = s / 4;
+    const std::array<gfx::Point, 8> p = {{{x, y + q - 1},
+                                          {x + h - 1, y},
+                                          {x + h, y},
+                                          {x + s - 1, y + q - 1},
+                                          {x + s - 1, y + s - q},
+                                          {x + h, y + s - 1},
+                                          {x + h - 1, y + s - 1},
+                                          {x, y + s - q}}};
+    c.Polygon(p);
+}
+
+} // namespace resources
