@@ -2,6 +2,7 @@
 
 #include "cellix/Texte.h"
 #include "cellix/Wabenmaler.h"
+#include "common/Startup.h"
 #include "common/WindowFrame.h"
 #include "honeycomb/CelxReader.h"
 #include "resources/Resources.h"
@@ -9,7 +10,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 
 namespace cellix {
 namespace {
@@ -27,21 +27,12 @@ constexpr Color kSchrift = Color::FromRgb(0x004040);
 const std::string kHinweis = "Mit der linken Maustaste schieben";
 const std::string kFehlerTitel = "FEHLER (Cellix)";
 
-gfx::Font Arial(int height, bool bold, Color color) {
-    gfx::Font f;
-    f.name = "Arial";
-    f.height = height;
-    f.bold = bold;
-    f.color = color;
-    return f;
-}
-
 common::TRButton* Textknopf(TForm1& f, const std::string& caption) {
     auto* b = f.Make<common::TRButton>();
     b->SetParent(&f);
     b->SetBounds(0, 0, Anordnung::kKnopfBreite, Anordnung::kKnopfHoehe);
     b->SetColor(kKnopf);
-    b->SetFont(Arial(12, true, Color::Black()));
+    b->SetFont(gfx::Font::Arial(12, true, Color::Black()));
     b->SetRahmenFarbe(kKnopfRahmen);
     b->SetParentColorR(false);
     b->SetNotEnabledColor(kKnopfAus);
@@ -70,12 +61,6 @@ common::TPictBtn* Rahmenknopf(TForm1& f, const std::string& hint) {
     return b;
 }
 
-std::string Klein(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
-
 } // namespace
 
 TForm1::TForm1() {
@@ -87,13 +72,13 @@ TForm1::TForm1() {
     Label1->SetParent(this);
     Label1->SetAutoSize(false);
     Label1->SetColor(kFenster);
-    Label1->SetFont(Arial(19, false, Color::White()));
+    Label1->SetFont(gfx::Font::Arial(19, false, Color::White()));
     Label1->SetLayout(ui::TextLayout::Center);
     Label1->SetShowAccelChar(false);
     Label5 = Make<ui::Label>();
     Label5->SetParent(this);
     Label5->SetTransparent(true);
-    Label5->SetFont(Arial(11, false, Color::White()));
+    Label5->SetFont(gfx::Font::Arial(11, false, Color::White()));
     ic = Make<ui::Image>();
     ic->SetParent(this);
     ic->SetAutoSize(true);
@@ -110,12 +95,12 @@ TForm1::TForm1() {
     Label2 = Make<ui::Label>();
     Label2->SetParent(this);
     Label2->SetTransparent(true);
-    Label2->SetFont(Arial(12, true, kSchrift));
+    Label2->SetFont(gfx::Font::Arial(12, true, kSchrift));
     Label2->Hide();
     Labelz = Make<ui::Label>();
     Labelz->SetParent(this);
     Labelz->SetTransparent(true);
-    Labelz->SetFont(Arial(12, true, kSchrift));
+    Labelz->SetFont(gfx::Font::Arial(12, true, kSchrift));
     Labelz->SetCaption(Zeittext(0));
     Labelz->Hide();
 
@@ -126,7 +111,7 @@ TForm1::TForm1() {
     sehen->Hide();
     fehl = Textknopf(*this, "Fehler zeigen");
     fehl->SetColor(kFenster);
-    fehl->SetFont(Arial(12, true, Color::White()));
+    fehl->SetFont(gfx::Font::Arial(12, true, Color::White()));
     fehl->Hide();
     Rot = Farbknopf(*this, Color::FromRgb(0xFF1010));
     Weiss = Farbknopf(*this, Color::FromRgb(0x5D5D5D));
@@ -147,9 +132,9 @@ TForm1::TForm1() {
     zt->SetPictType(common::TPicts::pbOver);
     zt->SetSnap(true);
     min = Rahmenknopf(*this, "Minimieren");
-    common::DressFrameButton(*min, resources::FrameGlyph::Minimise, resources::CellixFrameColors());
     aus = Rahmenknopf(*this, "Beenden");
-    common::DressFrameButton(*aus, resources::FrameGlyph::Close, resources::CellixCloseColors());
+    common::AttachFrameButtons(*min, *aus, *this, resources::CellixFrameColors(),
+                               resources::CellixCloseColors());
 
     Panel1 = Make<ui::Panel>();
     Panel1->SetParent(this);
@@ -176,8 +161,6 @@ TForm1::TForm1() {
     // The frame: title drag, minimise, close, about picture on the icon.
     common::AddDragSource(*Label1, *this);
     common::AddDragSource(*Label5, *this);
-    min->OnClick = [] { common::MinimiseAll(); };
-    aus->OnClick = [this] { Close(); };
     common::AttachAbout(*ic, *Panel1, *Image1);
 
     Laden->OnClick = [this] { LadenClick(Absender::Knopf); };
@@ -270,16 +253,9 @@ void TForm1::FormCreate() {
 void TForm1::FormShow() {
     if (shown_) return;
     shown_ = true;
-    const auto& args = ui::App().Arguments();
-    if (args.empty()) return;
-    // An unquoted path with blanks arrives as several arguments.
-    std::string path = args.front();
-    for (std::size_t i = 1; i < args.size(); ++i)
-        path += " " + args[i];
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return;
-    if (Klein(std::filesystem::path(path).extension().string()) != ".celx") return;
-    od1->SetFileName(path);
+    const auto path = common::PlayerStartFile(ui::App().Arguments(), ".celx");
+    if (!path) return;
+    od1->SetFileName(*path);
     LadenClick(Absender::Fenster);
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace common {
@@ -62,6 +63,13 @@ template <typename TForm3, typename TForm1, typename TForm2> int RunStrapix() {
     StartStrapix<TForm3, TForm1, TForm2>();
     return ui::App().Run();
 }
+
+// A player's command line: the arguments joined with single blanks (an
+// unquoted path with blanks arrives as several arguments), if that names an
+// existing file whose extension, lower-cased, is `extension` (".stpx"). The
+// extension is what follows the last dot of the file name. Nullopt otherwise.
+std::optional<std::string> PlayerStartFile(const std::vector<std::string>& args,
+                                           std::string_view extension);
 
 // Tilbo's command line: with two or more arguments the user is told that only
 // one file can be loaded and no window is created (nullopt). With one

@@ -47,4 +47,23 @@ void AttachFrameButtons(TPictBtn& mini, TPictBtn& aus, ui::Form& form) {
     aus.OnClick = [&form] { form.Close(); };
 }
 
+void AttachFrameButtons(TPictBtn& mini, TPictBtn& aus, ui::Form& form,
+                        const resources::FrameButtonColors& miniColors,
+                        const resources::FrameButtonColors& ausColors) {
+    DressFrameButton(mini, resources::FrameGlyph::Minimise, miniColors);
+    DressFrameButton(aus, resources::FrameGlyph::Close, ausColors);
+    mini.OnClick = [] { MinimiseAll(); };
+    aus.OnClick = [&form] { form.Close(); };
+}
+
+void DressTextButton(TPictBtn& button, const gfx::Bitmap& up, const gfx::Bitmap& down,
+                     const gfx::Font& font, const std::string& caption) {
+    button.SetPictType(TPicts::pbAll);
+    button.SetPictUp(up);
+    button.SetPictDown(down);
+    button.SetTransparency(true);
+    button.SetFont(font);
+    button.SetCaption(caption);
+}
+
 } // namespace common

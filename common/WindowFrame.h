@@ -5,6 +5,8 @@
 
 #include "platform/ui/Form.h"
 
+#include <string>
+
 namespace common {
 
 // The frame every borderless window of the suite wears: moved by dragging
@@ -32,5 +34,15 @@ void DressFrameButton(TPictBtn& button, resources::FrameGlyph glyph,
 // Dresses both buttons in the common pictures and wires them: minimise the
 // application, close `form`.
 void AttachFrameButtons(TPictBtn& mini, TPictBtn& aus, ui::Form& form);
+// The same in the program's own colours for each button.
+void AttachFrameButtons(TPictBtn& mini, TPictBtn& aus, ui::Form& form,
+                        const resources::FrameButtonColors& miniColors,
+                        const resources::FrameButtonColors& ausColors);
+
+// A picture button with a caption on a three-frame strip (normal, pointer
+// over, disabled): the strip's top-left colour is left out, so the button
+// takes the strip's rounded shape.
+void DressTextButton(TPictBtn& button, const gfx::Bitmap& up, const gfx::Bitmap& down,
+                     const gfx::Font& font, const std::string& caption);
 
 } // namespace common

@@ -2,6 +2,7 @@
 
 #include "bar_puzzle/StpxFile.h"
 #include "common/Border.h"
+#include "common/Startup.h"
 #include "common/WindowFrame.h"
 #include "platform/base/FileIo.h"
 #include "resources/Resources.h"
@@ -15,7 +16,6 @@
 #include "strapix/WindowLayout.h"
 
 #include <chrono>
-#include <filesystem>
 
 namespace strapix {
 namespace {
@@ -33,29 +33,10 @@ const std::string kTitle = "Strapix";
 const std::string kFilter = "Strapix (*.stpx)|*.stpx";
 const std::string kFehler = "FEHLER";
 
-// Sizes are pixel heights of the em.
-gfx::Font Arial(int height, bool bold, Color color) {
-    gfx::Font f;
-    f.name = "Arial";
-    f.height = height;
-    f.bold = bold;
-    f.color = color;
-    return f;
-}
-
 void TextButton(common::TPictBtn* b, const std::string& caption) {
-    b->SetPictUp(resources::Bitmap(resources::kButtonUp));
-    b->SetPictDown(resources::Bitmap(resources::kButtonDown));
-    b->SetPictType(common::TPicts::pbAll);
-    b->SetTransparency(true);
-    b->SetFont(Arial(13, true, Color::White()));
-    b->SetCaption(caption);
-}
-
-std::string Lower(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
+    common::DressTextButton(*b, resources::Bitmap(resources::kButtonUp),
+                            resources::Bitmap(resources::kButtonDown),
+                            gfx::Font::Arial(13, true, Color::White()), caption);
 }
 
 } // namespace
@@ -68,7 +49,7 @@ TForm1::TForm1() {
     Label1->SetParent(this);
     Label1->SetAutoSize(false);
     Label1->SetColor(Color::Black());
-    Label1->SetFont(Arial(16, true, Color::White()));
+    Label1->SetFont(gfx::Font::Arial(16, true, Color::White()));
     Label1->SetLayout(ui::TextLayout::Center);
     ic = Make<ui::Image>();
     ic->SetParent(this);
@@ -79,7 +60,7 @@ TForm1::TForm1() {
     Label3 = Make<ui::Label>();
     Label3->SetParent(this);
     Label3->SetTransparent(true);
-    Label3->SetFont(Arial(11, false, Color::White()));
+    Label3->SetFont(gfx::Font::Arial(11, false, Color::White()));
     Label3->SetCaption("Version 1.0");
     schild = Make<ui::Image>();
     schild->SetParent(this);
@@ -117,13 +98,13 @@ TForm1::TForm1() {
     Label2 = Make<ui::Label>();
     Label2->SetParent(this);
     Label2->SetTransparent(true);
-    Label2->SetFont(Arial(13, true, kClockInk));
+    Label2->SetFont(gfx::Font::Arial(13, true, kClockInk));
     Label2->SetCaption("00:00:00");
     Label2->Hide();
     Label4 = Make<ui::Label>();
     Label4->SetParent(this);
     Label4->SetTransparent(true);
-    Label4->SetFont(Arial(12, false, kClockInk));
+    Label4->SetFont(gfx::Font::Arial(12, false, kClockInk));
     Label4->Hide();
 
     zt = Make<common::TPictBtn>();
@@ -134,11 +115,10 @@ TForm1::TForm1() {
     zt->SetSnap(true);
     mini = Make<common::TPictBtn>();
     mini->SetParent(this);
-    common::DressFrameButton(*mini, resources::FrameGlyph::Minimise,
-                             resources::StrapixFrameColors());
     aus = Make<common::TPictBtn>();
     aus->SetParent(this);
-    common::DressFrameButton(*aus, resources::FrameGlyph::Close, resources::StrapixCloseColors());
+    common::AttachFrameButtons(*mini, *aus, *this, resources::StrapixFrameColors(),
+                               resources::StrapixCloseColors());
     Laden = Make<common::TPictBtn>();
     Laden->SetParent(this);
     TextButton(Laden, "Puzzle laden");
@@ -186,8 +166,6 @@ TForm1::TForm1() {
 
     // The frame: title drag, minimise, close, about picture on the icon.
     common::AddDragSource(*Label1, *this);
-    mini->OnClick = [] { common::MinimiseAll(); };
-    aus->OnClick = [this] { Close(); };
     common::AttachAbout(*ic, *Panel2, *Image1);
 
     balken->OnMouseDown = [this](ui::MouseButton b, ui::ShiftState, int x, int y) {
@@ -254,19 +232,9 @@ void TForm1::FormCreate() {
 void TForm1::FormShow() {
     if (shown_) return;
     shown_ = true;
-    const auto& args = ui::App().Arguments();
-    if (args.empty()) return;
-    // An unquoted path with blanks arrives as several arguments.
-    std::string path = args.front();
-    for (std::size_t i = 1; i < args.size(); ++i)
-        path += " " + args[i];
-    const auto dot = path.find_last_of('.');
-    const auto slash = path.find_last_of('/');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return;
-    if (Lower(path.substr(dot)) != ".stpx") return;
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return;
-    od1->SetFileName(path);
+    const auto path = common::PlayerStartFile(ui::App().Arguments(), ".stpx");
+    if (!path) return;
+    od1->SetFileName(*path);
     LadenClick(true);
 }
 

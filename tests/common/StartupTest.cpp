@@ -105,4 +105,29 @@ TEST_F(StartupTest, TilboStartFileRule) {
     EXPECT_EQ(host.MessageBoxes().size(), 1u);
 }
 
+TEST(PlayerStartFile, JoinsTheArgumentsAndTakesOnlyAnExistingFileWithTheExtension) {
+    const auto dir = std::filesystem::temp_directory_path() / "player-start";
+    std::filesystem::create_directories(dir / "a.stpx");
+    const std::string d = dir.string();
+    for (const char* name : {"mit leer zeichen.stpx", "GROSS.STPX", ".stpx", "anders.dat"})
+        std::ofstream(dir / name) << "x";
+    struct Case {
+        std::vector<std::string> args;
+        std::optional<std::string> start;
+    } cases[] = {
+        {{d + "/mit", "leer", "zeichen.stpx"}, d + "/mit leer zeichen.stpx"},
+        {{d + "/mit leer zeichen.stpx"}, d + "/mit leer zeichen.stpx"},
+        {{d + "/GROSS.STPX"}, d + "/GROSS.STPX"},
+        {{d + "/.stpx"}, d + "/.stpx"},       // the whole name is the extension
+        {{d + "/anders.dat"}, std::nullopt},  // another extension
+        {{d + "/fehlt.stpx"}, std::nullopt},  // no such file
+        {{d + "/a.stpx"}, std::nullopt},      // a folder
+        {{d + "/a.stpx/ohne"}, std::nullopt}, // the dot lies in a folder name
+        {{}, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(common::PlayerStartFile(c.args, ".stpx"), c.start)
+            << (c.args.empty() ? "" : c.args.front());
+}
+
 } // namespace
