@@ -729,7 +729,8 @@ void TPzzl::Timer2Timer() {
 }
 
 void TPzzl::bandMouseDown(ui::MouseButton button, int X, int Y) {
-    if (!puzzle_.geladen) return;
+    // A second button pressed during a drag neither turns nor takes a piece.
+    if (!puzzle_.geladen || ziehen_) return;
     const int pos = Slider1->Position();
     const int k = (X + pos) / kPlatz;
     if (X + pos < 0 || !puzzle_.SlotBelegt(k) || sperre_) return;

@@ -146,7 +146,6 @@ class TPzzl : public ui::Form {
     gfx::Point versatz_;     // pointer minus the piece's top-left at the start of a drag
     gfx::Point herkunft_;    // where a refused piece flies back to (window)
     gfx::Point schritt_;     // fly-back step
-    gfx::Point rueckplatz_;  // where a piece taken from the band goes back in
     int scrollziel_ = 0;
     int scrollschritt_ = 0;
 };

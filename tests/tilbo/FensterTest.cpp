@@ -275,6 +275,49 @@ TEST_F(Fenster, PressOnTheStarEndsTheCompletionDisplay) {
     EXPECT_GE(host->Now() - start, 4000);
 }
 
+TEST_F(Fenster, ClosingTheWindowEndsTheCompletionDisplayAndTheRotationNotice) {
+    ASSERT_TRUE(Starten());
+    Oeffnen(Datei("glatt.pux", Gepackt(GlattePlatte(2, 1))));
+    AusBandInsBrett({0, 0}, {0, 0});
+    std::int64_t start = host->Now();
+    host->At(start + 300, [&] { host->CloseWindow(*f); });
+    AusBandInsBrett({1, 0}, {1, 0});
+    EXPECT_LT(host->Now() - start, 1000);
+    EXPECT_TRUE(f->IsClosing());
+
+    TearDown();
+    SetUp();
+    ASSERT_TRUE(Starten());
+    host->AnswerFileDialog(Puzzle(3, 2, 1));
+    start = host->Now();
+    host->At(start + 300, [&] { host->CloseWindow(*f); });
+    Klick(*f->rbutton1);
+    EXPECT_LT(host->Now() - start, 1000);
+}
+
+TEST_F(Fenster, RightPressDuringADragTurnsNothing) {
+    ASSERT_TRUE(Starten());
+    f->SetZufall([](int) { return 3; });
+    Oeffnen(Puzzle(4, 3, 1));
+    host->Advance(3100);
+    const Point erstes = *f->Spiel().findteil(0), zweites = *f->Spiel().findteil(1);
+    const auto bu = Stueck(zweites).bu;
+    const Point von = ImBand(erstes);
+    const Tl& t = Stueck(erstes);
+    host->MouseMove(*f, von.x + t.w0 + 38, von.y + t.w1 + 38);
+    host->MouseDown(*f, von.x + t.w0 + 38, von.y + t.w1 + 38);
+    // Slot 1 is in view beside slot 0.
+    const Tl& u = Stueck(zweites);
+    const Point p{f->band->Left() + kPlatz + (kPlatz - u.b.Width()) / 2,
+                  f->band->Top() + (kBandHoehe - u.b.Height()) / 2};
+    ASSERT_NE(f->band->Picture().Pixel(p.x - f->band->Left() + u.w0 + 38, u.w1 + 38 + p.y - f->band->Top()),
+              kGrundfarbe);
+    host->MouseMove(*f, p.x + u.w0 + 38, p.y + u.w1 + 38);
+    host->MouseDown(*f, p.x + u.w0 + 38, p.y + u.w1 + 38, ui::MouseButton::Right);
+    EXPECT_EQ(Stueck(zweites).bu, bu);
+    EXPECT_EQ(*f->aktteil(), erstes);
+}
+
 TEST_F(Fenster, RightClickTurnsAPieceOnlyWhenWhollyInView) {
     ASSERT_TRUE(Starten());
     f->SetZufall([](int) { return 3; }); // dealt upright
