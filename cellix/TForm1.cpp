@@ -136,15 +136,10 @@ TForm1::TForm1() {
     common::AttachFrameButtons(*min, *aus, *this, resources::CellixFrameColors(),
                                resources::CellixCloseColors());
 
-    Panel1 = Make<ui::Panel>();
-    Panel1->SetParent(this);
-    Panel1->SetBevelOuter(ui::Bevel::None);
-    Panel1->SetBounds(0, 0, 158, 46);
-    Panel1->Hide();
-    Image1 = Make<ui::Image>();
-    Image1->SetParent(Panel1);
-    Image1->SetAutoSize(true);
-    Image1->SetPicture(resources::Bitmap(resources::kCellixAbout));
+    const common::AboutPanel about =
+        common::MakeAboutPanel(*this, resources::Bitmap(resources::kCellixAbout));
+    Panel1 = about.panel;
+    Image1 = about.picture;
 
     od1 = Make<ui::OpenDialog>();
     od1->SetFilter("Cellix|*.celx");

@@ -26,6 +26,20 @@ void AttachAbout(ui::Control& icon, ui::Control& panel, ui::Control& picture) {
     picture.OnMouseLeave = [&panel] { panel.Hide(); };
 }
 
+AboutPanel MakeAboutPanel(ui::Form& form, const gfx::Bitmap& picture) {
+    AboutPanel about;
+    about.panel = form.Make<ui::Panel>();
+    about.panel->SetParent(&form);
+    about.panel->SetBevelOuter(ui::Bevel::None);
+    about.panel->SetBounds(0, 0, picture.Width(), picture.Height());
+    about.panel->Hide();
+    about.picture = form.Make<ui::Image>();
+    about.picture->SetParent(about.panel);
+    about.picture->SetAutoSize(true);
+    about.picture->SetPicture(picture);
+    return about;
+}
+
 void DressFrameButton(TPictBtn& button, resources::FrameGlyph glyph,
                       const resources::FrameButtonColors& colors) {
     button.SetPictType(TPicts::pbOver);

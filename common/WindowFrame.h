@@ -4,6 +4,8 @@
 #include "resources/common/ButtonStrips.h"
 
 #include "platform/ui/Form.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Panel.h"
 
 #include <string>
 
@@ -27,6 +29,15 @@ void MinimiseAll();
 // leaves `picture` (the about picture inside the panel, which covers the
 // icon). Leaving the icon does nothing.
 void AttachAbout(ui::Control& icon, ui::Control& panel, ui::Control& picture);
+
+// The about picture of a window: a hidden panel without bevel, just the
+// picture's size, at the top left of `form`; the picture fills it. Both are
+// made (and owned by `form`) in that order.
+struct AboutPanel {
+    ui::Panel* panel = nullptr;
+    ui::Image* picture = nullptr;
+};
+AboutPanel MakeAboutPanel(ui::Form& form, const gfx::Bitmap& picture);
 
 // A 22x22 minimise or close button: two-frame strips (normal, pointer over).
 void DressFrameButton(TPictBtn& button, resources::FrameGlyph glyph,

@@ -142,15 +142,10 @@ TForm1::TForm1() {
     balken = Make<ui::Image>();
     balken->SetParent(Panel1);
     balken->SetCursor(ui::Cursor::HandPoint);
-    Panel2 = Make<ui::Panel>();
-    Panel2->SetParent(this);
-    Panel2->SetBevelOuter(ui::Bevel::None);
-    Panel2->SetBounds(0, 0, 157, 46);
-    Panel2->Hide();
-    Image1 = Make<ui::Image>();
-    Image1->SetParent(Panel2);
-    Image1->SetAutoSize(true);
-    Image1->SetPicture(resources::Bitmap(resources::kAbout));
+    const common::AboutPanel about =
+        common::MakeAboutPanel(*this, resources::Bitmap(resources::kAbout));
+    Panel2 = about.panel;
+    Image1 = about.picture;
 
     od1 = Make<ui::OpenDialog>();
     od1->SetFilter(kFilter);

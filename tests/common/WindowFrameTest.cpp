@@ -119,4 +119,46 @@ TEST_F(FrameTest, AboutPictureShowsOnTheIconAndHidesWhenLeavingThePicture) {
     EXPECT_FALSE(panel->Visible());
 }
 
+TEST_F(FormTest, AboutPanelIsAHiddenFrameOfItsPictureAtTheTopLeft) {
+    const gfx::Bitmap about(157, 46, gfx::PixelFormat::Bgr24, gfx::Color::FromRgb(0x123456));
+    common::AboutPanel made;
+    MakeForm([&](ui::Form& f) { made = common::MakeAboutPanel(f, about); }, 320, 120);
+    ASSERT_NE(made.panel, nullptr);
+    EXPECT_FALSE(made.panel->Visible());
+    EXPECT_EQ(made.panel->BoundsRect(), (gfx::Rect{0, 0, 157, 46}));
+    EXPECT_EQ(made.picture->Parent(), made.panel);
+    EXPECT_EQ(made.picture->BoundsRect(), (gfx::Rect{0, 0, 157, 46}));
+    made.panel->Show();
+    EXPECT_EQ(host_.Render(form()).Pixel(156, 45), gfx::Color::FromRgb(0x123456));
+}
+
+TEST_F(FormTest, FrameButtonsInTheProgramsColoursMinimiseAndClose) {
+    resources::FrameButtonColors miniColors, ausColors;
+    miniColors.face = gfx::Color::FromRgb(0x102030);
+    ausColors.face = gfx::Color::FromRgb(0x405060);
+    TPictBtn* mini = nullptr;
+    TPictBtn* aus = nullptr;
+    MakeForm(
+        [&](ui::Form& f) {
+            mini = f.Make<TPictBtn>();
+            mini->SetParent(&f);
+            mini->SetBounds(250, 13, 22, 22);
+            aus = f.Make<TPictBtn>();
+            aus->SetParent(&f);
+            aus->SetBounds(274, 13, 22, 22);
+            common::AttachFrameButtons(*mini, *aus, f, miniColors, ausColors);
+        },
+        320, 120);
+    EXPECT_EQ(mini->PictUp(), resources::FrameButtonStrip(resources::FrameGlyph::Minimise,
+                                                          miniColors, resources::StripPress::Up));
+    EXPECT_EQ(aus->PictDown(), resources::FrameButtonStrip(resources::FrameGlyph::Close, ausColors,
+                                                           resources::StripPress::Down));
+    EXPECT_EQ(aus->PictType(), common::TPicts::pbOver);
+    host_.Click(form(), 261, 24);
+    EXPECT_TRUE(host_.Minimized());
+    EXPECT_FALSE(form().IsClosing());
+    host_.Click(form(), 285, 24);
+    EXPECT_TRUE(form().IsClosing());
+}
+
 } // namespace
