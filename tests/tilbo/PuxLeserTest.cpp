@@ -117,7 +117,10 @@ TEST(PuxLeser, BrokenContentIsALoadError) {
          }},
         {"no BM signature", [](Inhaltplan& p) { p.teile[1].bmp[0] = 'X'; }},
         {"pixel rows cut short",
-         [](Inhaltplan& p) { p.teile[1].bmp.resize(p.teile[1].bmp.size() - 100); }},
+         [](Inhaltplan& p) {
+             auto& b = p.teile[1].bmp;
+             b.erase(b.end() - 100, b.end());
+         }},
     };
     for (const Fall& f : faelle) {
         Inhaltplan p = GlattePlatte(2, 2);
