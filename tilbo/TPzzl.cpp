@@ -920,12 +920,13 @@ void TPzzl::Geschafft() {
         if (meine != ladung_) break;
     }
     feiert_ = false;
+    if (IsClosing()) return;
+    rbutton1->SetEnabled(true);
     // A puzzle opened meanwhile keeps its own band and buttons.
-    if (IsClosing() || meine != ladung_) return;
+    if (meine != ladung_) return;
     geschafft->Hide();
     gesch2->Hide();
     stern->Hide();
-    rbutton1->SetEnabled(true);
     for (ui::Control* c : std::initializer_list<ui::Control*>{band, pnl, pnr, Slider1})
         c->Hide();
     masze();

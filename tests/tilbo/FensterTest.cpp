@@ -16,6 +16,14 @@ std::vector<std::uint8_t> Gepackt(const Inhaltplan& p) {
     return make_pux::Packen(p.Bauen());
 }
 
+// A piece with a knob on its left side.
+Point Linksknopf(const Puzzle& p) {
+    for (int c = 0; c < p.Spalten(); ++c)
+        for (int r = 0; r < p.Zeilen(); ++r)
+            if (p.stuecke[c][r].bu[kLinks] == kKnopf) return {c, r};
+    return {-1, -1};
+}
+
 TEST_F(Fenster, StartsWithTheTitlePictureInItsFrameAndWithoutBand) {
     ASSERT_TRUE(Starten());
     EXPECT_EQ(f->ClientWidth(), 306);
@@ -164,14 +172,6 @@ TEST_F(Fenster, PlacedPieceShowsOnTheBoardAsInTheSolution) {
     EXPECT_FALSE(f->teil->Visible());
 }
 
-// A piece with a knob on its left side, and where it lies in the band.
-Point Linksknopf(const Puzzle& p) {
-    for (int c = 0; c < p.Spalten(); ++c)
-        for (int r = 0; r < p.Zeilen(); ++r)
-            if (p.stuecke[c][r].bu[kLinks] == kKnopf) return {c, r};
-    return {-1, -1};
-}
-
 TEST_F(Fenster, RefusedPieceFliesBackIntoItsSlot) {
     ASSERT_TRUE(Starten());
     Oeffnen(Puzzle(4, 3));
@@ -316,6 +316,38 @@ TEST_F(Fenster, RightPressDuringADragTurnsNothing) {
     host->MouseDown(*f, p.x + u.w0 + 38, p.y + u.w1 + 38, ui::MouseButton::Right);
     EXPECT_EQ(Stueck(zweites).bu, bu);
     EXPECT_EQ(*f->aktteil(), erstes);
+}
+
+TEST_F(Fenster, FileDroppedDuringAnAnimationOpensAndTheAnimationLeavesItAlone) {
+    ASSERT_TRUE(Starten());
+    const std::string neu = Puzzle(3, 2, 0, "neu.pux");
+    // During the completion display.
+    Oeffnen(Datei("glatt.pux", Gepackt(GlattePlatte(2, 1))));
+    AusBandInsBrett({0, 0}, {0, 0});
+    const std::int64_t start = host->Now();
+    host->At(start + 300, [&] { host->DropFiles(*f, {neu}); });
+    AusBandInsBrett({1, 0}, {1, 0});
+    EXPECT_LT(host->Now() - start, 1000);
+    EXPECT_EQ(f->Spiel().Teile(), 6);
+    EXPECT_TRUE(f->band->Visible());
+    EXPECT_TRUE(f->Slider1->Visible());
+    EXPECT_TRUE(f->rbutton1->Enabled());
+    EXPECT_FALSE(f->stern->Visible() || f->geschafft->Visible() || f->gesch2->Visible());
+    EXPECT_EQ(f->ClientHeight(), 426);
+
+    // While a refused piece flies back.
+    const Point ort = Linksknopf(f->Spiel());
+    ASSERT_GE(ort.x, 0);
+    Ziehen(ort, ImBand(ort), ImBrett(ort, {0, 0}));
+    ASSERT_TRUE(f->sperre());
+    host->DropFiles(*f, {neu});
+    EXPECT_FALSE(f->sperre());
+    EXPECT_FALSE(f->teil->Visible());
+    host->Advance(2000);
+    for (int k = 0; k < 6; ++k)
+        EXPECT_GE(f->Spiel().plaetze[k], 0);
+    EXPECT_EQ(f->Spiel().brettbild,
+              gfx::Bitmap(3 * kZelle, 2 * kZelle, gfx::PixelFormat::Bgr24, kGrundfarbe));
 }
 
 TEST_F(Fenster, RightClickTurnsAPieceOnlyWhenWhollyInView) {
