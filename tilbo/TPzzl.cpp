@@ -417,8 +417,8 @@ void TPzzl::masze() {
         c->SetLeft(links);
     Panel1->SetWidth(W - 12);
     for (ui::Image* b : {geschafft, gesch2})
-        b->SetBounds((Panel1->Width() - b->Width()) / 2, band->Top() + (kBandHoehe - b->Height()) / 2,
-                     b->Width(), b->Height());
+        b->SetBounds((Panel1->Width() - b->Width()) / 2,
+                     band->Top() + (kBandHoehe - b->Height()) / 2, b->Width(), b->Height());
     aus->SetLeft(Panel1->Width() - aus->Width() - 6);
     mini->SetLeft(aus->Left() - mini->Width() - 2);
     uhrod->SetLeft(mini->Left() - uhrod->Width() - 2);
@@ -494,8 +494,8 @@ void TPzzl::starten(const std::string& s) {
     Label7->Hide();
     sekunden_ = 0;
     make3();
-    for (ui::Control* c : std::initializer_list<ui::Control*>{Label4, Label5, Label6, geschafft,
-                                                              gesch2, teil})
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{Label4, Label5, Label6, geschafft, gesch2, teil})
         c->Hide();
     pnl->SetEnabled(false);
     pnr->SetEnabled(false);
@@ -608,9 +608,9 @@ void TPzzl::ladefehler() {
     Timer1->SetInterval(0);
     Timer2->SetInterval(0);
     Timer3->SetEnabled(false);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             Label4, Label5, Label6, geschafft, gesch2, pu, stern, band, Slider1, pnl, pnr,
-             rbutton2, RButton3})
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{Label4, Label5, Label6, geschafft, gesch2, pu, stern,
+                                             band, Slider1, pnl, pnr, rbutton2, RButton3})
         c->Hide();
     masze();
     mitte();

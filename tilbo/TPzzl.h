@@ -143,9 +143,9 @@ class TPzzl : public ui::Form {
     std::optional<gfx::Point> aktteil_;
     int aktplatz_ = 0;
     int obergrenze_ = 0;
-    gfx::Point versatz_;     // pointer minus the piece's top-left at the start of a drag
-    gfx::Point herkunft_;    // where a refused piece flies back to (window)
-    gfx::Point schritt_;     // fly-back step
+    gfx::Point versatz_;  // pointer minus the piece's top-left at the start of a drag
+    gfx::Point herkunft_; // where a refused piece flies back to (window)
+    gfx::Point schritt_;  // fly-back step
     int scrollziel_ = 0;
     int scrollschritt_ = 0;
 };

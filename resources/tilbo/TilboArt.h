@@ -8,18 +8,18 @@ namespace resources {
 
 // Names of the tile player's pictures (after SetProgram(Program::Tilbo)).
 // Pictures drawn transparent leave out the colour of their bottom-left pixel.
-inline constexpr std::string_view kTilboTitel = "REKL2";      // 152 x 152 title picture
-inline constexpr std::string_view kTilboInfo = "info";        // 32 x 32, transparent
-inline constexpr std::string_view kTilboUhrOd = "uhrod";      // 22 x 22 clock button, normal
-inline constexpr std::string_view kTilboUhrOh = "uhroh";      // highlighted
-inline constexpr std::string_view kTilboUhrUd = "uhrud";      // pressed
-inline constexpr std::string_view kTilboUhrUh = "uhruh";      // pressed and highlighted
-inline constexpr std::string_view kTilboPfeilRechts = "pnr";  // 10 x 20, transparent
-inline constexpr std::string_view kTilboPfeilLinks = "pnl";   // 10 x 20, transparent
-inline constexpr std::string_view kTilboStern = "stern";      // 152 x 152, transparent
+inline constexpr std::string_view kTilboTitel = "REKL2";         // 152 x 152 title picture
+inline constexpr std::string_view kTilboInfo = "info";           // 32 x 32, transparent
+inline constexpr std::string_view kTilboUhrOd = "uhrod";         // 22 x 22 clock button, normal
+inline constexpr std::string_view kTilboUhrOh = "uhroh";         // highlighted
+inline constexpr std::string_view kTilboUhrUd = "uhrud";         // pressed
+inline constexpr std::string_view kTilboUhrUh = "uhruh";         // pressed and highlighted
+inline constexpr std::string_view kTilboPfeilRechts = "pnr";     // 10 x 20, transparent
+inline constexpr std::string_view kTilboPfeilLinks = "pnl";      // 10 x 20, transparent
+inline constexpr std::string_view kTilboStern = "stern";         // 152 x 152, transparent
 inline constexpr std::string_view kTilboGeschafft = "geschafft"; // 219 x 41, yellow
-inline constexpr std::string_view kTilboGesch2 = "gesch2";    // 219 x 41, green
-inline constexpr std::string_view kTilboMini = "tilbo_mini";  // 44 x 22 frame button strips
+inline constexpr std::string_view kTilboGesch2 = "gesch2";       // 219 x 41, green
+inline constexpr std::string_view kTilboMini = "tilbo_mini";     // 44 x 22 frame button strips
 inline constexpr std::string_view kTilboMiniDown = "tilbo_mini_d";
 inline constexpr std::string_view kTilboAus = "tilbo_aus";
 inline constexpr std::string_view kTilboAusDown = "tilbo_aus_d";

@@ -16,7 +16,7 @@ using gfx::Color;
 using gfx::Point;
 using gfx::Rect;
 
-constexpr Color kPanel = Color::FromRgb(0x8080FF);  // title panel, under the icon and clock
+constexpr Color kPanel = Color::FromRgb(0x8080FF);   // title panel, under the icon and clock
 constexpr Color kFenster = Color::FromRgb(0xCDCEE4); // window, band and board
 constexpr Color kGelb = Color::FromRgb(0xFFD21F);
 constexpr Color kGelbHell = Color::FromRgb(0xFFEB7A);
@@ -192,34 +192,67 @@ FrameButtonColors TilboAus() {
     return f;
 }
 
-gfx::Bitmap Titel() { return DrawTitel(); }
-gfx::Bitmap Info() { return DrawInfo(); }
-gfx::Bitmap UhrOd() { return DrawUhr(Knopf::Normal); }
-gfx::Bitmap UhrOh() { return DrawUhr(Knopf::Hell); }
-gfx::Bitmap UhrUd() { return DrawUhr(Knopf::Gedrueckt); }
-gfx::Bitmap UhrUh() { return DrawUhr(Knopf::GedruecktHell); }
-gfx::Bitmap PfeilRechts() { return DrawPfeil(true); }
-gfx::Bitmap PfeilLinks() { return DrawPfeil(false); }
-gfx::Bitmap Stern() { return DrawStern(); }
-gfx::Bitmap Geschafft() { return DrawBanner(kGelb, Color::FromRgb(0x7A4E00)); }
+gfx::Bitmap Titel() {
+    return DrawTitel();
+}
+gfx::Bitmap Info() {
+    return DrawInfo();
+}
+gfx::Bitmap UhrOd() {
+    return DrawUhr(Knopf::Normal);
+}
+gfx::Bitmap UhrOh() {
+    return DrawUhr(Knopf::Hell);
+}
+gfx::Bitmap UhrUd() {
+    return DrawUhr(Knopf::Gedrueckt);
+}
+gfx::Bitmap UhrUh() {
+    return DrawUhr(Knopf::GedruecktHell);
+}
+gfx::Bitmap PfeilRechts() {
+    return DrawPfeil(true);
+}
+gfx::Bitmap PfeilLinks() {
+    return DrawPfeil(false);
+}
+gfx::Bitmap Stern() {
+    return DrawStern();
+}
+gfx::Bitmap Geschafft() {
+    return DrawBanner(kGelb, Color::FromRgb(0x7A4E00));
+}
 gfx::Bitmap Gesch2() {
     return DrawBanner(Color::FromRgb(0x3CD23C), Color::FromRgb(0x0E5A0E));
 }
-gfx::Bitmap Mini() { return FrameButtonStrip(FrameGlyph::Minimise, TilboRahmen(), StripPress::Up); }
+gfx::Bitmap Mini() {
+    return FrameButtonStrip(FrameGlyph::Minimise, TilboRahmen(), StripPress::Up);
+}
 gfx::Bitmap MiniDown() {
     return FrameButtonStrip(FrameGlyph::Minimise, TilboRahmen(), StripPress::Down);
 }
-gfx::Bitmap Aus() { return FrameButtonStrip(FrameGlyph::Close, TilboAus(), StripPress::Up); }
-gfx::Bitmap AusDown() { return FrameButtonStrip(FrameGlyph::Close, TilboAus(), StripPress::Down); }
+gfx::Bitmap Aus() {
+    return FrameButtonStrip(FrameGlyph::Close, TilboAus(), StripPress::Up);
+}
+gfx::Bitmap AusDown() {
+    return FrameButtonStrip(FrameGlyph::Close, TilboAus(), StripPress::Down);
+}
 
 constexpr PictureEntry kTilbo[] = {
-    {kTilboTitel, Titel},         {kTilboInfo, Info},
-    {kTilboUhrOd, UhrOd},         {kTilboUhrOh, UhrOh},
-    {kTilboUhrUd, UhrUd},         {kTilboUhrUh, UhrUh},
-    {kTilboPfeilRechts, PfeilRechts}, {kTilboPfeilLinks, PfeilLinks},
-    {kTilboStern, Stern},         {kTilboGeschafft, Geschafft},
-    {kTilboGesch2, Gesch2},       {kTilboMini, Mini},
-    {kTilboMiniDown, MiniDown},   {kTilboAus, Aus},
+    {kTilboTitel, Titel},
+    {kTilboInfo, Info},
+    {kTilboUhrOd, UhrOd},
+    {kTilboUhrOh, UhrOh},
+    {kTilboUhrUd, UhrUd},
+    {kTilboUhrUh, UhrUh},
+    {kTilboPfeilRechts, PfeilRechts},
+    {kTilboPfeilLinks, PfeilLinks},
+    {kTilboStern, Stern},
+    {kTilboGeschafft, Geschafft},
+    {kTilboGesch2, Gesch2},
+    {kTilboMini, Mini},
+    {kTilboMiniDown, MiniDown},
+    {kTilboAus, Aus},
     {kTilboAusDown, AusDown},
 };
 

@@ -32,13 +32,13 @@ TEST_F(Fenster, StartsWithTheTitlePictureInItsFrameAndWithoutBand) {
     EXPECT_FALSE(f->RButton3->Visible());
     EXPECT_EQ(f->pu->BoundsRect(), gfx::Rect::FromXywh(18, 58, 152, 152));
     const gfx::Bitmap b = Bild();
-    EXPECT_EQ(b.Pixel(0, 0).Rgb(), 0xAAAAFFu);     // raised outer bevel
-    EXPECT_EQ(b.Pixel(305, 227).Rgb(), 0x777799u); // its shaded corner
-    EXPECT_EQ(b.Pixel(20, 8).Rgb(), 0x8080FFu);    // title panel
+    EXPECT_EQ(b.Pixel(0, 0).Rgb(), 0xAAAAFFu);              // raised outer bevel
+    EXPECT_EQ(b.Pixel(305, 227).Rgb(), 0x777799u);          // its shaded corner
+    EXPECT_EQ(b.Pixel(20, 8).Rgb(), 0x8080FFu);             // title panel
     EXPECT_EQ(b.Pixel(18 + 10, 58 + 100).Rgb(), 0xB6B9E9u); // title picture
-    EXPECT_EQ(b.Pixel(18 + 152, 100).Rgb(), 0xAAAAFFu);      // lit right side of the sunken frame
-    EXPECT_EQ(b.Pixel(17, 100).Rgb(), 0x777799u);             // shaded left side
-    EXPECT_EQ(b.Pixel(100, 40).Rgb(), 0xAAAAFFu);             // groove under the panel
+    EXPECT_EQ(b.Pixel(18 + 152, 100).Rgb(), 0xAAAAFFu);     // lit right side of the sunken frame
+    EXPECT_EQ(b.Pixel(17, 100).Rgb(), 0x777799u);           // shaded left side
+    EXPECT_EQ(b.Pixel(100, 40).Rgb(), 0xAAAAFFu);           // groove under the panel
     EXPECT_EQ(b.Pixel(100, 43).Rgb(), 0x777799u);
 }
 
@@ -165,8 +165,7 @@ TEST_F(Fenster, PlacedPieceShowsOnTheBoardAsInTheSolution) {
     // Its slot in the band shows the dotted trace and takes no press.
     const int slot = Stueck(ort).z;
     f->Slider1->SetPosition(std::min(kPlatz * slot, f->Slider1->Max()));
-    const Point platz{f->band->Left() + kPlatz * slot - f->Pos() + 65,
-                      f->band->Top() + 65};
+    const Point platz{f->band->Left() + kPlatz * slot - f->Pos() + 65, f->band->Top() + 65};
     host->MouseDown(*f, platz.x, platz.y);
     host->MouseUp(*f, platz.x, platz.y);
     EXPECT_FALSE(f->teil->Visible());
@@ -310,7 +309,8 @@ TEST_F(Fenster, RightPressDuringADragTurnsNothing) {
     const Tl& u = Stueck(zweites);
     const Point p{f->band->Left() + kPlatz + (kPlatz - u.b.Width()) / 2,
                   f->band->Top() + (kBandHoehe - u.b.Height()) / 2};
-    ASSERT_NE(f->band->Picture().Pixel(p.x - f->band->Left() + u.w0 + 38, u.w1 + 38 + p.y - f->band->Top()),
+    ASSERT_NE(f->band->Picture().Pixel(p.x - f->band->Left() + u.w0 + 38,
+                                       u.w1 + 38 + p.y - f->band->Top()),
               kGrundfarbe);
     host->MouseMove(*f, p.x + u.w0 + 38, p.y + u.w1 + 38);
     host->MouseDown(*f, p.x + u.w0 + 38, p.y + u.w1 + 38, ui::MouseButton::Right);
@@ -361,7 +361,8 @@ TEST_F(Fenster, RightClickTurnsAPieceOnlyWhenWhollyInView) {
     const Point p = ImBand(ort);
     const Tl& t = Stueck(ort);
     host->Click(*f, p.x + t.w0 + 38, p.y + t.w1 + 38, ui::MouseButton::Right);
-    EXPECT_EQ(Stueck(ort).bu, (std::array<std::uint8_t, 4>{vorher[3], vorher[0], vorher[1], vorher[2]}));
+    EXPECT_EQ(Stueck(ort).bu,
+              (std::array<std::uint8_t, 4>{vorher[3], vorher[0], vorher[1], vorher[2]}));
     EXPECT_TRUE(f->Timer3->Enabled());
     EXPECT_EQ(f->band->Picture(), [&] {
         gfx::Bitmap b(f->band->Width(), kBandHoehe, gfx::PixelFormat::Bgr24, kGrundfarbe);

@@ -92,8 +92,8 @@ TEST(TilboSmoke, ShowsTheSamplePuzzleDealtAndCentred) {
     EXPECT_EQ(at(250, 10), 0x8080FFu);  // title panel
     EXPECT_EQ(at(250, 40), 0xAAAAFFu);  // groove under it
     EXPECT_EQ(at(250, 43), 0x777799u);
-    EXPECT_EQ(at(23, 222), 0xCDCEE4u);  // empty board
-    EXPECT_EQ(at(17, 300), 0x777799u);  // sunken frame round it
+    EXPECT_EQ(at(23, 222), 0xCDCEE4u); // empty board
+    EXPECT_EQ(at(17, 300), 0x777799u); // sunken frame round it
     EXPECT_EQ(at(322, 300), 0xAAAAFFu);
     EXPECT_NE(at(6 + 65, 46 + 65), 0xCDCEE4u); // a dealt piece in the first slot of the band
 }
