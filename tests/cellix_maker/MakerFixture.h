@@ -3,7 +3,9 @@
 #include "cellix_maker/Program.h"
 #include "cellix_maker/TForm1.h"
 #include "platform/codecs/Png.h"
-#include "platform/host_test/TestHost.h"
+#include "tests/support/HeadlessWindow.h"
+#include "tests/support/ScratchFiles.h"
+#include "tests/support/TestPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,34 +15,21 @@
 
 namespace cellix_maker::testing {
 
+// The folder of the tests' pictures and puzzle files.
+inline constexpr const char* kScratch = "cellix-maker-tests";
+
 inline std::filesystem::path ScratchDir() {
-    const auto dir = std::filesystem::temp_directory_path() / "cellix-maker-tests";
-    std::filesystem::create_directories(dir);
-    return dir;
+    return test_support::ScratchDir(kScratch);
 }
 
-// Colour ramps and a chequered band, so fitting, tinting and cutting show.
-inline gfx::Bitmap TestPicture(int w, int h) {
-    gfx::Bitmap bm(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const bool check = ((x / 25) + (y / 25)) % 2 == 0;
-            bm.SetPixel(x, y,
-                        gfx::Color(static_cast<std::uint8_t>(40 + 180 * x / w),
-                                   static_cast<std::uint8_t>(check ? 200 : 90),
-                                   static_cast<std::uint8_t>(40 + 180 * y / h)));
-        }
-    return bm;
-}
+using test_support::TestPicture;
 
 inline std::string WritePicture(const std::string& name, const gfx::Bitmap& bm) {
-    const std::string path = (ScratchDir() / name).string();
-    EXPECT_TRUE(codecs::WritePng(bm, path).ok());
-    return path;
+    return test_support::WritePicture(kScratch, name, bm);
 }
 
 // The real window on the headless host, as start-up makes it.
-class MakerWindow : public ::testing::Test {
+class MakerWindow : public test_support::HeadlessWindow {
   protected:
     void SetUp() override {
         f = Start();
@@ -48,14 +37,6 @@ class MakerWindow : public ::testing::Test {
         host.Render(*f);
     }
 
-    static gfx::Point Centre(const ui::Control& c) {
-        const gfx::Rect r = c.FormRect();
-        return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-    }
-    void Click(const ui::Control& c) {
-        const gfx::Point p = Centre(c);
-        host.Click(*f, p.x, p.y);
-    }
     // A press on a picture button, as the arrow buttons act on.
     void Press(const ui::Control& c) {
         const gfx::Point p = Centre(c);
@@ -89,11 +70,8 @@ class MakerWindow : public ::testing::Test {
         const gfx::Point p = f->bild->ClientToForm({x, y});
         return host.Render(*f).Pixel(p.x, p.y);
     }
-    void SavePng(const std::string& name) {
-        ASSERT_TRUE(host.RenderPng(*f, (ScratchDir() / name).string()).ok());
-    }
+    void SavePng(const std::string& name) { HeadlessWindow::SavePng(*f, kScratch, name); }
 
-    host_test::TestHost host;
     TForm1* f = nullptr;
 };
 

@@ -2,9 +2,11 @@
 
 #include "bar_puzzle/RandomSource.h"
 #include "platform/codecs/Png.h"
-#include "platform/host_test/TestHost.h"
 #include "strapix_builder/Program.h"
 #include "strapix_builder/TForm1.h"
+#include "tests/support/HeadlessWindow.h"
+#include "tests/support/ScratchFiles.h"
+#include "tests/support/TestPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -27,35 +29,21 @@ class ScriptedRandom : public bar_puzzle::RandomSource {
     std::size_t next_ = 0;
 };
 
+// The folder of the tests' pictures and puzzle files.
+inline constexpr const char* kScratch = "strapix-builder-tests";
+
 inline std::filesystem::path ScratchDir() {
-    const auto dir = std::filesystem::temp_directory_path() / "strapix-builder-tests";
-    std::filesystem::create_directories(dir);
-    return dir;
+    return test_support::ScratchDir(kScratch);
 }
 
-// A picture with something to look at: diagonal colour ramps and a
-// chequered band, so scaling, tinting and cutting all show.
-inline gfx::Bitmap TestPicture(int w, int h) {
-    gfx::Bitmap bm(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const bool check = ((x / 25) + (y / 25)) % 2 == 0;
-            bm.SetPixel(x, y,
-                        gfx::Color(static_cast<std::uint8_t>(40 + 180 * x / w),
-                                   static_cast<std::uint8_t>(check ? 200 : 90),
-                                   static_cast<std::uint8_t>(40 + 180 * y / h)));
-        }
-    return bm;
-}
+using test_support::TestPicture;
 
 inline std::string WritePicture(const std::string& name, const gfx::Bitmap& bm) {
-    const std::string path = (ScratchDir() / name).string();
-    EXPECT_TRUE(codecs::WritePng(bm, path).ok());
-    return path;
+    return test_support::WritePicture(kScratch, name, bm);
 }
 
 // The real window on the headless host, as start-up makes it.
-class BuilderWindow : public ::testing::Test {
+class BuilderWindow : public test_support::HeadlessWindow {
   protected:
     void StartProgram(gfx::Rect workArea = {0, 0, 1280, 994}) {
         host.SetWorkArea(workArea);
@@ -66,14 +54,6 @@ class BuilderWindow : public ::testing::Test {
     }
     void SetUp() override { StartProgram(); }
 
-    static gfx::Point Centre(const ui::Control& c) {
-        const gfx::Rect r = c.FormRect();
-        return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-    }
-    void Click(const ui::Control& c) {
-        const gfx::Point p = Centre(c);
-        host.Click(*f, p.x, p.y);
-    }
     void Load(const std::string& path) {
         host.AnswerFileDialog(path);
         Click(*f->Laden);
@@ -103,11 +83,8 @@ class BuilderWindow : public ::testing::Test {
     std::string Status() const { return f->status->Caption(); }
     gfx::Color Screen(int x, int y) { return host.Render(*f).Pixel(x, y); }
 
-    void SavePng(const std::string& name) {
-        ASSERT_TRUE(host.RenderPng(*f, (ScratchDir() / name).string()).ok());
-    }
+    void SavePng(const std::string& name) { HeadlessWindow::SavePng(*f, kScratch, name); }
 
-    host_test::TestHost host;
     TForm1* f = nullptr;
 };
 
