@@ -153,7 +153,7 @@ TForm1::TForm1() {
     Timer2->SetInterval(0);
     Timer2->OnTimer = [this] { Timer2Timer(); };
 
-    // The frame: title drag, minimise, close, about picture on the icon.
+    // The frame: title drag and the about picture on the icon.
     common::AddDragSource(*Label1, *this);
     common::AddDragSource(*Label5, *this);
     common::AttachAbout(*ic, *Panel1, *Image1);

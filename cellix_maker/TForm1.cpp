@@ -43,15 +43,6 @@ constexpr Color kKnopfRahmen = Color::FromRgb(0x004040);
 constexpr Color kKnopfAus = Color::FromRgb(0xF0F0F0);
 constexpr Color kMoment = Color::FromRgb(0xFF0000);
 
-gfx::Font Arial(int height, bool bold, Color color = Color::Black()) {
-    gfx::Font f;
-    f.name = "Arial";
-    f.height = height;
-    f.bold = bold;
-    f.color = color;
-    return f;
-}
-
 std::string S(std::string_view v) {
     return std::string(v);
 }
@@ -81,7 +72,7 @@ common::TRButton* MakeKnopf(TForm1* f, std::string_view caption, int top) {
     b->SetColor(kKnopf);
     b->SetFlat(true);
     b->SetRahmen(true);
-    b->SetFont(Arial(13, true));
+    b->SetFont(gfx::Font::Arial(13, true));
     b->SetNotEnabledColor(kKnopfAus);
     b->SetRahmenFarbe(kKnopfRahmen);
     b->SetParentColorR(false);
@@ -117,7 +108,7 @@ common::TSlider* MakeSlider(TForm1* f, int left, int top) {
 
 TForm1::TForm1() {
     SetName("Form1");
-    SetFont(Arial(13, true));
+    SetFont(gfx::Font::Arial(13, true));
     SetColor(kFenster);
 
     hig = Make<ui::Image>();
@@ -128,7 +119,7 @@ TForm1::TForm1() {
     Label1->SetAutoSize(false);
     Label1->SetShowAccelChar(false);
     Label1->SetColor(kFenster);
-    Label1->SetFont(Arial(19, false, kLimone));
+    Label1->SetFont(gfx::Font::Arial(19, false, kLimone));
     Label1->SetLayout(ui::TextLayout::Center);
     Label1->SetBounds(4, 0, 892, kTitelHoehe);
     ic = Make<ui::Image>();
@@ -137,16 +128,16 @@ TForm1::TForm1() {
     ic->SetPicture(resources::Bitmap(resources::kMakerIcon));
     ic->SetLeft(5);
     ic->SetTop(5);
-    Label5 = MakeLabel(this, S(kFirma) + S(kVersion), Arial(11, false, kLimone));
+    Label5 = MakeLabel(this, S(kFirma) + S(kVersion), gfx::Font::Arial(11, false, kLimone));
 
     bild = Make<ui::Image>();
     bild->SetParent(this);
     bild->SetAutoSize(true);
     // Nothing to show until a picture is loaded; it must not cover the icon.
     bild->SetBounds(0, 0, 0, 0);
-    Label2 = MakeLabel(this, "", Arial(13, false));
+    Label2 = MakeLabel(this, "", gfx::Font::Arial(13, false));
 
-    wabgr = MakeLabel(this, kWabengroesse, Arial(12, false, kRahmen));
+    wabgr = MakeLabel(this, kWabengroesse, gfx::Font::Arial(12, false, kRahmen));
     wabgr->SetTransparent(false);
     wabgr->SetColor(kFlaeche);
     Check1 = MakeBox(this, 795, 155);
@@ -154,10 +145,10 @@ TForm1::TForm1() {
     Check3 = MakeBox(this, 795, 199);
     Check4 = MakeBox(this, 795, 221);
     klassen_ = {Check1, Check2, Check3, Check4};
-    Labelc1 = MakeLabel(this, kKlassenNamen[0], Arial(12, false, kGrau));
-    Labelc2 = MakeLabel(this, kKlassenNamen[1], Arial(12, false, kGrau));
-    Labelc3 = MakeLabel(this, kKlassenNamen[2], Arial(12, false, kGrau));
-    Labelc4 = MakeLabel(this, kKlassenNamen[3], Arial(12, false, kGrau));
+    Labelc1 = MakeLabel(this, kKlassenNamen[0], gfx::Font::Arial(12, false, kGrau));
+    Labelc2 = MakeLabel(this, kKlassenNamen[1], gfx::Font::Arial(12, false, kGrau));
+    Labelc3 = MakeLabel(this, kKlassenNamen[2], gfx::Font::Arial(12, false, kGrau));
+    Labelc4 = MakeLabel(this, kKlassenNamen[3], gfx::Font::Arial(12, false, kGrau));
     klassenLabels_ = {Labelc1, Labelc2, Labelc3, Labelc4};
     for (int i = 0; i < kKlassen; ++i) {
         klassenLabels_[i]->SetLeft(807);
@@ -167,20 +158,20 @@ TForm1::TForm1() {
     beispiel->SetParent(this);
     beispiel->SetAutoSize(true);
 
-    Labelk = MakeLabel(this, kBildgroesse, Arial(12, false, kGrau));
-    Label3 = MakeLabel(this, kWaagerecht, Arial(12, false, kGrau));
+    Labelk = MakeLabel(this, kBildgroesse, gfx::Font::Arial(12, false, kGrau));
+    Label3 = MakeLabel(this, kWaagerecht, gfx::Font::Arial(12, false, kGrau));
     Slider1 = MakeSlider(this, 773, 433);
-    Label4 = MakeLabel(this, kSenkrecht, Arial(12, false, kGrau));
+    Label4 = MakeLabel(this, kSenkrecht, gfx::Font::Arial(12, false, kGrau));
     Slider2 = MakeSlider(this, 773, 463);
 
     Check8 = MakeBox(this, 760, 570);
-    Label11 = MakeLabel(this, kUmrandung, Arial(12, true));
+    Label11 = MakeLabel(this, kUmrandung, gfx::Font::Arial(12, true));
     Check7 = MakeBox(this, 760, 595);
-    Label10 = MakeLabel(this, kKorrektur, Arial(12, true));
+    Label10 = MakeLabel(this, kKorrektur, gfx::Font::Arial(12, true));
     Check6 = MakeBox(this, 760, 620);
-    Label7 = MakeLabel(this, kDauerbild, Arial(12, true));
+    Label7 = MakeLabel(this, kDauerbild, gfx::Font::Arial(12, true));
     Check5 = MakeBox(this, 760, 687);
-    Label6 = MakeLabel(this, kBeenden, Arial(12, true));
+    Label6 = MakeLabel(this, kBeenden, gfx::Font::Arial(12, true));
     Check8->SetChecked(true);
     Check7->SetChecked(true);
     Check5->SetChecked(true);
@@ -190,9 +181,9 @@ TForm1::TForm1() {
         label->SetLeft(772);
         label->SetTop(top);
     }
-    Label8 = MakeLabel(this, "", Arial(13, true));
+    Label8 = MakeLabel(this, "", gfx::Font::Arial(13, true));
     Label8->Hide();
-    Label9 = MakeLabel(this, "", Arial(13, true));
+    Label9 = MakeLabel(this, "", gfx::Font::Arial(13, true));
     Label9->Hide();
 
     Laden = MakeKnopf(this, kLaden, 46);
@@ -211,14 +202,12 @@ TForm1::TForm1() {
 
     min = Make<common::TPictBtn>();
     min->SetParent(this);
-    common::DressFrameButton(*min, resources::FrameGlyph::Minimise,
-                             resources::CellixMakerFrameColors());
-    min->SetLeft(850);
-    min->SetTop(8);
     aus = Make<common::TPictBtn>();
     aus->SetParent(this);
-    common::DressFrameButton(*aus, resources::FrameGlyph::Close,
-                             resources::CellixMakerCloseColors());
+    common::AttachFrameButtons(*min, *aus, *this, resources::CellixMakerFrameColors(),
+                               resources::CellixMakerCloseColors());
+    min->SetLeft(850);
+    min->SetTop(8);
     aus->SetLeft(874);
     aus->SetTop(8);
 
@@ -226,21 +215,17 @@ TForm1::TForm1() {
     Panel1->SetParent(this);
     Panel1->SetBounds(300, 404, 149, 29);
     Panel1->SetColor(kFlaeche);
-    Panel1->SetFont(Arial(19, true, kMoment));
+    Panel1->SetFont(gfx::Font::Arial(19, true, kMoment));
     Panel1->SetCaption(S(kMomentBitte));
     Panel1->Hide();
 
     // The about picture covers the icon while the pointer rests on it.
-    Panel2 = Make<ui::Panel>();
-    Panel2->SetParent(this);
-    Panel2->SetBevelOuter(ui::Bevel::None);
-    const gfx::Bitmap& about = resources::Bitmap(resources::kMakerAbout);
-    Panel2->SetBounds(5, 5, about.Width(), about.Height());
-    Panel2->Hide();
-    Image1 = Make<ui::Image>();
-    Image1->SetParent(Panel2);
-    Image1->SetAutoSize(true);
-    Image1->SetPicture(about);
+    const common::AboutPanel about =
+        common::MakeAboutPanel(*this, resources::Bitmap(resources::kMakerAbout));
+    Panel2 = about.panel;
+    Panel2->SetLeft(5);
+    Panel2->SetTop(5);
+    Image1 = about.picture;
 
     opd = Make<ui::OpenPictureDialog>();
     opd->SetFilter(S(codecs::kOpenPictureFilter));
@@ -253,15 +238,13 @@ TForm1::TForm1() {
     cd1 = Make<ui::ColorDialog>();
 
     // The frame: the title, the version and the window background drag the
-    // window; minimise, close, about picture.
+    // window; the about picture.
     common::AddDragSource(*Label1, *this);
     common::AddDragSource(*Label5, *this);
     common::AddDragSource(*hig, *this);
     OnMouseDown = [this](ui::MouseButton b, ui::ShiftState, int, int) {
         common::TitleDrag(*this, b);
     };
-    min->OnClick = [] { common::MinimiseAll(); };
-    aus->OnClick = [this] { Close(); };
     common::AttachAbout(*ic, *Panel2, *Image1);
 
     Laden->OnClick = [this] { LadenClick(LadenArt::Neu); };

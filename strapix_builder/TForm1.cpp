@@ -39,27 +39,15 @@ constexpr Color kWarnrot = Color::FromRgb(0xC00000);
 constexpr int kSchrittMs = 220;
 constexpr int kAnzeigeMitte = 180; // the sample box stays centred on this line
 
-gfx::Font Arial(int height, bool bold, Color color = Color::Black()) {
-    gfx::Font f;
-    f.name = "Arial";
-    f.height = height;
-    f.bold = bold;
-    f.color = color;
-    return f;
-}
-
 std::string S(std::string_view v) {
     return std::string(v);
 }
 
 void TextButton(common::TPictBtn* b, std::string_view caption) {
-    b->SetPictType(common::TPicts::pbAll);
-    b->SetPictUp(resources::Bitmap(resources::kBuilderKnopfUp));
-    b->SetPictDown(resources::Bitmap(resources::kBuilderKnopfDown));
-    b->SetTransparency(true);
-    b->SetFont(Arial(13, true, Color::White()));
+    common::DressTextButton(*b, resources::Bitmap(resources::kBuilderKnopfUp),
+                            resources::Bitmap(resources::kBuilderKnopfDown),
+                            gfx::Font::Arial(13, true, Color::White()), S(caption));
     b->SetDisabledFont(Color::FromRgb(0x707070));
-    b->SetCaption(S(caption));
 }
 
 void ArrowButton(common::TPictBtn* b, std::string_view up, std::string_view down) {
@@ -73,7 +61,7 @@ ui::Label* CheckLabel(ui::Form* form, std::string_view caption) {
     auto* l = form->Make<ui::Label>();
     l->SetParent(form);
     l->SetTransparent(true);
-    l->SetFont(Arial(12, false));
+    l->SetFont(gfx::Font::Arial(12, false));
     l->SetCaption(S(caption));
     return l;
 }
@@ -101,7 +89,7 @@ bar_puzzle::MouseButton Button(ui::MouseButton b) {
 
 TForm1::TForm1() : random_(std::make_unique<bar_puzzle::ClockRandom>()) {
     SetName("Form1");
-    SetFont(Arial(13, true));
+    SetFont(gfx::Font::Arial(13, true));
     SetKeyPreview(true);
 
     hig = Make<ui::Image>();
@@ -110,7 +98,7 @@ TForm1::TForm1() : random_(std::make_unique<bar_puzzle::ClockRandom>()) {
     Label1->SetParent(this);
     Label1->SetAutoSize(false);
     Label1->SetColor(Color::Black());
-    Label1->SetFont(Arial(16, true, Color::White()));
+    Label1->SetFont(gfx::Font::Arial(16, true, Color::White()));
     Label1->SetLayout(ui::TextLayout::Center);
     Image1 = Make<ui::Image>();
     Image1->SetParent(this);
@@ -121,7 +109,7 @@ TForm1::TForm1() : random_(std::make_unique<bar_puzzle::ClockRandom>()) {
     Label4 = Make<ui::Label>();
     Label4->SetParent(this);
     Label4->SetTransparent(true);
-    Label4->SetFont(Arial(12, false, Color::White()));
+    Label4->SetFont(gfx::Font::Arial(12, false, Color::White()));
     Label4->SetCaption(S(kVersion));
 
     anzeige = Make<ui::Image>();
@@ -130,7 +118,7 @@ TForm1::TForm1() : random_(std::make_unique<bar_puzzle::ClockRandom>()) {
     Labelg = Make<ui::Label>();
     Labelg->SetParent(this);
     Labelg->SetTransparent(true);
-    Labelg->SetFont(Arial(13, true, kGrau));
+    Labelg->SetFont(gfx::Font::Arial(13, true, kGrau));
     pf = Make<ui::Image>();
     pf->SetParent(this);
     pf->SetAutoSize(true);
@@ -157,18 +145,18 @@ TForm1::TForm1() : random_(std::make_unique<bar_puzzle::ClockRandom>()) {
 
     Label2 = Make<ui::Label>();
     Label2->SetParent(this);
-    Label2->SetFont(Arial(12, false));
+    Label2->SetFont(gfx::Font::Arial(12, false));
     Label2->SetColor(Color::White());
     Label2->Hide();
     Label3 = Make<ui::Label>();
     Label3->SetParent(this);
-    Label3->SetFont(Arial(12, false));
+    Label3->SetFont(gfx::Font::Arial(12, false));
     Label3->SetColor(Color::White());
     Label3->Hide();
     status = Make<ui::Label>();
     status->SetParent(this);
     status->SetTransparent(true);
-    status->SetFont(Arial(12, false));
+    status->SetFont(gfx::Font::Arial(12, false));
 
     Panel1 = Make<ui::Panel>();
     Panel1->SetParent(this);
@@ -206,12 +194,10 @@ TForm1::TForm1() : random_(std::make_unique<bar_puzzle::ClockRandom>()) {
     TextButton(speich, kSpeichern);
     mini = Make<common::TPictBtn>();
     mini->SetParent(this);
-    common::DressFrameButton(*mini, resources::FrameGlyph::Minimise,
-                             resources::StrapixBuilderFrameColors());
     aus = Make<common::TPictBtn>();
     aus->SetParent(this);
-    common::DressFrameButton(*aus, resources::FrameGlyph::Close,
-                             resources::StrapixBuilderCloseColors());
+    common::AttachFrameButtons(*mini, *aus, *this, resources::StrapixBuilderFrameColors(),
+                               resources::StrapixBuilderCloseColors());
     for (common::TPictBtn* b : {farbb, pfnl, pfnr, schneiden, erstellen, neu, speich})
         b->SetEnabled(false);
 
@@ -223,7 +209,7 @@ TForm1::TForm1() : random_(std::make_unique<bar_puzzle::ClockRandom>()) {
     ListBox1 = Make<ui::ListBox>();
     ListBox1->SetParent(Panel3);
     ListBox1->SetBorderStyle(ui::BorderStyle::None);
-    ListBox1->SetFont(Arial(11, false));
+    ListBox1->SetFont(gfx::Font::Arial(11, false));
     for (std::string_view line : kHilfeZuschnitt)
         ListBox1->AddItem(S(line));
     Panel4 = Make<ui::Panel>();
@@ -232,23 +218,18 @@ TForm1::TForm1() : random_(std::make_unique<bar_puzzle::ClockRandom>()) {
     ListBox2 = Make<ui::ListBox>();
     ListBox2->SetParent(Panel4);
     ListBox2->SetBorderStyle(ui::BorderStyle::None);
-    ListBox2->SetFont(Arial(11, false, kWarnrot));
+    ListBox2->SetFont(gfx::Font::Arial(11, false, kWarnrot));
     for (std::string_view line : kWarnung)
         ListBox2->AddItem(S(line));
     Panel2 = Make<ui::Panel>();
     Panel2->SetParent(this);
-    Panel2->SetFont(Arial(21, true, Color::FromRgb(0xB70000)));
+    Panel2->SetFont(gfx::Font::Arial(21, true, Color::FromRgb(0xB70000)));
     Panel2->SetCaption(S(kMomentBitte));
     Panel2->Hide();
-    Panel5 = Make<ui::Panel>();
-    Panel5->SetParent(this);
-    Panel5->SetBevelOuter(ui::Bevel::None);
-    Panel5->SetBounds(0, 0, 157, 46);
-    Panel5->Hide();
-    Image2 = Make<ui::Image>();
-    Image2->SetParent(Panel5);
-    Image2->SetAutoSize(true);
-    Image2->SetPicture(resources::Bitmap(resources::kBuilderAbout));
+    const common::AboutPanel about =
+        common::MakeAboutPanel(*this, resources::Bitmap(resources::kBuilderAbout));
+    Panel5 = about.panel;
+    Image2 = about.picture;
 
     opd = Make<ui::OpenPictureDialog>();
     opd->SetFilter(S(codecs::kOpenPictureFilter));
@@ -263,11 +244,9 @@ TForm1::TForm1() : random_(std::make_unique<bar_puzzle::ClockRandom>()) {
     Timer1->SetInterval(0);
     Timer1->OnTimer = [this] { Timer1Timer(); };
 
-    // The frame: title and version drag the window, minimise, close, about.
+    // The frame: title and version drag the window; the about picture.
     common::AddDragSource(*Label1, *this);
     common::AddDragSource(*Label4, *this);
-    mini->OnClick = [] { common::MinimiseAll(); };
-    aus->OnClick = [this] { Close(); };
     common::AttachAbout(*Image1, *Panel5, *Image2);
 
     Laden->OnClick = [this] { LadenClick(LadenSender::Laden); };

@@ -3,6 +3,7 @@
 #include "platform/gfx/Canvas.h"
 #include "resources/cellix_maker/CellixMakerArt.h"
 #include "resources/common/ButtonStrips.h"
+#include "resources/common/Drawing.h"
 
 #include <array>
 #include <string_view>
@@ -22,54 +23,14 @@ constexpr Color kHoney = Color::FromRgb(0xF2B632);
 constexpr Color kHoneyDark = Color::FromRgb(0xB07A12);
 constexpr Color kHoneyLight = Color::FromRgb(0xFFE28A);
 
-gfx::Font ArialFont(int height, bool bold, Color color) {
-    gfx::Font f;
-    f.name = "Arial";
-    f.height = height;
-    f.bold = bold;
-    f.color = color;
-    return f;
-}
-
-void Fill(Canvas& c, Rect r, Color color) {
-    c.SetBrush({color, gfx::BrushStyle::Solid});
-    c.FillRect(r);
-}
-
-void Shape(Canvas& c, Color pen, Color brush, int width = 1) {
-    c.SetPen({pen, width, gfx::PenStyle::Solid, gfx::PenMode::Copy});
-    c.SetBrush({brush, gfx::BrushStyle::Solid});
-}
-
-void Text(Canvas& c, Rect r, std::string_view text, const gfx::Font& font) {
-    c.SetFont(font);
-    c.SetBackgroundOpaque(false);
-    c.DrawText(r, text, gfx::kTextLeft | gfx::kTextVCenter | gfx::kTextNoPrefix);
-}
-
-// The puzzles' cell at size s (a multiple of 4) with its square at (x, y).
-void Cell(Canvas& c, int s, int x, int y, Color pen, Color brush) {
-    Shape(c, pen, brush);
-    const int h = s / 2, q = s / 4;
-    const std::array<Point, 8> p = {{{x, y + q - 1},
-                                     {x + h - 1, y},
-                                     {x + h, y},
-                                     {x + s - 1, y + q - 1},
-                                     {x + s - 1, y + s - q},
-                                     {x + h, y + s - 1},
-                                     {x + h - 1, y + s - 1},
-                                     {x, y + s - q}}};
-    c.Polygon(p);
-}
-
 // A size-56 cell outline in grey, standing in for the example cell until a
 // picture is loaded.
 gfx::Bitmap DrawW56() {
     gfx::Bitmap bm(60, 60, gfx::PixelFormat::Bgr24, kPale);
     Canvas c(bm);
-    Cell(c, 56, 2, 2, Color::FromRgb(0x909090), kPale);
-    Cell(c, 56, 3, 3, Color::FromRgb(0xC4CCB8), kPale);
-    Cell(c, 56, 2, 2, Color::FromRgb(0x909090), kPale);
+    HoneyCell(c, 56, 2, 2, Color::FromRgb(0x909090), kPale);
+    HoneyCell(c, 56, 3, 3, Color::FromRgb(0xC4CCB8), kPale);
+    HoneyCell(c, 56, 2, 2, Color::FromRgb(0x909090), kPale);
     return bm;
 }
 
@@ -77,8 +38,8 @@ gfx::Bitmap DrawW56() {
 gfx::Bitmap DrawIcon() {
     gfx::Bitmap bm(27, 27, gfx::PixelFormat::Bgr24, kMakerTitle);
     Canvas c(bm);
-    Cell(c, 20, 4, 4, Color::FromRgb(0xFFF4C0), kHoney);
-    Cell(c, 8, 10, 10, kHoneyDark, kHoneyLight);
+    HoneyCell(c, 20, 4, 4, Color::FromRgb(0xFFF4C0), kHoney);
+    HoneyCell(c, 8, 10, 10, kHoneyDark, kHoneyLight);
     c.SetPen({Color::White(), 1, gfx::PenStyle::Solid, gfx::PenMode::Copy});
     c.MoveTo(1, 8);
     c.LineTo(1, 1);
@@ -98,12 +59,14 @@ gfx::Bitmap DrawAbout() {
     Fill(c, {1, 1, 157, 2}, Color::White());
     Fill(c, {1, 1, 2, 45}, Color::White());
     // Three cells of a honeycomb, the middle one lifted out.
-    Cell(c, 16, 6, 6, kHoneyDark, kHoney);
-    Cell(c, 16, 22, 6, kHoneyDark, kHoney);
-    Cell(c, 16, 14, 19, kHoneyDark, kPale);
-    Cell(c, 16, 17, 24, kHoneyDark, kHoneyLight);
-    Text(c, {44, 4, 156, 24}, "CellixMaker", ArialFont(17, true, kDeep));
-    Text(c, {44, 24, 156, 42}, "Version 1.0", ArialFont(11, false, kInk));
+    HoneyCell(c, 16, 6, 6, kHoneyDark, kHoney);
+    HoneyCell(c, 16, 22, 6, kHoneyDark, kHoney);
+    HoneyCell(c, 16, 14, 19, kHoneyDark, kPale);
+    HoneyCell(c, 16, 17, 24, kHoneyDark, kHoneyLight);
+    Text(c, {44, 4, 156, 24}, "CellixMaker", gfx::Font::Arial(17, true, kDeep),
+         gfx::kTextLeft | gfx::kTextVCenter);
+    Text(c, {44, 24, 156, 42}, "Version 1.0", gfx::Font::Arial(11, false, kInk),
+         gfx::kTextLeft | gfx::kTextVCenter);
     return bm;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/gfx/Canvas.h"
 #include "resources/common/ButtonStrips.h"
+#include "resources/common/Drawing.h"
 #include "resources/strapix_builder/StrapixBuilderArt.h"
 
 #include <array>
@@ -26,32 +27,6 @@ constexpr Color kGrey = Color::FromRgb(0x808080);
 
 constexpr gfx::Size kKnopf{112, 28};
 constexpr gfx::Size kPfeil{15, 27};
-
-gfx::Font ArialFont(int height, bool bold, Color color) {
-    gfx::Font f;
-    f.name = "Arial";
-    f.height = height;
-    f.bold = bold;
-    f.color = color;
-    return f;
-}
-
-void Shape(Canvas& c, Color pen, Color brush) {
-    c.SetPen({pen, 1, gfx::PenStyle::Solid, gfx::PenMode::Copy});
-    c.SetBrush({brush, gfx::BrushStyle::Solid});
-}
-
-void Fill(Canvas& c, Rect r, Color color) {
-    c.SetBrush({color, gfx::BrushStyle::Solid});
-    c.FillRect(r);
-}
-
-void Text(Canvas& c, Rect r, std::string_view text, const gfx::Font& font,
-          unsigned flags = gfx::kTextLeft | gfx::kTextVCenter) {
-    c.SetFont(font);
-    c.SetBackgroundOpaque(false);
-    c.DrawText(r, text, flags | gfx::kTextNoPrefix);
-}
 
 TextButtonColors KnopfColors(Color disabled) {
     TextButtonColors colors;
@@ -179,10 +154,13 @@ gfx::Bitmap DrawAbout() {
     Shape(c, Color::FromRgb(0x7090B8), Color::FromRgb(0x141C28));
     c.Rectangle(0, 0, 157, 46);
     c.Draw(2, 2, DrawIcon());
-    Text(c, {38, 2, 155, 22}, "Strapix-Builder", ArialFont(16, true, Color::White()));
-    Text(c, {38, 21, 155, 33}, "Version 1.3", ArialFont(11, false, Color::FromRgb(0xC8D4E4)));
+    constexpr unsigned kLinks = gfx::kTextLeft | gfx::kTextVCenter;
+    Text(c, {38, 2, 155, 22}, "Strapix-Builder", gfx::Font::Arial(16, true, Color::White()),
+         kLinks);
+    Text(c, {38, 21, 155, 33}, "Version 1.3", gfx::Font::Arial(11, false, Color::FromRgb(0xC8D4E4)),
+         kLinks);
     Text(c, {4, 32, 155, 45}, "Bilder werden zu Streifen",
-         ArialFont(11, false, Color::FromRgb(0x90A4C0)));
+         gfx::Font::Arial(11, false, Color::FromRgb(0x90A4C0)), kLinks);
     return bm;
 }
 
