@@ -254,6 +254,22 @@ struct GlyphCache::Impl {
         return faces.emplace(key, m).first->second;
     }
 
+    // Setting a TrueType face's size, even to the size it has, runs the
+    // font's size program again at the next glyph: four to eight times the
+    // cost of the glyph itself. So the size is set only when it changes.
+    std::map<FT_Face, int> pixelSize;
+
+    bool SetPixelSize(FT_Face f, int h) {
+        auto it = pixelSize.find(f);
+        if (it != pixelSize.end() && it->second == h) return true;
+        if (FT_Set_Pixel_Sizes(f, 0, FT_UInt(h)) != 0) {
+            pixelSize.erase(f);
+            return false;
+        }
+        pixelSize[f] = h;
+        return true;
+    }
+
     const Glyph& GlyphFor(const Font& font, char32_t cp) {
         const Resolved& r = Resolve(font);
         if (!r.face) return emptyGlyph;
@@ -277,8 +293,7 @@ struct GlyphCache::Impl {
             }
         }
         FT_Face f = use->face;
-        if (FT_Set_Pixel_Sizes(f, 0, FT_UInt(h)) == 0 &&
-            FT_Load_Glyph(f, index, FT_LOAD_DEFAULT) == 0) {
+        if (SetPixelSize(f, h) && FT_Load_Glyph(f, index, FT_LOAD_DEFAULT) == 0) {
             FT_GlyphSlot slot = f->glyph;
             if (use->embolden) FT_GlyphSlot_Embolden(slot);
             if (use->oblique) FT_GlyphSlot_Oblique(slot);
