@@ -16,8 +16,8 @@ namespace {
 
 using gfx::Color;
 
-constexpr Color kFenster = Color::FromRgb(0x008000);
-constexpr Color kStartfarbe = Color::FromRgb(0xE3EDD1);
+constexpr Color kFenster = resources::kCellixTitle;
+constexpr Color kStartfarbe = resources::kCellixPanel;
 constexpr Color kRingfarbe = Color::FromRgb(0xB0C0A0);
 constexpr Color kFachRand = Color::FromRgb(0x88AA88);
 constexpr Color kKnopf = Color::FromRgb(0x94C99A);

@@ -23,10 +23,10 @@ namespace {
 using gfx::Color;
 
 constexpr int a = Frame::a;
-constexpr Color kWindowColor = Color::FromRgb(0xD2D2A0);
-constexpr Color kLight = Color::FromRgb(0xE2E2B0);
-constexpr Color kShadow = Color::FromRgb(0xA2A270);
-constexpr Color kBoardFrame = Color::FromRgb(0x727240);
+constexpr Color kWindowColor = resources::kStrapixWindow;
+constexpr Color kLight = resources::kStrapixLight;
+constexpr Color kShadow = resources::kStrapixShadow;
+constexpr Color kBoardFrame = resources::kStrapixOlive;
 constexpr Color kBarFrame = Color::FromRgb(0x828250);
 constexpr Color kClockInk = Color::FromRgb(0x400000);
 const std::string kTitle = "Strapix";

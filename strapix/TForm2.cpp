@@ -13,10 +13,10 @@ namespace strapix {
 namespace {
 
 constexpr int a = Frame::a;
-constexpr gfx::Color kWindowColor = gfx::Color::FromRgb(0xD2D2A0);
-constexpr gfx::Color kLight = gfx::Color::FromRgb(0xE2E2B0);
-constexpr gfx::Color kShadow = gfx::Color::FromRgb(0xA2A270);
-constexpr gfx::Color kPictureFrame = gfx::Color::FromRgb(0x727240);
+constexpr gfx::Color kWindowColor = resources::kStrapixWindow;
+constexpr gfx::Color kLight = resources::kStrapixLight;
+constexpr gfx::Color kShadow = resources::kStrapixShadow;
+constexpr gfx::Color kPictureFrame = resources::kStrapixOlive;
 
 } // namespace
 

@@ -17,6 +17,11 @@ inline constexpr std::string_view kCellixZeitDown = "zt_down";
 inline constexpr std::string_view kCellixMarkUp = "jn_up";     // 130 x 25, pale red
 inline constexpr std::string_view kCellixMarkDown = "jn_down"; // 130 x 25, green with a tick
 
+// The title bar and frame colour, and the pale board and panel colour the
+// pictures lie on.
+inline constexpr gfx::Color kCellixTitle = gfx::Color::FromRgb(0x008000);
+inline constexpr gfx::Color kCellixPanel = gfx::Color::FromRgb(0xE3EDD1);
+
 // The colour around the result faces, left out when they are drawn.
 inline constexpr gfx::Color kCellixEndKey = gfx::Color::FromRgb(0x00FF00);
 

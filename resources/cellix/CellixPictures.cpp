@@ -17,8 +17,8 @@ using gfx::Color;
 using gfx::Point;
 using gfx::Rect;
 
-constexpr Color kTitleGreen = Color::FromRgb(0x008000);
-constexpr Color kPale = Color::FromRgb(0xE3EDD1);
+constexpr Color kTitleGreen = kCellixTitle;
+constexpr Color kPale = kCellixPanel;
 constexpr Color kDeep = Color::FromRgb(0x306630);
 constexpr Color kInk = Color::FromRgb(0x1E4A1E);
 constexpr Color kHoney = Color::FromRgb(0xF2B632);
@@ -241,10 +241,7 @@ FrameButtonColors CellixFrameColors() {
 }
 
 FrameButtonColors CellixCloseColors() {
-    FrameButtonColors c = CellixFrameColors();
-    c.over = Color::FromRgb(0xE04A3A);
-    c.overGlyph = Color::White();
-    return c;
+    return CloseColors(CellixFrameColors(), Color::FromRgb(0xE04A3A));
 }
 
 std::span<const PictureEntry> CellixPictures() {

@@ -173,10 +173,7 @@ FrameButtonColors CellixMakerFrameColors() {
 }
 
 FrameButtonColors CellixMakerCloseColors() {
-    FrameButtonColors c = CellixMakerFrameColors();
-    c.over = Color::FromRgb(0xE04A3A);
-    c.overGlyph = Color::White();
-    return c;
+    return CloseColors(CellixMakerFrameColors(), Color::FromRgb(0xE04A3A));
 }
 
 std::span<const PictureEntry> CellixMakerPictures() {

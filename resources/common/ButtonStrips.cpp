@@ -92,10 +92,13 @@ gfx::Bitmap TextButtonStrip(gfx::Size frame, int frames, const TextButtonColors&
 }
 
 FrameButtonColors CloseButtonColors() {
-    FrameButtonColors c;
-    c.over = Color::FromRgb(0xD8453A);
-    c.overGlyph = Color::White();
-    return c;
+    return CloseColors({}, kCloseRed);
+}
+
+FrameButtonColors CloseColors(FrameButtonColors frame, Color red) {
+    frame.over = red;
+    frame.overGlyph = Color::White();
+    return frame;
 }
 
 gfx::Bitmap FrameButtonStrip(FrameGlyph glyph, const FrameButtonColors& colors, StripPress press) {

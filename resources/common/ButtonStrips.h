@@ -44,8 +44,14 @@ constexpr int kFrameButtonSide = 22;
 // A 44x22 strip: normal frame, pointer-over frame.
 gfx::Bitmap FrameButtonStrip(FrameGlyph glyph, const FrameButtonColors& colors, StripPress press);
 
+// The red a close button turns under the pointer.
+inline constexpr gfx::Color kCloseRed = gfx::Color::FromRgb(0xD8453A);
+
 // The close button's usual colours: it turns red under the pointer.
 FrameButtonColors CloseButtonColors();
+// The close button beside a minimise button in `frame`: the same, but `red`
+// with a white glyph under the pointer.
+FrameButtonColors CloseColors(FrameButtonColors frame, gfx::Color red);
 
 // Channel-wise brighter or darker, saturating.
 gfx::Color Lighter(gfx::Color c, int amount);

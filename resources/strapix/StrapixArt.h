@@ -19,6 +19,13 @@ inline constexpr std::string_view kClockDown = "uhr_down";
 inline constexpr std::string_view kButtonUp = "knopf_up"; // 336 x 28, three frames
 inline constexpr std::string_view kButtonDown = "knopf_down";
 
+// The window's colours: its face, the light and shaded edges of its bevels,
+// and the olive of the board's frame. The pictures are drawn to match them.
+inline constexpr gfx::Color kStrapixWindow = gfx::Color::FromRgb(0xD2D2A0);
+inline constexpr gfx::Color kStrapixLight = gfx::Color::FromRgb(0xE2E2B0);
+inline constexpr gfx::Color kStrapixShadow = gfx::Color::FromRgb(0xA2A270);
+inline constexpr gfx::Color kStrapixOlive = gfx::Color::FromRgb(0x727240);
+
 // Minimise and close buttons on the player's black title bar.
 FrameButtonColors StrapixFrameColors();
 // The same, turning red under the pointer.

@@ -19,10 +19,10 @@ using gfx::Rect;
 constexpr Color kKey = Color::FromRgb(0xFF00FF);       // left out when drawn transparent
 constexpr Color kTitleBack = Color::FromRgb(0xECECC8); // flat: "Version 1.0" lies on it
 constexpr Color kInk = Color::FromRgb(0x505028);
-constexpr Color kOlive = Color::FromRgb(0x727240);
-constexpr Color kWindow = Color::FromRgb(0xD2D2A0);
-constexpr Color kLight = Color::FromRgb(0xE2E2B0);
-constexpr Color kShadow = Color::FromRgb(0xA2A270);
+constexpr Color kOlive = kStrapixOlive;
+constexpr Color kWindow = kStrapixWindow;
+constexpr Color kLight = kStrapixLight;
+constexpr Color kShadow = kStrapixShadow;
 
 // Text with a one-pixel light shadow below and right of it.
 void EmbossedText(Canvas& c, Rect r, std::string_view text, gfx::Font font, Color shadow) {
@@ -423,10 +423,7 @@ FrameButtonColors StrapixFrameColors() {
 }
 
 FrameButtonColors StrapixCloseColors() {
-    FrameButtonColors colors = StrapixFrameColors();
-    colors.over = CloseButtonColors().over;
-    colors.overGlyph = CloseButtonColors().overGlyph;
-    return colors;
+    return CloseColors(StrapixFrameColors(), kCloseRed);
 }
 
 std::span<const PictureEntry> StrapixPictures() {

@@ -193,9 +193,7 @@ FrameButtonColors StrapixBuilderFrameColors() {
 }
 
 FrameButtonColors StrapixBuilderCloseColors() {
-    FrameButtonColors c = StrapixBuilderFrameColors();
-    c.over = Color::FromRgb(0xD8453A);
-    return c;
+    return CloseColors(StrapixBuilderFrameColors(), kCloseRed);
 }
 
 std::span<const PictureEntry> StrapixBuilderPictures() {
