@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace common {
+
+// A player's clock text, "hh:mm:ss"; the hours keep counting past 99 and a
+// negative time shows as zero.
+std::string Zeittext(long long sekunden);
+
+} // namespace common
