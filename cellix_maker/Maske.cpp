@@ -1,7 +1,8 @@
 #include "cellix_maker/Maske.h"
 
+#include "platform/gfx/Tint.h"
+
 #include <algorithm>
-#include <array>
 #include <cstdint>
 
 namespace cellix_maker {
@@ -16,19 +17,8 @@ void maske(gfx::Bitmap& bild, const gfx::Bitmap& Vorlage, const honeycomb::GridF
     const int oben = std::clamp(fit.randOben, 0, H);
     const int unten = std::clamp(H - fit.randUnten, oben, H);
 
-    // One table per channel, in the bitmap's byte order (blue, green, red).
-    std::array<std::array<std::uint8_t, 256>, 3> tab{};
-    const int mask[3] = {Maskenfarbe.B(), Maskenfarbe.G(), Maskenfarbe.R()};
-    for (int c = 0; c < 3; ++c)
-        for (int v = 0; v < 256; ++v)
-            tab[c][v] = static_cast<std::uint8_t>((v + 2 * mask[c]) / 3);
-    auto tint = [&tab](std::uint8_t* p, int from, int to) {
-        for (int x = from; x < to; ++x) {
-            std::uint8_t* px = p + 3 * x;
-            px[0] = tab[0][px[0]];
-            px[1] = tab[1][px[1]];
-            px[2] = tab[2][px[2]];
-        }
+    auto tint = [Maskenfarbe](std::uint8_t* p, int from, int to) {
+        gfx::TintTwoThirds(p + 3 * from, to - from, Maskenfarbe);
     };
     for (int y = 0; y < H; ++y) {
         std::uint8_t* row = bild.Row(y);

@@ -1,32 +1,11 @@
 #include "strapix_builder/Maske.h"
 
+#include "platform/gfx/Tint.h"
+
 #include <algorithm>
-#include <array>
 #include <cstdint>
-#include <cstring>
 
 namespace strapix_builder {
-namespace {
-
-// (c + 2m) div 3 for every byte value c, one table per channel.
-using Tint = std::array<std::uint8_t, 256>;
-
-Tint TintTable(std::uint8_t m) {
-    Tint t{};
-    for (int c = 0; c < 256; ++c)
-        t[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>((c + 2 * m) / 3);
-    return t;
-}
-
-void TintSpan(std::uint8_t* p, int count, const Tint& b, const Tint& g, const Tint& r) {
-    for (int i = 0; i < count; ++i, p += 3) {
-        p[0] = b[p[0]];
-        p[1] = g[p[1]];
-        p[2] = r[p[2]];
-    }
-}
-
-} // namespace
 
 void maske(gfx::Bitmap& bild, const gfx::Bitmap& vorlage, const bar_puzzle::GridFit& raender,
            gfx::Color farbe) {
@@ -37,7 +16,6 @@ void maske(gfx::Bitmap& bild, const gfx::Bitmap& vorlage, const bar_puzzle::Grid
     const int w = bild.Width();
     const int h = bild.Height();
     if (w == 0 || h == 0) return;
-    const Tint tb = TintTable(farbe.B()), tg = TintTable(farbe.G()), tr = TintTable(farbe.R());
 
     // Kept columns [x0, x1] and rows [y0, y1], both inclusive, cut to the picture.
     const int x0 = std::clamp(raender.randLinks, 0, w);
@@ -47,11 +25,11 @@ void maske(gfx::Bitmap& bild, const gfx::Bitmap& vorlage, const bar_puzzle::Grid
     for (int y = 0; y < h; ++y) {
         std::uint8_t* row = bild.Row(y);
         if (y < y0 || y > y1 || x1 < x0) {
-            TintSpan(row, w, tb, tg, tr);
+            gfx::TintTwoThirds(row, w, farbe);
             continue;
         }
-        TintSpan(row, x0, tb, tg, tr);
-        TintSpan(row + static_cast<std::size_t>(x1 + 1) * 3, w - x1 - 1, tb, tg, tr);
+        gfx::TintTwoThirds(row, x0, farbe);
+        gfx::TintTwoThirds(row + static_cast<std::size_t>(x1 + 1) * 3, w - x1 - 1, farbe);
     }
 }
 
