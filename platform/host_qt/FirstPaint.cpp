@@ -48,4 +48,12 @@ void ReportFirstPaint() {
     std::fflush(stderr);
 }
 
+bool ExitAfterFirstPaint() {
+    static bool done = false;
+    if (done) return false;
+    done = true;
+    const char* flag = std::getenv("SUITE_EXIT_AFTER_FIRST_PAINT");
+    return flag && std::strcmp(flag, "1") == 0;
+}
+
 } // namespace host_qt

@@ -7,4 +7,9 @@ namespace host_qt {
 // started. Later calls do nothing.
 void ReportFirstPaint();
 
+// With SUITE_EXIT_AFTER_FIRST_PAINT=1 in the environment, true at the first
+// call only: the host then ends its loop, so that timing the whole process
+// measures start-up to the first painted frame.
+bool ExitAfterFirstPaint();
+
 } // namespace host_qt

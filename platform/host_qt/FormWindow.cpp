@@ -7,6 +7,7 @@
 #include "platform/ui/Form.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -14,6 +15,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QUrl>
 #include <QWindow>
 
@@ -57,6 +59,10 @@ void FormWindow::paintEvent(QPaintEvent* e) {
     for (const QRect& r : e->region())
         painter.drawImage(r, image, r);
     ReportFirstPaint();
+    if (ExitAfterFirstPaint()) {
+        QtHost* host = &host_;
+        QTimer::singleShot(0, qApp, [host] { host->QuitLoop(); });
+    }
 }
 
 void FormWindow::mousePressEvent(QMouseEvent* e) {
