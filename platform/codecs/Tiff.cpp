@@ -57,6 +57,21 @@ int Quiet(TIFF*, void*, const char*, const char*, va_list) {
 
 // 8-bit RGB(A) in strips, the common case: read the strips as stored and
 // swap to BGR, instead of packing every pixel through the RGBA interface.
+// One pixel into a BGR or BGRA row. Premultiplied colours are divided back
+// by their alpha: our pictures keep straight colours.
+void PutPixel(std::uint8_t* d, unsigned r, unsigned g, unsigned b, unsigned a, bool premultiplied,
+              bool withAlpha) {
+    if (premultiplied && a != 0 && a != 255) {
+        r = std::min(255u, (r * 255 + a / 2) / a);
+        g = std::min(255u, (g * 255 + a / 2) / a);
+        b = std::min(255u, (b * 255 + a / 2) / a);
+    }
+    d[0] = static_cast<std::uint8_t>(b);
+    d[1] = static_cast<std::uint8_t>(g);
+    d[2] = static_cast<std::uint8_t>(r);
+    if (withAlpha) d[3] = static_cast<std::uint8_t>(a);
+}
+
 // Returns false (and leaves `out` alone) when the picture is of another kind.
 bool ReadPlainRgb(TIFF* tif, std::uint32_t w, std::uint32_t h, bool& failed, gfx::Bitmap& out) {
     std::uint16_t bits = 0, spp = 0, photometric = 0, planar = PLANARCONFIG_CONTIG,
@@ -98,17 +113,7 @@ bool ReadPlainRgb(TIFF* tif, std::uint32_t w, std::uint32_t h, bool& failed, gfx
             const std::uint8_t* s = strip.data() + r * rowBytes;
             std::uint8_t* d = pic.Row(static_cast<int>(y0 + r));
             for (std::uint32_t x = 0; x < w; ++x, s += spp, d += bpp) {
-                unsigned red = s[0], green = s[1], blue = s[2];
-                if (associated && s[3] != 0 && s[3] != 255) {
-                    const unsigned a = s[3];
-                    red = std::min(255u, (red * 255 + a / 2) / a);
-                    green = std::min(255u, (green * 255 + a / 2) / a);
-                    blue = std::min(255u, (blue * 255 + a / 2) / a);
-                }
-                d[0] = static_cast<std::uint8_t>(blue);
-                d[1] = static_cast<std::uint8_t>(green);
-                d[2] = static_cast<std::uint8_t>(red);
-                if (alpha) d[3] = s[3];
+                PutPixel(d, s[0], s[1], s[2], alpha ? s[3] : 255u, associated, alpha);
             }
         }
     }
@@ -176,19 +181,8 @@ base::Result<gfx::Bitmap> ReadTiff(std::span<const std::uint8_t> data) {
         std::uint8_t* d = out.Row(static_cast<int>(y));
         for (std::uint32_t x = 0; x < w; ++x, d += bpp) {
             const std::uint32_t p = s[x];
-            unsigned r = TIFFGetR(p), g = TIFFGetG(p), b = TIFFGetB(p);
-            const unsigned a = TIFFGetA(p);
-            // libtiff hands alpha back premultiplied; our pictures keep
-            // straight colours.
-            if (alpha && a != 0 && a != 255) {
-                r = std::min(255u, (r * 255 + a / 2) / a);
-                g = std::min(255u, (g * 255 + a / 2) / a);
-                b = std::min(255u, (b * 255 + a / 2) / a);
-            }
-            d[0] = static_cast<std::uint8_t>(b);
-            d[1] = static_cast<std::uint8_t>(g);
-            d[2] = static_cast<std::uint8_t>(r);
-            if (alpha) d[3] = static_cast<std::uint8_t>(a);
+            // libtiff hands alpha back premultiplied.
+            PutPixel(d, TIFFGetR(p), TIFFGetG(p), TIFFGetB(p), TIFFGetA(p), alpha, alpha);
         }
     }
     return DropUnusedAlpha(std::move(out));

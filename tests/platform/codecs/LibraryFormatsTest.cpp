@@ -163,6 +163,27 @@ TEST(TiffRead, PlanarPicturesTakeTheGeneralRoute) {
     EXPECT_LE(MaxChannelDiff(alpha->Copy({14, 0, 26, 35}), withAlpha.Copy({14, 0, 26, 35})), 2);
 }
 
+TEST(TiffRead, PremultipliedColoursComeBackStraightOnBothRoutes) {
+    const gfx::Bitmap pic = TestPicture(40, 35, true);
+    for (bool planar : {false, true}) {
+        SCOPED_TRACE(planar ? "planar" : "contiguous");
+        auto back = ReadTiff(EncodeTiff(pic, TiffCoding::None, planar, TiffAlpha::Premultiplied));
+        ASSERT_TRUE(back.ok()) << back.error().message;
+        ASSERT_EQ(back->Format(), gfx::PixelFormat::Bgra32);
+        for (int y = 0; y < pic.Height(); ++y)
+            for (int x = 0; x < pic.Width(); ++x) {
+                const int a = pic.Alpha(x, y);
+                ASSERT_EQ(back->Alpha(x, y), a) << x << "," << y;
+                if (a < 128) continue; // little colour is left to divide back
+                const gfx::Color p = back->Pixel(x, y), q = pic.Pixel(x, y);
+                EXPECT_LE(std::max({std::abs(p.R() - q.R()), std::abs(p.G() - q.G()),
+                                    std::abs(p.B() - q.B())}),
+                          a == 255 ? 0 : 2)
+                    << x << "," << y;
+            }
+    }
+}
+
 TEST(Jpeg2000Read, ComponentCountsGiveTheirFormats) {
     const gfx::Bitmap pic = TestPicture(20, 16, true);
     for (bool container : {true, false}) {

@@ -183,7 +183,8 @@ std::vector<std::uint8_t> EncodeGif(const gfx::Bitmap& bmp, bool interlace) {
     return out;
 }
 
-std::vector<std::uint8_t> EncodeTiff(const gfx::Bitmap& bmp, TiffCoding coding, bool planar) {
+std::vector<std::uint8_t> EncodeTiff(const gfx::Bitmap& bmp, TiffCoding coding, bool planar,
+                                     TiffAlpha alphaKind) {
     return ThroughTempFile([&](const char* name) {
         TIFF* t = TIFFOpen(name, "w");
         const bool alpha = bmp.Format() == gfx::PixelFormat::Bgra32;
@@ -200,19 +201,24 @@ std::vector<std::uint8_t> EncodeTiff(const gfx::Bitmap& bmp, TiffCoding coding, 
                                                      : COMPRESSION_NONE);
         if (coding != TiffCoding::None) TIFFSetField(t, TIFFTAG_PREDICTOR, 2);
         TIFFSetField(t, TIFFTAG_ROWSPERSTRIP, 16);
+        const bool premultiplied = alpha && alphaKind == TiffAlpha::Premultiplied;
         if (alpha) {
-            std::uint16_t extra = EXTRASAMPLE_UNASSALPHA;
+            std::uint16_t extra = premultiplied ? EXTRASAMPLE_ASSOCALPHA : EXTRASAMPLE_UNASSALPHA;
             TIFFSetField(t, TIFFTAG_EXTRASAMPLES, 1, &extra);
         }
+        auto stored = [&](std::uint8_t c, int x, int y) {
+            if (!premultiplied) return c;
+            return static_cast<std::uint8_t>((c * bmp.Alpha(x, y) + 127) / 255);
+        };
         std::vector<std::uint8_t> row(static_cast<std::size_t>(bmp.Width()) * spp);
         if (planar) {
             for (int sample = 0; sample < spp; ++sample)
                 for (int y = 0; y < bmp.Height(); ++y) {
                     for (int x = 0; x < bmp.Width(); ++x) {
                         const gfx::Color c = bmp.Pixel(x, y);
-                        row[x] = sample == 0   ? c.R()
-                                 : sample == 1 ? c.G()
-                                 : sample == 2 ? c.B()
+                        row[x] = sample == 0   ? stored(c.R(), x, y)
+                                 : sample == 1 ? stored(c.G(), x, y)
+                                 : sample == 2 ? stored(c.B(), x, y)
                                                : bmp.Alpha(x, y);
                     }
                     TIFFWriteScanline(t, row.data(), static_cast<std::uint32_t>(y),
@@ -224,9 +230,9 @@ std::vector<std::uint8_t> EncodeTiff(const gfx::Bitmap& bmp, TiffCoding coding, 
         for (int y = 0; y < bmp.Height(); ++y) {
             for (int x = 0; x < bmp.Width(); ++x) {
                 const gfx::Color c = bmp.Pixel(x, y);
-                row[spp * x] = c.R();
-                row[spp * x + 1] = c.G();
-                row[spp * x + 2] = c.B();
+                row[spp * x] = stored(c.R(), x, y);
+                row[spp * x + 1] = stored(c.G(), x, y);
+                row[spp * x + 2] = stored(c.B(), x, y);
                 if (alpha) row[spp * x + 3] = bmp.Alpha(x, y);
             }
             TIFFWriteScanline(t, row.data(), static_cast<std::uint32_t>(y), 0);

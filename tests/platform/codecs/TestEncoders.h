@@ -19,9 +19,12 @@ std::vector<std::uint8_t> EncodeJpeg(const gfx::Bitmap& bmp, int quality, Chroma
 std::vector<std::uint8_t> EncodeGif(const gfx::Bitmap& bmp, bool interlace = false);
 
 enum class TiffCoding { None, Lzw, Deflate };
+// How a picture with alpha stores its colours.
+enum class TiffAlpha { Straight, Premultiplied };
 // `planar` stores each channel apart (the general decoding route).
 std::vector<std::uint8_t> EncodeTiff(const gfx::Bitmap& bmp, TiffCoding coding = TiffCoding::None,
-                                     bool planar = false);
+                                     bool planar = false,
+                                     TiffAlpha alphaKind = TiffAlpha::Straight);
 
 // Lossless JPEG 2000 with 1, 3 or 4 components (1: grey from the green
 // channel, 4: alpha as the fourth), as JP2 container or raw codestream.
