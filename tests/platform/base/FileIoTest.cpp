@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -52,6 +53,10 @@ TEST_F(FileIoTest, TargetInAMissingFolderFails) {
 TEST_F(FileIoTest, ReadRefusesMissingFoldersAndOversizedFiles) {
     EXPECT_FALSE(base::ReadFile((dir_ / "missing").string()).ok());
     EXPECT_FALSE(base::ReadFile(dir_.string()).ok());
+    // A named pipe with no writer must not block the reader.
+    const auto fifo = (dir_ / "pipe").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_FALSE(base::ReadFile(fifo).ok());
     const auto path = (dir_ / "big.bin").string();
     ASSERT_TRUE(base::WriteFileAtomically(path, std::vector<std::uint8_t>(100)).ok());
     EXPECT_FALSE(base::ReadFile(path, 99).ok());
