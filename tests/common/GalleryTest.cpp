@@ -196,7 +196,8 @@ TEST(Gallery, WritesEveryControlInEveryStateAsPng) {
     PasteHovered(host, *f, *f->frameButtons[4], out);
     PasteHovered(host, *f, *f->textButtons[1], out);
 
-    const auto path = std::filesystem::temp_directory_path() / "controls_gallery.png";
+    // Beside the test binary under CTest, where a person looks for it.
+    const auto path = std::filesystem::current_path() / "controls_gallery.png";
     ASSERT_TRUE(codecs::WritePng(out, path.string()).ok());
     std::cout << "gallery: " << path.string() << "\n";
     EXPECT_EQ(out.Pixel(0, 0), Color::FromRgb(0xC0CCC0));
