@@ -144,6 +144,10 @@ class Control : public Component {
     // True when Paint() sets every pixel of the control (what lies below
     // need not be drawn first).
     virtual bool PaintsEveryPixel() const;
+    // True when Paint() costs in proportion to its clip and does nothing
+    // besides drawing, so the parent may paint only the parts that no opaque
+    // sibling above covers, in several pieces (pictures).
+    virtual bool PaintsInPieces() const { return false; }
 
   private:
     friend class WinControl;

@@ -44,6 +44,7 @@ class Image : public GraphicControl {
   protected:
     void Paint(gfx::Canvas& canvas) override;
     bool PaintsEveryPixel() const override;
+    bool PaintsInPieces() const override { return !(stretch_ && transparent_); }
 
   private:
     void PictureChanged();

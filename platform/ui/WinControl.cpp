@@ -1,6 +1,7 @@
 #include "platform/ui/WinControl.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace ui {
 
@@ -46,15 +47,55 @@ Control* WinControl::ControlAtPos(gfx::Point p, bool enabledOnly) const {
     return nullptr;
 }
 
-void WinControl::PaintChildren(gfx::Bitmap& buffer, gfx::Point origin, gfx::Rect clip) {
-    // Copy: a Paint may hide or reorder controls.
-    const std::vector<Control*> list = children_;
-    for (bool windowed : {false, true}) {
-        for (Control* c : list) {
-            if (c->IsWindowed() != windowed || !c->Visible()) continue;
-            if (std::find(children_.begin(), children_.end(), c) == children_.end()) continue;
-            c->PaintAt(buffer, origin + c->BoundsRect().TopLeft(), clip);
+namespace {
+
+// `pieces` without `cover`: each piece is cut into at most four.
+void Subtract(std::vector<gfx::Rect>& pieces, gfx::Rect cover) {
+    std::vector<gfx::Rect> out;
+    for (const gfx::Rect& r : pieces) {
+        const gfx::Rect c = r.Intersected(cover);
+        if (c.IsEmpty()) {
+            out.push_back(r);
+            continue;
         }
+        const gfx::Rect parts[] = {{r.left, r.top, r.right, c.top},
+                                   {r.left, c.bottom, r.right, r.bottom},
+                                   {r.left, c.top, c.left, c.bottom},
+                                   {c.right, c.top, r.right, c.bottom}};
+        for (const gfx::Rect& p : parts)
+            if (!p.IsEmpty()) out.push_back(p);
+    }
+    pieces = std::move(out);
+}
+
+} // namespace
+
+void WinControl::PaintChildren(gfx::Bitmap& buffer, gfx::Point origin, gfx::Rect clip) {
+    // Copy: a Paint may hide or reorder controls (which invalidates, so a
+    // later round repaints what that changes).
+    std::vector<Control*> order;
+    for (bool windowed : {false, true})
+        for (Control* c : children_)
+            if (c->IsWindowed() == windowed && c->Visible()) order.push_back(c);
+    std::vector<gfx::Rect> pieces;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        Control* c = order[i];
+        if (std::find(children_.begin(), children_.end(), c) == children_.end()) continue;
+        const gfx::Point at = origin + c->BoundsRect().TopLeft();
+        if (!c->PaintsInPieces()) {
+            c->PaintAt(buffer, at, clip);
+            continue;
+        }
+        // A picture under opaque siblings is painted only where it shows:
+        // a background picture under a picture area is copied once, not twice.
+        pieces.assign(1, c->BoundsRect().Translated(origin.x, origin.y).Intersected(clip));
+        for (std::size_t j = i + 1; j < order.size() && !pieces.empty(); ++j) {
+            const Control* above = order[j];
+            if (above->PaintsEveryPixel() && pieces.size() < 16)
+                Subtract(pieces, above->BoundsRect().Translated(origin.x, origin.y));
+        }
+        for (const gfx::Rect& piece : pieces)
+            if (!piece.IsEmpty()) c->PaintAt(buffer, at, piece);
     }
 }
 

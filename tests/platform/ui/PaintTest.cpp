@@ -316,4 +316,54 @@ TEST_F(Paint, RenderingIsTheSameEveryTime) {
     EXPECT_EQ(host.Render(form), first);
 }
 
+// A picture that counts the pixels it was asked to paint.
+class CountingImage : public ui::Image {
+  public:
+    using ui::Image::Image;
+    long painted = 0;
+
+  protected:
+    void Paint(gfx::Canvas& canvas) override {
+        const gfx::Rect c = canvas.ClipRect();
+        painted += long(c.Width()) * c.Height();
+        ui::Image::Paint(canvas);
+    }
+};
+
+// A background picture under opaque siblings is painted only where it
+// shows, and the window looks as if every control were painted whole.
+TEST_F(Paint, PictureUnderOpaqueSiblingsIsPaintedOnlyWhereItShows) {
+    gfx::Bitmap back(200, 150);
+    for (int y = 0; y < 150; ++y)
+        for (int x = 0; x < 200; ++x) back.SetPixel(x, y, Color(std::uint8_t(x), std::uint8_t(y), 77));
+    auto* hig = form.Make<CountingImage>();
+    hig->SetBounds(0, 0, 200, 150);
+    hig->SetPicture(back);
+    auto* bild = form.Make<ui::Image>(); // opaque, covers the middle
+    bild->SetBounds(20, 30, 100, 80);
+    bild->SetPicture(gfx::Bitmap(100, 80, gfx::PixelFormat::Bgr24, kGreen));
+    auto* glass = form.Make<ui::Image>(); // transparent: hides nothing
+    glass->SetBounds(150, 10, 40, 40);
+    glass->SetTransparent(true);
+    glass->SetTransparentColor(kBlue);
+    glass->SetPicture(gfx::Bitmap(40, 40, gfx::PixelFormat::Bgr24, kBlue));
+    auto* panel = form.Make<ui::Panel>(); // windowed, opaque, overlaps the picture area
+    panel->SetBevelOuter(ui::Bevel::None);
+    panel->SetColor(kRed);
+    panel->SetBounds(110, 100, 60, 40);
+
+    hig->painted = 0;
+    const gfx::Bitmap shot = host.Render(form);
+    for (int y = 0; y < 150; ++y)
+        for (int x = 0; x < 200; ++x) {
+            const bool inPanel = x >= 110 && x < 170 && y >= 100 && y < 140;
+            const bool inBild = x >= 20 && x < 120 && y >= 30 && y < 110;
+            const Color want = inPanel ? kRed : inBild ? kGreen : back.Pixel(x, y);
+            ASSERT_EQ(shot.Pixel(x, y), want) << x << "," << y;
+        }
+    // Covered: the picture area and the panel, less their overlap.
+    const long covered = 100 * 80 + 60 * 40 - 10 * 10;
+    EXPECT_EQ(hig->painted, 200L * 150 - covered);
+}
+
 } // namespace
