@@ -8,11 +8,14 @@
 #include <QApplication>
 #include <QCursor>
 #include <QElapsedTimer>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
 #include <QToolTip>
+#include <QTranslator>
 #include <QWindow>
 
 #include <climits>
@@ -39,6 +42,12 @@ QtHost::QtHost(int& argc, char** argv) {
     app_ = std::make_unique<QApplication>(argc, argv);
     // Closing windows is the forms' business; the program ends with its main form.
     app_->setQuitOnLastWindowClosed(false);
+    // The programs speak German; so do the dialogs and message box buttons.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    translator_ = std::make_unique<QTranslator>();
+    if (translator_->load(QLocale(QLocale::German), "qtbase", "_",
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app_->installTranslator(translator_.get());
     Clock().start();
     wake_ = std::make_unique<QTimer>();
     wake_->setSingleShot(true);

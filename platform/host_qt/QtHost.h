@@ -9,6 +9,7 @@
 
 class QApplication;
 class QTimer;
+class QTranslator;
 
 namespace host_qt {
 
@@ -68,6 +69,7 @@ class QtHost : public ui::Host {
     FormWindow* WindowOf(const ui::Form& form) const;
 
     std::unique_ptr<QApplication> app_;
+    std::unique_ptr<QTranslator> translator_;
     std::unique_ptr<QTimer> wake_;
     std::map<const ui::Form*, std::unique_ptr<FormWindow>> windows_;
     std::string appTitle_;
