@@ -233,6 +233,22 @@ TEST_F(PlayerWindow, LastBarOnTheWrongRowLoses) {
     EXPECT_TRUE(f1->hinter->Enabled()); // a row is still empty
     EXPECT_TRUE(f1->LSG->Enabled());
     EXPECT_TRUE(f1->Laden->Enabled());
+
+    // Both still work after the verdict: the empty row takes the new colour,
+    // the covered one keeps its bar, and the solution shows while held.
+    const int emptyRow = f1->Spiel().Belegt().IsCovered(0, 0) ? 1 : 0;
+    const gfx::Bitmap before = f1->schild->Picture();
+    host.AnswerColorDialog(gfx::Color::Black());
+    Click(*f1->hinter);
+    EXPECT_EQ(f1->schild->Picture().Pixel(20, emptyRow * 40 + 20), gfx::Color::Black());
+    EXPECT_EQ(f1->schild->Picture().Pixel(20, (1 - emptyRow) * 40 + 20),
+              before.Pixel(20, (1 - emptyRow) * 40 + 20));
+    Press(*f1->LSG);
+    EXPECT_TRUE(f1->loesung->Visible());
+    EXPECT_EQ(host.Render(*f1).Pixel(Board().left + 1, Board().top + 1),
+              f1->loesung->Picture().Pixel(1, 1));
+    Release(*f1->LSG);
+    EXPECT_FALSE(f1->loesung->Visible());
 }
 
 TEST_F(PlayerWindow, ClockRunsFromTheFirstDragAndCountsWhileHidden) {
