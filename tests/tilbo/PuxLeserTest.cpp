@@ -177,6 +177,34 @@ TEST(Entpacken, BufferGrowsUpToTheBoundAndNoFurther) {
     EXPECT_NE(zuviel.error().message.find("too large"), std::string::npos);
 }
 
+// The fast inflater and zlib's way agree on what a stream is: bytes after
+// its end are ignored, a wrong Adler-32 sum or a stream cut short is not
+// taken whole (the cut one gives what came before the cut).
+TEST(Entpacken, TrailingBytesChecksumAndCutAsZlibSaysThem) {
+    std::vector<std::uint8_t> muster(200000);
+    for (std::size_t i = 0; i < muster.size(); ++i)
+        muster[i] = static_cast<std::uint8_t>((i * 7) ^ (i >> 9));
+    const auto gepackt = make_pux::Packen(muster);
+
+    auto mitRest = gepackt;
+    mitRest.insert(mitRest.end(), {1, 2, 3, 4});
+    auto a = Entpacken(mitRest, 1u << 24);
+    ASSERT_TRUE(a) << a.error().message;
+    EXPECT_TRUE(std::ranges::equal(a->Bytes(), muster));
+
+    auto falscheSumme = gepackt;
+    falscheSumme.back() ^= 0x01;
+    EXPECT_FALSE(Entpacken(falscheSumme, 1u << 24));
+
+    auto kurz = gepackt;
+    kurz.resize(gepackt.size() / 2);
+    auto b = Entpacken(kurz, 1u << 24);
+    ASSERT_TRUE(b) << b.error().message;
+    ASSERT_GT(b->Groesse(), 0u);
+    ASSERT_LT(b->Groesse(), muster.size());
+    EXPECT_TRUE(std::ranges::equal(b->Bytes(), std::span(muster).first(b->Groesse())));
+}
+
 // A red-and-blue piece with a knob on the right, stored at every depth.
 TEST(PuxLeser, PiecePicturesOfEveryDepthConvertToTheSamePixels) {
     const Codes bu{kGerade, kGerade, kKnopf, kLoch};
