@@ -3,11 +3,12 @@
 #include "platform/base/FileIo.h"
 #include "platform/codecs/Bmp.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
+#include <string_view>
 
 namespace test_support {
 namespace {
@@ -18,16 +19,59 @@ std::string Quote(const std::string& s) {
     return "'" + s + "'";
 }
 
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// An optionally negative whole number at `i`, moving `i` past it.
+std::optional<int> Number(std::string_view line, std::size_t& i, bool sign) {
+    const std::size_t start = i;
+    if (sign && i < line.size() && line[i] == '-') ++i;
+    const std::size_t digits = i;
+    while (i < line.size() && line[i] >= '0' && line[i] <= '9')
+        ++i;
+    if (i == digits || i - digits > 6) return std::nullopt;
+    return std::stoi(std::string(line.substr(start, i - start)));
+}
+
+bool Skip(std::string_view line, std::size_t& i, char c) {
+    if (i >= line.size() || line[i] != c) return false;
+    ++i;
+    return true;
+}
+
+// " WxH+X+Y  +AX+AY" starting at the blank at `i`: size, relative and
+// absolute position. The absolute one is kept.
+std::optional<WindowGeometry> GeometryAt(std::string_view line, std::size_t i) {
+    if (i >= line.size() || !IsBlank(line[i++])) return std::nullopt;
+    const auto w = Number(line, i, false);
+    if (!w || !Skip(line, i, 'x')) return std::nullopt;
+    const auto h = Number(line, i, false);
+    if (!h || !Skip(line, i, '+') || !Number(line, i, true) || !Skip(line, i, '+') ||
+        !Number(line, i, true))
+        return std::nullopt;
+    if (i >= line.size() || !IsBlank(line[i])) return std::nullopt;
+    while (i < line.size() && IsBlank(line[i]))
+        ++i;
+    if (!Skip(line, i, '+')) return std::nullopt;
+    const auto left = Number(line, i, true);
+    if (!left || !Skip(line, i, '+')) return std::nullopt;
+    const auto top = Number(line, i, true);
+    if (!top) return std::nullopt;
+    return WindowGeometry{*w, *h, *left, *top};
+}
+
 } // namespace
 
 std::optional<WindowGeometry> FindWindow(const std::string& tree, const std::string& title) {
-    const std::regex line(
-        "\"" + title +
-        "\":[^\\n]*?\\s(\\d+)x(\\d+)\\+(-?\\d+)\\+(-?\\d+)\\s+\\+(-?\\d+)\\+(-?\\d+)");
-    std::smatch m;
-    if (!std::regex_search(tree, m, line)) return std::nullopt;
-    // The second position is the absolute one.
-    return WindowGeometry{std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[5]), std::stoi(m[6])};
+    const std::string name = "\"" + title + "\":";
+    for (std::size_t at = tree.find(name); at != std::string::npos; at = tree.find(name, at + 1)) {
+        const std::size_t end = std::min(tree.find('\n', at), tree.size());
+        const std::string_view line(tree.data() + at + name.size(), end - at - name.size());
+        for (std::size_t i = 0; i < line.size(); ++i)
+            if (auto g = GeometryAt(line, i)) return g;
+    }
+    return std::nullopt;
 }
 
 std::uint32_t ScreenShot::At(int x, int y) const {
