@@ -58,6 +58,22 @@ gfx::Bitmap DrawStart() {
     return bm;
 }
 
+// An elliptic arc round `centre` with the current pen, from `start` through
+// `sweep` half turns, in `steps` straight pieces.
+void Arc(Canvas& c, Point centre, int rx, int ry, double start, double sweep, int steps) {
+    Point prev{};
+    for (int i = 0; i <= steps; ++i) {
+        const double a = 3.14159265 * (start + sweep * i / static_cast<double>(steps));
+        const Point pt{centre.x + static_cast<int>(std::lround(rx * std::cos(a))),
+                       centre.y + static_cast<int>(std::lround(ry * std::sin(a)))};
+        if (i == 0)
+            c.MoveTo(pt.x, pt.y);
+        else if (!(pt == prev))
+            c.LineTo(pt.x, pt.y);
+        prev = pt;
+    }
+}
+
 // A round face on the key green; `froh` smiles, otherwise it frowns and
 // says Fehler.
 gfx::Bitmap DrawFace(bool froh) {
@@ -81,34 +97,14 @@ gfx::Bitmap DrawFace(bool froh) {
     c.SetPen({Color::FromRgb(0x3A2A0A), 5, gfx::PenStyle::Solid, gfx::PenMode::Copy});
     if (froh) {
         // A wide smile along an arc.
-        Point prev{};
-        for (int i = 0; i <= 20; ++i) {
-            const double a = 3.14159265 * (0.15 + 0.7 * i / 20.0);
-            const Point pt{73 + static_cast<int>(std::lround(40 * std::cos(a))),
-                           76 + static_cast<int>(std::lround(30 * std::sin(a)))};
-            if (i == 0)
-                c.MoveTo(pt.x, pt.y);
-            else if (!(pt == prev))
-                c.LineTo(pt.x, pt.y);
-            prev = pt;
-        }
+        Arc(c, {73, 76}, 40, 30, 0.15, 0.7, 20);
     } else {
         // Worried brows and a turned-down mouth.
         c.MoveTo(42, 38);
         c.LineTo(60, 32);
         c.MoveTo(104, 38);
         c.LineTo(86, 32);
-        Point prev{};
-        for (int i = 0; i <= 16; ++i) {
-            const double a = 3.14159265 * (1.2 + 0.6 * i / 16.0);
-            const Point pt{73 + static_cast<int>(std::lround(26 * std::cos(a))),
-                           110 + static_cast<int>(std::lround(18 * std::sin(a)))};
-            if (i == 0)
-                c.MoveTo(pt.x, pt.y);
-            else if (!(pt == prev))
-                c.LineTo(pt.x, pt.y);
-            prev = pt;
-        }
+        Arc(c, {73, 110}, 26, 18, 1.2, 0.6, 16);
         // The word on a small band across the chin.
         Shape(c, Color::FromRgb(0x7A1A10), Color::FromRgb(0xC8321E));
         c.RoundRect(38, 112, 108, 132, 8, 8);
