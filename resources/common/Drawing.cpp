@@ -1,5 +1,7 @@
 #include "resources/common/Drawing.h"
 
+#include "resources/common/ButtonStrips.h"
+
 #include <array>
 
 namespace resources {
@@ -33,6 +35,19 @@ void HoneyCell(gfx::Canvas& c, int s, int x, int y, gfx::Color pen, gfx::Color b
                                           {x + h - 1, y + s - 1},
                                           {x, y + s - q}}};
     c.Polygon(p);
+}
+
+void SignBars(gfx::Canvas& c, int x, int y, int cell, std::span<const SignBar> bars,
+              BarRelief relief) {
+    for (const SignBar& b : bars) {
+        const gfx::Rect r =
+            gfx::Rect::FromXywh(x + b.col * cell, y + b.row * (cell + 1), b.len * cell - 1, cell);
+        const gfx::Color color = gfx::Color::FromRgb(b.color);
+        Fill(c, r, color);
+        Fill(c, {r.left, r.top, r.right, r.top + 1}, Lighter(color, 60));
+        if (relief == BarRelief::LitTopShadedBottom)
+            Fill(c, {r.left, r.bottom - 1, r.right, r.bottom}, Darker(color, 40));
+    }
 }
 
 } // namespace resources

@@ -2,6 +2,8 @@
 
 #include "platform/gfx/Canvas.h"
 
+#include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace resources {
@@ -23,5 +25,20 @@ void Text(gfx::Canvas& c, gfx::Rect r, std::string_view text, const gfx::Font& f
 // hexagon standing on a corner inside the s x s square at (x, y), s a
 // multiple of 4.
 void HoneyCell(gfx::Canvas& c, int s, int x, int y, gfx::Color pen, gfx::Color brush);
+
+// One bar of a bar program's sign: `len` cells from column `col` of row
+// `row`, in 0xRRGGBB `color`.
+struct SignBar {
+    int col, row, len;
+    std::uint32_t color;
+};
+
+// Which edges of a sign's bars are lit or shaded.
+enum class BarRelief { LitTop, LitTopShadedBottom };
+
+// The bars of a sign on a grid of `cell`-pixel cells at (x, y): one pixel
+// between the bars of a row and between the rows.
+void SignBars(gfx::Canvas& c, int x, int y, int cell, std::span<const SignBar> bars,
+              BarRelief relief);
 
 } // namespace resources

@@ -303,31 +303,18 @@ gfx::Bitmap DrawNog() {
 }
 
 // Bars of the icon and about picture, on the black title bar.
-void IconBars(Canvas& c, int x, int y) {
-    constexpr int cell = 8;
-    struct Bar {
-        int col, row, len;
-        std::uint32_t color;
-    };
-    constexpr Bar bars[] = {{0, 0, 2, 0xE8A33D},
-                            {2, 0, 1, 0xC8553D},
-                            {0, 1, 1, 0x3D8C8C},
-                            {1, 1, 2, 0x7FAE5A},
-                            {0, 2, 3, 0x4670A8}};
-    for (const Bar& b : bars) {
-        const Rect r =
-            Rect::FromXywh(x + b.col * cell, y + b.row * (cell + 1), b.len * cell - 1, cell);
-        Fill(c, r, Color::FromRgb(b.color));
-        Fill(c, {r.left, r.top, r.right, r.top + 1}, Lighter(Color::FromRgb(b.color), 60));
-    }
-}
+constexpr SignBar kIconBars[] = {{0, 0, 2, 0xE8A33D},
+                                 {2, 0, 1, 0xC8553D},
+                                 {0, 1, 1, 0x3D8C8C},
+                                 {1, 1, 2, 0x7FAE5A},
+                                 {0, 2, 3, 0x4670A8}};
 
 gfx::Bitmap DrawIcon() {
     gfx::Bitmap bm(30, 29, gfx::PixelFormat::Bgr24, Color::Black());
     Canvas c(bm);
     Shape(c, kShadow, Color::FromRgb(0x303018));
     c.RoundRect(0, 0, 30, 29, 6, 6);
-    IconBars(c, 3, 1);
+    SignBars(c, 3, 1, 8, kIconBars, BarRelief::LitTop);
     return bm;
 }
 

@@ -119,32 +119,18 @@ gfx::Bitmap Pg() {
 }
 
 // Three rows of bars cut from a little sunset: the builder's sign.
-void Bars(Canvas& c, int x, int y, int cell) {
-    struct Bar {
-        int col, row, len;
-        std::uint32_t color;
-    };
-    constexpr Bar bars[] = {{0, 0, 1, 0xF2B233},
-                            {1, 0, 2, 0xE8883A},
-                            {0, 1, 2, 0xD0583A},
-                            {2, 1, 1, 0xA8405A},
-                            {0, 2, 3, 0x4670A8}};
-    for (const Bar& b : bars) {
-        const Rect r =
-            Rect::FromXywh(x + b.col * cell, y + b.row * (cell + 1), b.len * cell - 1, cell);
-        const Color color = Color::FromRgb(b.color);
-        Fill(c, r, color);
-        Fill(c, {r.left, r.top, r.right, r.top + 1}, Lighter(color, 60));
-        Fill(c, {r.left, r.bottom - 1, r.right, r.bottom}, Darker(color, 40));
-    }
-}
+constexpr SignBar kSignBars[] = {{0, 0, 1, 0xF2B233},
+                                 {1, 0, 2, 0xE8883A},
+                                 {0, 1, 2, 0xD0583A},
+                                 {2, 1, 1, 0xA8405A},
+                                 {0, 2, 3, 0x4670A8}};
 
 gfx::Bitmap DrawIcon() {
     gfx::Bitmap bm(30, 28, gfx::PixelFormat::Bgr24, Color::Black());
     Canvas c(bm);
     Shape(c, Color::FromRgb(0x7090B8), Color::FromRgb(0x1A2433));
     c.RoundRect(0, 0, 30, 28, 6, 6);
-    Bars(c, 3, 1, 8);
+    SignBars(c, 3, 1, 8, kSignBars, BarRelief::LitTopShadedBottom);
     return bm;
 }
 
