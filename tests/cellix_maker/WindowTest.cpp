@@ -3,6 +3,7 @@
 #include "cellix_maker/Texte.h"
 #include "honeycomb/CelxReader.h"
 #include "honeycomb/Wabengitter.h"
+#include "platform/base/ByteWriter.h"
 #include "platform/base/FileIo.h"
 #include "platform/codecs/OpenPictureFilter.h"
 #include "resources/Resources.h"
@@ -296,7 +297,27 @@ TEST_F(MakerWindow, AnUnreadablePictureReturnsTheWindowToTheEmptyState) {
         std::ofstream out(unknown, std::ios::binary);
         out << "BM";
     }
-    for (const std::string& path : {bad, unknown, (ScratchDir() / "fehlt.png").string()}) {
+    // Empty, cut short, and a header that claims a picture far too large to hold.
+    const std::string leer = test_support::WriteScratchFile(kScratch, "leer.bmp", {});
+    std::vector<std::uint8_t> png = base::ReadFile(WritePicture("ganz.png", TestPicture(400, 300)))
+                                        .value();
+    png.resize(png.size() / 2);
+    const std::string halb = test_support::WriteScratchFile(kScratch, "halb.png", png);
+    base::ByteWriter bmp;
+    bmp.Text("BM");
+    bmp.U32(54);
+    bmp.U32(0);
+    bmp.U32(54);
+    bmp.U32(40);
+    bmp.I32(200000); // width
+    bmp.I32(200000); // height
+    bmp.U16(1);
+    bmp.U16(24);
+    for (int i = 0; i < 6; ++i)
+        bmp.U32(0);
+    const std::string riesig = test_support::WriteScratchFile(kScratch, "riesig.bmp", bmp.Take());
+    for (const std::string& path :
+         {bad, unknown, (ScratchDir() / "fehlt.png").string(), leer, halb, riesig}) {
         SCOPED_TRACE(path);
         Load(2000, 1000);
         Click(*f->Erstellen); // cells made: saving possible
@@ -316,6 +337,9 @@ TEST_F(MakerWindow, AnUnreadablePictureReturnsTheWindowToTheEmptyState) {
             EXPECT_FALSE(c->Enabled());
         EXPECT_FALSE(f->Label8->Visible());
         EXPECT_FALSE(f->Label9->Visible());
+        for (common::TCheck* c : {f->Check5, f->Check6, f->Check7, f->Check8})
+            EXPECT_FALSE(c->Enabled());
+        EXPECT_EQ(f->Label6->Font().color, Color::FromRgb(0x808080));
         EXPECT_EQ(f->beispiel->Picture(), resources::Bitmap(resources::kMakerW56));
         EXPECT_FALSE(f->Panel1->Visible());
         EXPECT_EQ(ui::App().ScreenCursor(), ui::Cursor::Default);
@@ -674,6 +698,25 @@ TEST_F(MakerWindow, AFailedSaveIsReportedAndKeepsTheCells) {
     host.AnswerFileDialog(std::nullopt);
     Click(*f->speich);
     EXPECT_FALSE(ui::App().Terminated());
+}
+
+TEST_F(MakerWindow, AReadOnlyPuzzleIsNotReplaced) {
+    Load(2000, 1000);
+    Click(*f->Erstellen);
+    const std::string path =
+        test_support::WriteScratchFile(kScratch, "geschuetzt.celx", {'a', 'l', 't'});
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::group_read |
+                                           std::filesystem::perms::others_read);
+    host.AnswerFileDialog(path);
+    Click(*f->speich);
+    ASSERT_EQ(host.MessageBoxes().size(), 1u);
+    EXPECT_EQ(host.MessageBoxes()[0].text, "Fehler beim Speichern");
+    EXPECT_EQ(base::ReadFile(path).value(), (std::vector<std::uint8_t>{'a', 'l', 't'}));
+    EXPECT_FALSE(ui::App().Terminated());
+    EXPECT_TRUE(f->speich->Enabled());
+    std::filesystem::permissions(path, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
 }
 
 // --- frame ---
