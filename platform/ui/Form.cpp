@@ -256,6 +256,13 @@ gfx::Point Form::ConfinedFormPoint(gfx::Point p) const {
 
 // The deepest enabled control under p (form coordinates), the form itself
 // when none; nullptr when a disabled windowed control swallows the event.
+Control* Form::MouseTarget(gfx::Point p, gfx::Point& local) const {
+    Control* t = App().CaptureControl();
+    if (!t) return Target(p, local);
+    local = t->ScreenToClient(p + bounds_.TopLeft());
+    return t;
+}
+
 Control* Form::Target(gfx::Point p, gfx::Point& local) const {
     const WinControl* parent = this;
     gfx::Point offset{0, 0};
@@ -343,11 +350,7 @@ void Form::HostMouseMove(ShiftState shift, gfx::Point p) {
     p = ConfinedFormPoint(p);
     UpdateHover(p, shift);
     gfx::Point local;
-    Control* t = App().CaptureControl();
-    if (t)
-        local = t->ScreenToClient(p + bounds_.TopLeft());
-    else
-        t = Target(p, local);
+    Control* t = MouseTarget(p, local);
     if (t) t->MouseMove(shift, local.x, local.y);
 }
 
@@ -356,11 +359,7 @@ void Form::HostMouseUp(MouseButton button, ShiftState shift, gfx::Point p) {
     HandlerScope scope;
     p = ConfinedFormPoint(p);
     gfx::Point local;
-    Control* t = App().CaptureControl();
-    if (t)
-        local = t->ScreenToClient(p + bounds_.TopLeft());
-    else
-        t = Target(p, local);
+    Control* t = MouseTarget(p, local);
     if (t) {
         ControlWatch target(t);
         if (button == MouseButton::Left) {

@@ -109,6 +109,8 @@ class Form : public WinControl {
     void UpdateHover(gfx::Point p, ShiftState shift);
     void ControlGone(Control* c);
     Control* Target(gfx::Point p, gfx::Point& local) const;
+    // The control holding the mouse capture, else the one under `p`.
+    Control* MouseTarget(gfx::Point p, gfx::Point& local) const;
     bool BroadcastDialogChar(WinControl& parent, Key key);
 
     gfx::Bitmap buffer_;
