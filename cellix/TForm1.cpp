@@ -453,10 +453,11 @@ void TForm1::SchieberDown(int slot, ui::MouseButton button, int x, int y) {
     ui::Image* img = Schieber[slot];
     // Black is outside the hexagon.
     if (img->Picture().Pixel(x, y) == Color::Black()) return;
+    // While the cell placed last glides back, its field is not yet taken
+    // again; a cell gliding home meanwhile goes on gliding.
+    if (GleitetHeim(letzteWabe)) return;
     // A cell still gliding home is taken where it is.
     std::erase_if(gleiten_, [img](const Gleitbahn& g) { return g.img == img; });
-    // While the cell placed last glides back, its field is not yet taken again.
-    if (GleitetHeim(letzteWabe)) return;
     img->BringToFront();
     img->SetShowHint(false);
     img->SetLeft(img->Left() + 2);

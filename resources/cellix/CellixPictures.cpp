@@ -148,25 +148,31 @@ gfx::Bitmap DrawAbout() {
     return bm;
 }
 
-// Two 22x22 frames (normal, pointer over) with a clock face.
+// Two 22x22 frames (normal, pointer over) with a clock face, in the shell of
+// the minimise and close buttons beside it. The button latches, so its down
+// strip is darker as a whole: the clock shown is plainly switched on.
 gfx::Bitmap DrawZeit(StripPress press) {
-    gfx::Bitmap bm(44, 22, gfx::PixelFormat::Bgr24, kTitleGreen);
+    FrameButtonColors colors = CellixFrameColors();
+    if (press == StripPress::Down) {
+        colors.face = Darker(colors.face, 44);
+        colors.over = Darker(colors.over, 44);
+    }
+    // The shell's own bar vanishes in the face; the clock takes its place.
+    colors.glyph = colors.face;
+    colors.overGlyph = colors.over;
+    gfx::Bitmap bm = FrameButtonStrip(FrameGlyph::Minimise, colors, press);
     Canvas c(bm);
-    const FrameButtonColors colors = CellixFrameColors();
+    const Color ink = CellixFrameColors().glyph;
+    const int d = press == StripPress::Down ? 1 : 0;
     for (int f = 0; f < 2; ++f) {
-        const int ox = f * 22;
-        const Color face = f == 0 ? colors.face : colors.over;
-        const Color down = Darker(face, 40);
-        Shape(c, colors.outline, press == StripPress::Down ? down : face);
-        c.RoundRect(ox, 0, ox + 22, 22, 5, 5);
-        const int d = press == StripPress::Down ? 1 : 0;
-        Shape(c, colors.glyph, Color::White());
-        c.Ellipse(ox + 4 + d, 4 + d, ox + 18 + d, 18 + d);
-        c.SetPen({colors.glyph, 1, gfx::PenStyle::Solid, gfx::PenMode::Copy});
-        c.MoveTo(ox + 11 + d, 6 + d);
-        c.LineTo(ox + 11 + d, 12 + d);
-        c.LineTo(ox + 15 + d, 12 + d);
-        c.SetPixel(ox + 11 + d, 11 + d, Color::FromRgb(0xC8321E));
+        const int ox = f * kFrameButtonSide + d;
+        Shape(c, ink, Color::White());
+        c.Ellipse(ox + 4, 4 + d, ox + 18, 18 + d);
+        c.SetPen({ink, 1, gfx::PenStyle::Solid, gfx::PenMode::Copy});
+        c.MoveTo(ox + 11, 6 + d);
+        c.LineTo(ox + 11, 12 + d);
+        c.LineTo(ox + 15, 12 + d);
+        c.SetPixel(ox + 11, 11 + d, Color::FromRgb(0xC8321E));
     }
     return bm;
 }

@@ -160,6 +160,25 @@ TEST_F(PlayerWindow, CellPlacedLastGlidesBackFromATakenField) {
     EXPECT_EQ(f->letzteFeld(), 5);
 }
 
+TEST_F(PlayerWindow, SlotCellGoesOnGlidingHomeWhileTheCellPlacedLastGlidesBack) {
+    Load(MitKorrektur());
+    DropOn(0, 0);
+    DropOn(1, 5);
+    DragSlotTo(2, Field(0)); // taken: on its way home
+    ASSERT_TRUE(f->Gleitet());
+    // A press on the gliding slot cell while the release below waits.
+    host.At(host.Now() + 30, [&] {
+        const Point p = Centre(*f->Schieber[2]);
+        host.MouseDown(*f, p.x, p.y);
+        host.MouseUp(*f, p.x, p.y);
+    });
+    Drag(*f->letzteWabe, Field(0), 0);
+    EXPECT_FALSE(f->Zieht());
+    host.Advance(500);
+    EXPECT_FALSE(f->Gleitet());
+    EXPECT_EQ(f->Schieber[2]->BoundsRect().TopLeft(), Point(f->schieberX(2), 54));
+}
+
 TEST_F(PlayerWindow, CellPlacedLastStaysWithoutCorrection) {
     Load(MitKorrektur(false));
     DropOn(0, 0);

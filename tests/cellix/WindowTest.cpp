@@ -204,17 +204,23 @@ TEST_F(PlayerWindow, RendersItsStates) {
     }
     Click(*f->jn);
     SavePng("playing.png");
-    while (f->spielLaeuft()) {
+    Click(*f->zt);
+    while (f->Spiel().rest() > 1) {
         const int slot = FullSlot();
         DropOn(slot, wohin[f->schieberTeil(slot)]);
     }
+    // The last drop waits for the verdict; look at it while it shows.
+    host.At(host.Now() + 55, [&] { SavePng("verdict.png"); });
+    DropOn(FullSlot(), wohin[f->schieberTeil(FullSlot())]);
+    SavePng("finished.png");
     Click(*f->fehl);
     Click(*f->Gruen);
     SavePng("marked.png");
     host.MouseMove(*f, 20, 20);
     SavePng("about.png");
     for (auto name : {resources::kCellixGut, resources::kCellixNo, resources::kCellixMarkUp,
-                      resources::kCellixMarkDown, resources::kCellixZeitDown})
+                      resources::kCellixMarkDown, resources::kCellixZeitUp,
+                      resources::kCellixZeitDown})
         EXPECT_TRUE(
             codecs::WritePng(resources::Bitmap(name), PicturePath(std::string(name) + ".png"))
                 .ok());
