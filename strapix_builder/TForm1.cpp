@@ -19,6 +19,7 @@
 #include "strapix_builder/Raender.h"
 #include "strapix_builder/Texte.h"
 
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -77,6 +78,18 @@ void SetLabelColour(ui::Label* l, Color c) {
     gfx::Font f = l->Font();
     f.color = c;
     l->SetFont(f);
+}
+
+// A puzzle the user made read-only is not replaced, although the folder
+// would allow renaming a new file over it.
+bool WriteProtected(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status st = fs::status(path, ec);
+    if (ec || !fs::exists(st)) return false;
+    const fs::perms write =
+        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    return (st.permissions() & write) == fs::perms::none;
 }
 
 bar_puzzle::MouseButton Button(ui::MouseButton b) {
@@ -436,20 +449,26 @@ void TForm1::LadenClick(LadenSender sender) {
     if (sender == LadenSender::Laden) {
         // Large JPEG pictures decode at a fraction of their size when that
         // still covers the work area.
-        auto loaded = codecs::LoadPicture(opd->FileName(), flaeche_);
-        if (!loaded.ok() || loaded->IsEmpty()) {
+        auto loaded = codecs::LoadPictureScaled(opd->FileName(), flaeche_);
+        if (!loaded.ok() || loaded->bitmap.IsEmpty()) {
             nicht();
             ui::App().MessageBox(S(kFehlerBeimLaden), S(kFehler), ui::MessageIcon::Error);
             return;
         }
+        // Fit and size checks go by the size the file states, so that a
+        // picture decoded smaller gets exactly the fit of its full size.
+        quelleSize_ = loaded->fullSize.width > 0 && loaded->fullSize.height > 0
+                          ? loaded->fullSize
+                          : gfx::Size{loaded->bitmap.Width(), loaded->bitmap.Height()};
         // Transparent parts show white, as in the dialog's preview.
-        quelle_ = codecs::HasRealAlpha(*loaded) ? codecs::FlattenOnto(*loaded, Color::White())
-                                                : std::move(*loaded);
+        gfx::Bitmap& bm = loaded->bitmap;
+        quelle_ =
+            codecs::HasRealAlpha(bm) ? codecs::FlattenOnto(bm, Color::White()) : std::move(bm);
     }
 
-    fitted_ = bar_puzzle::FitSize(quelle_.Width(), quelle_.Height(), flaeche_);
-    if (quelle_.Width() < bar_puzzle::kMinPictureSide ||
-        quelle_.Height() < bar_puzzle::kMinPictureSide) {
+    fitted_ = bar_puzzle::FitSize(quelleSize_.width, quelleSize_.height, flaeche_);
+    if (quelleSize_.width < bar_puzzle::kMinPictureSide ||
+        quelleSize_.height < bar_puzzle::kMinPictureSide) {
         mass_ = bar_puzzle::kMinMass;
         lg();
         nicht();
@@ -459,7 +478,7 @@ void TForm1::LadenClick(LadenSender sender) {
     }
     if (sender == LadenSender::Laden) {
         makece(false);
-        mass_ = bar_puzzle::StartMass(quelle_.Width(), quelle_.Height());
+        mass_ = bar_puzzle::StartMass(quelleSize_.width, quelleSize_.height);
         pfnl->SetEnabled(mass_ > bar_puzzle::kMinMass);
         pfnr->SetEnabled(true);
         lg();
@@ -667,6 +686,7 @@ void TForm1::schneidenClick() {
         gfx::HalftoneScale(vorlage_, src.Intersected(vorlage_.Bounds()), kept, kept.Bounds());
         vorlage_ = kept;
         quelle_ = kept;
+        quelleSize_ = innen;
     }
     LadenClick(LadenSender::Schneiden);
     if (trimmed) schneiden->SetPictUp(resources::Bitmap(resources::kBuilderSg));
@@ -790,6 +810,7 @@ void TForm1::Timer1Timer() {
         maske();
     } else {
         Bild->SetPicture(vorlage_);
+        l2(); // the red size label shows the new, too small area
     }
     anz(kAktiv);
     mkm();
@@ -883,7 +904,8 @@ void TForm1::speichClick() {
         doc.Gitter = Check3->Checked();
         doc.Daneben = Check6->Checked();
         doc.picture = vorlage_;
-        if (auto saved = bar_puzzle::SaveStpx(sd1->FileName(), doc); !saved.ok()) {
+        const std::string path = sd1->FileName();
+        if (WriteProtected(path) || !bar_puzzle::SaveStpx(path, doc).ok()) {
             // Nothing is lost: the bars stay as they are for another try.
             ui::App().MessageBox(S(kFehlerBeimSpeichern), S(kFehler), ui::MessageIcon::Error);
             return;

@@ -146,6 +146,7 @@ class TForm1 : public ui::Form {
     int flaeche_ = 0;
     int mass_ = 55;
     gfx::Bitmap quelle_;
+    gfx::Size quelleSize_; // as the file states it; a JPEG may decode smaller
     gfx::Bitmap vorlage_;
     gfx::Size fitted_; // W x H of the fitted picture
     bar_puzzle::GridFit fit_;

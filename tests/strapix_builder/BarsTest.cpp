@@ -8,6 +8,8 @@
 #include "tests/strapix_builder/BuilderFixture.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 namespace strapix_builder::testing {
 namespace {
@@ -228,14 +230,30 @@ TEST_F(Bars, CloseAfterSavingClosesEvenWhenTheDialogIsCancelled) {
 
 TEST_F(Bars, AFailedSaveIsReportedAndTheWindowStays) {
     Create();
-    host.AnswerFileDialog((ScratchDir() / "gibt-es-nicht" / "x.stpx").string());
-    Click(*f->speich);
-    ASSERT_EQ(host.MessageBoxes().size(), 1u);
-    EXPECT_EQ(host.MessageBoxes()[0],
-              (ui::MessageBoxRequest{"Fehler beim Speichern", "FEHLER", ui::MessageIcon::Error}));
-    EXPECT_FALSE(ui::App().Terminated());
-    EXPECT_EQ(Status(), bar_puzzle::kStatusAendern);
-    EXPECT_TRUE(f->speich->Enabled());
+    // A missing folder, and a read-only puzzle that must stay as it is.
+    const std::string schreibgeschuetzt = (ScratchDir() / "schreibgeschuetzt.stpx").string();
+    std::filesystem::remove(schreibgeschuetzt);
+    std::ofstream(schreibgeschuetzt) << "alt";
+    std::filesystem::permissions(schreibgeschuetzt, std::filesystem::perms::owner_read |
+                                                        std::filesystem::perms::group_read |
+                                                        std::filesystem::perms::others_read);
+    std::size_t boxes = 0;
+    for (const std::string& path :
+         {(ScratchDir() / "gibt-es-nicht" / "x.stpx").string(), schreibgeschuetzt}) {
+        host.AnswerFileDialog(path);
+        Click(*f->speich);
+        ASSERT_EQ(host.MessageBoxes().size(), ++boxes) << path;
+        EXPECT_EQ(
+            host.MessageBoxes().back(),
+            (ui::MessageBoxRequest{"Fehler beim Speichern", "FEHLER", ui::MessageIcon::Error}));
+        EXPECT_FALSE(ui::App().Terminated());
+        EXPECT_EQ(Status(), bar_puzzle::kStatusAendern);
+        EXPECT_TRUE(f->speich->Enabled());
+    }
+    std::ifstream in(schreibgeschuetzt);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "alt");
+    std::filesystem::permissions(schreibgeschuetzt, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
 }
 
 } // namespace

@@ -3,9 +3,11 @@
 #include "platform/gfx/Resample.h"
 #include "resources/Resources.h"
 #include "resources/strapix_builder/StrapixBuilderArt.h"
+#include "tests/platform/codecs/TestEncoders.h"
 #include "tests/strapix_builder/BuilderFixture.h"
 
 #include <fstream>
+#include <iterator>
 
 namespace strapix_builder::testing {
 namespace {
@@ -114,6 +116,19 @@ TEST_F(Intake, TheStartGridUnitDependsOnThePictureSize) {
     }
 }
 
+TEST_F(Intake, APictureDecodedSmallerIsFittedByItsFullSize) {
+    // 1200 x 601 fits 600 x 300 (300.5 rounds to even); a JPEG decoded at
+    // half size, 600 x 301, must not make that 600 x 301.
+    const auto jpeg =
+        codecs::testing::EncodeJpeg(TestPicture(1200, 601), 95, codecs::testing::Chroma::Full444);
+    Load(test_support::WriteScratchFile(kScratch, "gross.jpg", jpeg));
+    ASSERT_TRUE(f->BildGeladen());
+    EXPECT_LT(f->Quelle().Width(), 1200); // decoded smaller
+    EXPECT_EQ(f->Vorlage().Width(), 600);
+    EXPECT_EQ(f->Vorlage().Height(), 300);
+    EXPECT_EQ(f->Raender(), bar_puzzle::rechnen(55, 600, 300));
+}
+
 TEST_F(Intake, TransparentPartsOfAPictureBecomeWhite) {
     gfx::Bitmap bm(300, 300, gfx::PixelFormat::Bgra32, Color(10, 20, 30));
     for (int y = 0; y < 300; ++y)
@@ -171,7 +186,35 @@ TEST_F(Intake, AnUnreadablePictureLeavesNoPicture) {
                                std::filesystem::copy_options::overwrite_existing);
     const std::string missing = (ScratchDir() / "fehlt.png").string();
     std::filesystem::remove(missing);
-    for (const std::string& path : {garbage, unknown, missing}) {
+    const std::string empty = test_support::WriteScratchFile(kScratch, "leer.bmp", {});
+    std::vector<std::uint8_t> png;
+    {
+        const std::string whole = WritePicture("ganz.png", TestPicture(400, 300));
+        std::ifstream in(whole, std::ios::binary);
+        png.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    png.resize(png.size() / 2);
+    const std::string truncated = test_support::WriteScratchFile(kScratch, "halb.png", png);
+    // A BMP header that claims 100000 x 100000 pixels and brings none.
+    std::vector<std::uint8_t> huge(54, 0);
+    auto put32 = [&huge](std::size_t at, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            huge[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+    };
+    huge[0] = 'B';
+    huge[1] = 'M';
+    put32(2, 54);
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, 100000);
+    put32(22, 100000);
+    huge[26] = 1;
+    huge[28] = 24;
+    const std::string riesig = test_support::WriteScratchFile(kScratch, "riesig.bmp", huge);
+    const std::string jpegHead =
+        test_support::WriteScratchFile(kScratch, "kopf.jpg", {0xFF, 0xD8, 0xFF, 0xE0, 0x00});
+    for (const std::string& path :
+         {garbage, unknown, missing, empty, truncated, riesig, jpegHead}) {
         LoadStandard();
         Click(*f->erstellen);
         ASSERT_TRUE(f->Label3->Visible());
@@ -274,7 +317,8 @@ TEST_F(Intake, HoldingTheRightArrowStepsEvery220msUpTo70) {
     EXPECT_FALSE(f->schneiden->Enabled());
     EXPECT_FALSE(f->erstellen->Enabled());
     EXPECT_EQ(f->Label2->Color(), Color::FromRgb(0xFF0000));
-    EXPECT_EQ(f->Bild->Picture(), f->Vorlage()); // no mask while too small
+    EXPECT_EQ(f->Label2->Caption(), " 560 x 280 "); // the area at 70, not at 55
+    EXPECT_EQ(f->Bild->Picture(), f->Vorlage());    // no mask while too small
 }
 
 TEST_F(Intake, SteppingBackMakesGenerationPossibleAgain) {
