@@ -12,7 +12,8 @@ inline constexpr int kHochHoehe = kArbeitsBreite - 50;  // 700
 
 // The size a picture of w x v pixels is shown and cut at: only pictures too
 // large for the picture area are scaled down, the aspect kept (ratio as a
-// 32-bit float, rounded half to even).
+// 32-bit float, rounded half to even). Nothing comes out higher than
+// kHochHoehe, landscape pictures included.
 gfx::Size Einpassen(int w, int v);
 
 } // namespace cellix_maker

@@ -25,6 +25,10 @@ TEST(Einpassen, LargePicturesShrinkIntoThePictureAreaOthersKeepTheirSize) {
         {738, 100, 738, 100},   // exactly the width: kept
         {739, 100, 738, 100},   // 738 * 100/739 = 99.86
         {160, 1000, 112, 700},  {700, 700, 700, 700}, {3000, 1, 738, 0},
+        // Nearly square landscapes would come out higher than the picture area.
+        {2000, 1990, 704, 700}, // 738 x 734 by width
+        {730, 710, 720, 700},   // small enough by width, too high to show
+        {2000, 1896, 738, 700}, // 699.6: still by width
     };
     for (const Case& c : cases)
         EXPECT_EQ(Einpassen(c.w, c.v), (gfx::Size{c.B, c.H})) << c.w << " x " << c.v;

@@ -216,6 +216,7 @@ TEST_F(MakerWindow, PicturesAreFittedAndOfferTheClassesTheyAreLargeEnoughFor) {
     const Case cases[] = {
         {800, 1600, {350, 700}, 2, {true, true, true, true}, festlegen},
         {1000, 1000, {700, 700}, 2, {true, true, true, true}, festlegen},
+        {2000, 1990, {704, 700}, 2, {true, true, true, true}, festlegen},
         {500, 400, {500, 400}, 2, {true, true, true, true}, festlegen},
         // Three columns and four rows of 84 fill it: no crop size button.
         {300,
@@ -232,6 +233,12 @@ TEST_F(MakerWindow, PicturesAreFittedAndOfferTheClassesTheyAreLargeEnoughFor) {
         EXPECT_EQ(f->Eingepasst(), c.fitted);
         EXPECT_EQ(f->Vorlage().Width(), c.fitted.width);
         EXPECT_EQ(f->Vorlage().Height(), c.fitted.height);
+        // The preview and its frame stay between the title and the status line.
+        const gfx::Rect b = f->bild->BoundsRect();
+        EXPECT_GE(b.top - 1, 38);
+        EXPECT_LE(b.bottom + 1, 762);
+        EXPECT_GE(b.left - 1, 4);
+        EXPECT_LE(b.right + 1, 748);
         EXPECT_EQ(CheckedBox(), c.checked);
         EXPECT_EQ(f->Mass().s, honeycomb::kWabengroessen[c.checked]);
         for (int i = 0; i < 4; ++i) {
