@@ -7,6 +7,7 @@
 #include "tests/cellix/PlayerWindow.h"
 
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace cellix::testing {
 namespace {
@@ -115,6 +116,10 @@ TEST_F(PlayerWindow, BadFilesGiveTheirMessageAndLeaveTheWindowIdle) {
     const std::uint32_t sum = honeycomb::checksum(std::span(cells).first(end));
     for (int i = 0; i < 4; ++i)
         cells[end + i] = static_cast<std::uint8_t>(sum >> (8 * i));
+    const std::string folder = TempPath("folder.celx");
+    std::filesystem::create_directories(folder);
+    const std::string pipe = TempPath("pipe.celx");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     struct Case {
         const char* what;
         std::string path;
@@ -126,6 +131,9 @@ TEST_F(PlayerWindow, BadFilesGiveTheirMessageAndLeaveTheWindowIdle) {
          "Ungültige oder beschädigte Datei"},
         {"missing", TempPath("does-not-exist.celx"), "Fehler beim Öffnen der Datei"},
         {"fields", write("cells.celx", cells), "Fehler beim Öffnen der Datei"},
+        {"empty", write("empty.celx", {}), "Ungültige oder beschädigte Datei"},
+        {"a folder", folder, "Fehler beim Öffnen der Datei"},
+        {"a named pipe with no writer", pipe, "Fehler beim Öffnen der Datei"},
     };
     for (const auto& c : cases) {
         Load(good);
