@@ -425,11 +425,11 @@ void TPzzl::masze() {
     for (ui::Image* u : {uhroh, uhrud, uhruh})
         u->SetBounds(uhrod->Left(), uhrod->Top(), uhrod->Width(), uhrod->Height());
     band->SetWidth(Panel1->Width());
-    if (band->Picture().Width() != band->Width() || band->Picture().Height() != kBandHoehe) {
+    // A resized band picture starts empty: the dealt pieces come into view
+    // only once the rotation notice is over.
+    if (band->Picture().Width() != band->Width() || band->Picture().Height() != kBandHoehe)
         band->SetPicture(
             gfx::Bitmap(band->Width(), kBandHoehe, gfx::PixelFormat::Bgr24, puzzle_.grundfarbe));
-        Bandkopieren();
-    }
     Slider1->SetWidth(Panel1->Width() - 66);
     Slider1->SetTop(Unten(*band) + 2);
     pu->SetTop(Masze::BrettOben(mitBand, Unten(*Slider1), h, pu->Height(), Unten(*Panel1)));
@@ -499,7 +499,13 @@ void TPzzl::starten(const std::string& s) {
         c->Hide();
     pnl->SetEnabled(false);
     pnr->SetEnabled(false);
-    ordner_ = std::filesystem::path(s).parent_path().string();
+    {
+        // Absolute, so that the stored folder still holds when the program
+        // is next started from elsewhere.
+        std::error_code ec;
+        const std::filesystem::path voll = std::filesystem::absolute(s, ec);
+        ordner_ = (ec ? std::filesystem::path(s) : voll).parent_path().string();
+    }
     const bool ok = laden(s);
     if (meine != ladung_ || IsClosing()) return;
     const bool drehen = ok && puzzle_.mitdrehen;
@@ -566,6 +572,9 @@ bool TPzzl::laden(const std::string& s) {
         app.SetScreenCursor(ui::Cursor::Default);
         puzzle_.brettbild = titelbild_;
         pu->SetBild(&puzzle_.brettbild);
+        // A load error before may have hidden the board; the title picture
+        // belongs on it.
+        pu->Show();
         masze();
         mitte();
         app.ProcessMessages();

@@ -58,10 +58,13 @@ void Piece(Canvas& c, int x, int y, int s, Color pen, Color face, Color back) {
     // The knobs' outlines where they join the square.
     Fill(c, {x + (s - k) / 2 + 2, y, x + (s + k) / 2 - 2, y + 2}, face);
     Fill(c, {x + s - 2, y + (s - k) / 2 + 2, x + s, y + (s + k) / 2 - 2}, face);
-    // The socket, in the colour around the piece.
+    // The socket, in the colour around the piece: a recess into the square;
+    // the part of its ellipse outside the square is cut away, or the socket
+    // would read as a hollow knob.
     Shape(c, pen, back);
     c.Ellipse(x - 3, y + (s - k) / 2, x + k - 2, y + (s + k) / 2);
-    Fill(c, {x - 1, y + (s - k) / 2 + 1, x + 1, y + (s + k) / 2 - 1}, back);
+    Fill(c, {x - 3, y + (s - k) / 2, x, y + (s + k) / 2}, back);
+    Fill(c, {x, y + (s - k) / 2 + 1, x + 1, y + (s + k) / 2 - 1}, back);
 }
 
 // Title picture: the name in the upper half, a row of pieces at the foot;
@@ -85,9 +88,11 @@ gfx::Bitmap DrawInfo() {
     gfx::Bitmap bm(32, 32, gfx::PixelFormat::Bgr24, kPanel);
     Canvas c(bm);
     Piece(c, 6, 10, 18, kGelbDunkel, kGelb, kPanel);
-    // A highlight along the top and left of the square.
+    // A highlight along the top and left of the square, broken by the socket
+    // (rows 15 to 21).
     Fill(c, {8, 12, 21, 13}, kGelbHell);
-    Fill(c, {8, 13, 9, 26}, kGelbHell);
+    Fill(c, {8, 13, 9, 15}, kGelbHell);
+    Fill(c, {8, 22, 9, 26}, kGelbHell);
     return bm;
 }
 

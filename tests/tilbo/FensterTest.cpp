@@ -132,6 +132,12 @@ TEST_F(Fenster, BadFilesGetTheirMessageAndLeaveNoPuzzle) {
 
     Oeffnen((ordner / "fehlt.pux").string());
     EXPECT_EQ(host->MessageBoxes().back().text, "Fehler beim Laden.  ");
+
+    // The board the load error hid shows the title picture again.
+    Oeffnen(Datei("falsch.pux", Gepackt(falsch)));
+    EXPECT_EQ(host->MessageBoxes().back().text, "Die zu öffnende Datei ist ungültig!  ");
+    EXPECT_TRUE(f->pu->Visible());
+    EXPECT_EQ(Bild().Pixel(f->pu->Left() + 10, f->pu->Top() + 100).Rgb(), 0xB6B9E9u);
 }
 
 TEST_F(Fenster, DropAtTheSnappingEdgeChoosesTheCell) {
@@ -395,17 +401,23 @@ TEST_F(Fenster, RotationNoticeBlinksThreeSecondsWithTheButtonsOff) {
     ASSERT_TRUE(Starten());
     f->SetZufall([](int n) { return n == 4 ? 0 : 0; });
     host->AnswerFileDialog(Puzzle(3, 2, 1));
-    bool rot = false, aus = false;
+    bool rot = false, aus = false, bandLeer = true;
     std::set<int> groessen;
     for (int t = 100; t < 3000; t += 100)
         host->At(host->Now() + t, [&] {
             rot = rot || Bild().Pixel(10, 10) == Color::FromRgb(0xFF0000);
             aus = aus || !f->rbutton1->Enabled();
             groessen.insert(f->Label7->Font().height);
+            // The dealt pieces come into view only after the notice.
+            bandLeer =
+                bandLeer && f->band->Picture() == gfx::Bitmap(f->band->Width(), kBandHoehe,
+                                                              gfx::PixelFormat::Bgr24, kGrundfarbe);
         });
     Klick(*f->rbutton1);
     EXPECT_TRUE(rot);
     EXPECT_TRUE(aus);
+    EXPECT_TRUE(bandLeer);
+    EXPECT_NE(f->band->Picture().Pixel(65, 65), kGrundfarbe);
     EXPECT_EQ(groessen, (std::set<int>{11, 16}));
     EXPECT_TRUE(f->rbutton1->Enabled());
     EXPECT_EQ(f->Panel1->Color(), Color::FromRgb(0x8080FF));
@@ -592,6 +604,19 @@ TEST_F(Fenster, CommandLineOpensOneFileAndRefusesTwo) {
     EXPECT_TRUE(f->Spiel().geladen);
     EXPECT_EQ(f->Spiel().Teile(), 4);
     EXPECT_EQ(ui::App().Title(), "Tilbo");
+
+    // A name relative to the working folder opens too, and the open dialog
+    // later starts in that folder wherever the program is started from.
+    TearDown();
+    SetUp();
+    Puzzle(2, 2, 0, "a.pux");
+    const std::filesystem::path vorher = std::filesystem::current_path();
+    std::filesystem::current_path(ordner);
+    const bool gestartet = Starten({"a.pux"});
+    std::filesystem::current_path(vorher);
+    ASSERT_TRUE(gestartet);
+    EXPECT_TRUE(f->Spiel().geladen);
+    EXPECT_EQ(f->ordner(), ordner.string());
 }
 
 TEST_F(Fenster, BackgroundColourRecoloursBoardAndBand) {
