@@ -806,14 +806,16 @@ void TForm1::Timer1Timer() {
     rechnen();
     lg();
     zuklein(false);
+    anz(kAktiv);
     if (schneiden->Enabled()) {
         maske();
+        mkm();
     } else {
+        // No mask to shift: the status keeps saying why nothing can be made,
+        // and the red size label shows the new, too small area.
         Bild->SetPicture(vorlage_);
-        l2(); // the red size label shows the new, too small area
+        l2();
     }
-    anz(kAktiv);
-    mkm();
 }
 
 void TForm1::LabelgClick() {
