@@ -41,9 +41,8 @@ base::Result<Puffer> Entpacken(std::span<const std::uint8_t> stream, std::size_t
         for (std::size_t kapazitaet = ersteKapazitaet;;) {
             Puffer out;
             out.daten_ = std::make_unique_for_overwrite<std::uint8_t[]>(kapazitaet);
-            const libdeflate_result r =
-                libdeflate_zlib_decompress(d.get(), stream.data(), stream.size(), out.daten_.get(),
-                                           kapazitaet, &out.groesse_);
+            const libdeflate_result r = libdeflate_zlib_decompress(
+                d.get(), stream.data(), stream.size(), out.daten_.get(), kapazitaet, &out.groesse_);
             if (r == LIBDEFLATE_SUCCESS) return out;
             if (r != LIBDEFLATE_INSUFFICIENT_SPACE || kapazitaet >= maxBytes) break;
             kapazitaet = std::min(maxBytes, kapazitaet * 2);

@@ -102,7 +102,8 @@ void BM_TintTable648(benchmark::State& state) {
     gfx::Bitmap bm = Picture(648, 648);
     std::array<std::array<std::uint8_t, 256>, 3> tint{};
     for (int ch = 0; ch < 3; ++ch)
-        for (int c = 0; c < 256; ++c) tint[ch][c] = std::uint8_t((c + 2 * 0xFF * (ch != 0)) / 3);
+        for (int c = 0; c < 256; ++c)
+            tint[ch][c] = std::uint8_t((c + 2 * 0xFF * (ch != 0)) / 3);
     for (auto _ : state) {
         std::uint8_t* p = bm.Data();
         for (int i = 0; i < 648 * 648; ++i, p += 3) {

@@ -39,7 +39,7 @@ gfx::Bitmap Landscape(int w, int h) {
 
 // Laid out like the honeycomb maker: picture left, controls in the right strip.
 class MakerLikeForm : public ui::Form {
-public:
+  public:
     MakerLikeForm() {
         SetBounds(0, 0, kWidth, kHeight);
         SetColor(gfx::Color::FromRgb(0x005000));
@@ -54,7 +54,8 @@ public:
             cv.GetBrush() = gfx::Brush{gfx::Color::FromRgb(0xD3DDC1), gfx::BrushStyle::Solid};
             cv.FillRect({0, 763, kPanel, kHeight});
             cv.FillRect({751, 723, 897, 797});
-            common::border(cv, gfx::Color::FromRgb(0xC0CCC0), gfx::Color::FromRgb(0x306630), true, 4);
+            common::border(cv, gfx::Color::FromRgb(0xC0CCC0), gfx::Color::FromRgb(0x306630), true,
+                           4);
         }
         hig->SetPicture(std::move(back));
         auto* bild = Make<ui::Image>();
@@ -97,7 +98,8 @@ void BM_FullRepaint900x800(benchmark::State& state) {
         form->PaintPending();
         benchmark::DoNotOptimize(form->BackBuffer().Data());
     }
-    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(form->BackBuffer().ByteSize()));
+    state.SetBytesProcessed(std::int64_t(state.iterations()) *
+                            std::int64_t(form->BackBuffer().ByteSize()));
 }
 BENCHMARK(BM_FullRepaint900x800)->Unit(benchmark::kMicrosecond);
 

@@ -44,7 +44,7 @@ double MsSinceStart() {
 }
 
 class Window : public QWidget {
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter(this).fillRect(rect(), QColor(0xE2, 0xE2, 0xB0));
         if (painted_) return;
@@ -56,7 +56,7 @@ protected:
         if (Asked("SUITE_EXIT_AFTER_FIRST_PAINT")) QTimer::singleShot(0, qApp, &QApplication::quit);
     }
 
-private:
+  private:
     bool painted_ = false;
 };
 

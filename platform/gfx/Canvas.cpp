@@ -169,7 +169,8 @@ void Canvas::FillSpan(int y, int x0, int x1, Color c, PenMode mode, const Rect& 
                 four[i + 1] = c.G();
                 four[i + 2] = c.R();
             }
-            for (; x + 4 <= x1; x += 4, p += 12) std::memcpy(p, four, 12);
+            for (; x + 4 <= x1; x += 4, p += 12)
+                std::memcpy(p, four, 12);
         }
         for (; x < x1; ++x, p += bpp) {
             p[0] = c.B();

@@ -27,8 +27,10 @@ void TintTwoThirds(std::uint8_t* bgr, int pixels, Color toward) {
     const long bytes = 3L * pixels;
     long done = 0;
     for (; done + kBlock <= bytes; done += kBlock, p += kBlock)
-        for (int i = 0; i < kBlock; ++i) p[i] = Third(static_cast<std::uint16_t>(p[i] + add[i]));
-    for (int i = 0; done < bytes; ++done, ++i, ++p) *p = Third(static_cast<std::uint16_t>(*p + add[i]));
+        for (int i = 0; i < kBlock; ++i)
+            p[i] = Third(static_cast<std::uint16_t>(p[i] + add[i]));
+    for (int i = 0; done < bytes; ++done, ++i, ++p)
+        *p = Third(static_cast<std::uint16_t>(*p + add[i]));
 }
 
 } // namespace gfx

@@ -12,18 +12,21 @@ namespace {
 TEST(TintTwoThirds, MatchesThePerByteFormulaExactly) {
     const int lengths[] = {1, 2, 15, 16, 17, 31, 33, 86};
     for (int m = 0; m < 256; m += 5) {
-        const gfx::Color toward = gfx::Color::FromRgb(std::uint32_t(m) << 16 | std::uint32_t(255 - m) << 8 |
-                                                      std::uint32_t(m ^ 0x5A));
+        const gfx::Color toward = gfx::Color::FromRgb(
+            std::uint32_t(m) << 16 | std::uint32_t(255 - m) << 8 | std::uint32_t(m ^ 0x5A));
         const int add[3] = {2 * toward.B(), 2 * toward.G(), 2 * toward.R()};
         for (int len : lengths) {
             std::vector<std::uint8_t> buf(3 * len + 8);
-            for (std::size_t i = 0; i < buf.size(); ++i) buf[i] = std::uint8_t(i * 37 + m);
+            for (std::size_t i = 0; i < buf.size(); ++i)
+                buf[i] = std::uint8_t(i * 37 + m);
             const std::vector<std::uint8_t> before = buf;
             gfx::TintTwoThirds(buf.data() + 1, len, toward);
             EXPECT_EQ(buf[0], before[0]);
             for (int i = 0; i < 3 * len; ++i)
-                ASSERT_EQ(buf[1 + i], (before[1 + i] + add[i % 3]) / 3) << "m " << m << " len " << len << " at " << i;
-            for (std::size_t i = 1 + 3 * len; i < buf.size(); ++i) EXPECT_EQ(buf[i], before[i]) << "past the span";
+                ASSERT_EQ(buf[1 + i], (before[1 + i] + add[i % 3]) / 3)
+                    << "m " << m << " len " << len << " at " << i;
+            for (std::size_t i = 1 + 3 * len; i < buf.size(); ++i)
+                EXPECT_EQ(buf[i], before[i]) << "past the span";
         }
     }
 }
@@ -31,10 +34,12 @@ TEST(TintTwoThirds, MatchesThePerByteFormulaExactly) {
 TEST(TintTwoThirds, EveryByteValueAtTheExtremes) {
     for (std::uint32_t rgb : {0x000000u, 0xFFFFFFu}) {
         std::vector<std::uint8_t> buf(256 * 3);
-        for (int i = 0; i < 256 * 3; ++i) buf[i] = std::uint8_t(i / 3);
+        for (int i = 0; i < 256 * 3; ++i)
+            buf[i] = std::uint8_t(i / 3);
         gfx::TintTwoThirds(buf.data(), 256, gfx::Color::FromRgb(rgb));
         const int add = rgb ? 510 : 0;
-        for (int i = 0; i < 256 * 3; ++i) ASSERT_EQ(buf[i], (i / 3 + add) / 3);
+        for (int i = 0; i < 256 * 3; ++i)
+            ASSERT_EQ(buf[i], (i / 3 + add) / 3);
     }
 }
 

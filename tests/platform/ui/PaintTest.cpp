@@ -335,7 +335,8 @@ class CountingImage : public ui::Image {
 TEST_F(Paint, PictureUnderOpaqueSiblingsIsPaintedOnlyWhereItShows) {
     gfx::Bitmap back(200, 150);
     for (int y = 0; y < 150; ++y)
-        for (int x = 0; x < 200; ++x) back.SetPixel(x, y, Color(std::uint8_t(x), std::uint8_t(y), 77));
+        for (int x = 0; x < 200; ++x)
+            back.SetPixel(x, y, Color(std::uint8_t(x), std::uint8_t(y), 77));
     auto* hig = form.Make<CountingImage>();
     hig->SetBounds(0, 0, 200, 150);
     hig->SetPicture(back);
