@@ -226,9 +226,9 @@ TEST_F(PlayerWindow, RendersItsStates) {
     SavePng("marked.png");
     host.MouseMove(*f, 20, 20);
     SavePng("about.png");
-    for (auto name : {resources::kCellixGut, resources::kCellixNo, resources::kCellixMarkUp,
-                      resources::kCellixMarkDown, resources::kCellixZeitUp,
-                      resources::kCellixZeitDown})
+    for (auto name :
+         {resources::kCellixGut, resources::kCellixNo, resources::kCellixMarkUp,
+          resources::kCellixMarkDown, resources::kCellixZeitUp, resources::kCellixZeitDown})
         EXPECT_TRUE(
             codecs::WritePng(resources::Bitmap(name), PicturePath(std::string(name) + ".png"))
                 .ok());
