@@ -19,6 +19,7 @@
 #include "strapix_builder/Raender.h"
 #include "strapix_builder/Texte.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
@@ -413,7 +414,9 @@ void TForm1::rahmen() {
 
 void TForm1::Mstatus(std::string_view txt) {
     status->SetCaption(S(txt));
-    status->SetLeft((flaeche_ - status->Width()) / 2);
+    // On a small screen the longest texts are wider than the work area:
+    // they then start at its left edge instead of before the window's.
+    status->SetLeft(std::max(8, (flaeche_ - status->Width()) / 2));
 }
 
 void TForm1::ClearWorkArea() {

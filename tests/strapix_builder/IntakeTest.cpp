@@ -319,7 +319,7 @@ TEST_F(Intake, HoldingTheRightArrowStepsEvery220msUpTo70) {
     EXPECT_EQ(f->Label2->Color(), Color::FromRgb(0xFF0000));
     EXPECT_EQ(f->Label2->Caption(), " 560 x 280 "); // the area at 70, not at 55
     EXPECT_EQ(Status(), "Bild zu klein für Verarbeitung");
-    EXPECT_EQ(f->Bild->Picture(), f->Vorlage());    // no mask while too small
+    EXPECT_EQ(f->Bild->Picture(), f->Vorlage()); // no mask while too small
 }
 
 TEST_F(Intake, SteppingBackMakesGenerationPossibleAgain) {

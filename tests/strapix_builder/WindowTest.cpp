@@ -123,6 +123,19 @@ TEST(BuilderWorkArea, ALowWorkAreaShrinksTheWindowAndItsWorkArea) {
     EXPECT_EQ(f->status->Top(), 690);
 }
 
+class SmallScreen : public BuilderWindow {
+  protected:
+    void SetUp() override { StartProgram({0, 0, 1024, 600}); }
+};
+
+TEST_F(SmallScreen, TheLongStatusStartsInsideTheWindow) {
+    ASSERT_EQ(f->Flaeche(), 498);
+    Load(800, 600);
+    Click(*f->erstellen);
+    ASSERT_GT(f->status->Width(), 498); // the text about changing bars
+    EXPECT_EQ(f->status->Left(), 8);
+}
+
 TEST_F(BuilderWindow, FrameDragsMinimisesClosesAndShowsTheAboutPicture) {
     const gfx::Point version = Centre(*f->Label4);
     host.MouseDown(*f, version.x, version.y, ui::MouseButton::Right);
