@@ -2,6 +2,7 @@
 
 #include "platform/gfx/Canvas.h"
 #include "resources/common/ButtonStrips.h"
+#include "resources/common/Drawing.h"
 #include "resources/tilbo/TilboArt.h"
 
 #include <array>
@@ -21,31 +22,6 @@ constexpr Color kFenster = Color::FromRgb(0xCDCEE4); // window, band and board
 constexpr Color kGelb = Color::FromRgb(0xFFD21F);
 constexpr Color kGelbHell = Color::FromRgb(0xFFEB7A);
 constexpr Color kGelbDunkel = Color::FromRgb(0xB07C00);
-
-gfx::Font Arial(int height, bool bold, Color color) {
-    gfx::Font f;
-    f.name = "Arial";
-    f.height = height;
-    f.bold = bold;
-    f.color = color;
-    return f;
-}
-
-void Fill(Canvas& c, Rect r, Color color) {
-    c.SetBrush({color, gfx::BrushStyle::Solid});
-    c.FillRect(r);
-}
-
-void Shape(Canvas& c, Color pen, Color brush) {
-    c.SetPen({pen, 1, gfx::PenStyle::Solid, gfx::PenMode::Copy});
-    c.SetBrush({brush, gfx::BrushStyle::Solid});
-}
-
-void Text(Canvas& c, Rect r, std::string_view text, const gfx::Font& font) {
-    c.SetFont(font);
-    c.SetBackgroundOpaque(false);
-    c.DrawText(r, text, gfx::kTextCenter | gfx::kTextVCenter | gfx::kTextNoPrefix);
-}
 
 // A jigsaw piece with its cell square at (x, y), side s: a knob on the top
 // and on the right, a socket on the left.
@@ -75,8 +51,8 @@ gfx::Bitmap DrawTitel() {
     Shape(c, Color::FromRgb(0x9498D6), kTilboTitelGrund);
     c.SetBrush({kTilboTitelGrund, gfx::BrushStyle::Clear});
     c.Rectangle(3, 3, 149, 149);
-    Text(c, {0, 14, 154, 70}, "Tilbo", Arial(44, true, Color::FromRgb(0x9DA1DE)));
-    Text(c, {0, 12, 152, 68}, "Tilbo", Arial(44, true, kTilboTitelSchrift));
+    Text(c, {0, 14, 154, 70}, "Tilbo", gfx::Font::Arial(44, true, Color::FromRgb(0x9DA1DE)));
+    Text(c, {0, 12, 152, 68}, "Tilbo", gfx::Font::Arial(44, true, kTilboTitelSchrift));
     const std::array<Color, 3> tones = {Color::FromRgb(0xF2C230), Color::FromRgb(0x8FC25A),
                                         Color::FromRgb(0xE8785A)};
     for (int i = 0; i < 3; ++i)
@@ -164,15 +140,15 @@ gfx::Bitmap DrawBanner(Color farbe, Color rand) {
     Canvas c(bm);
     int groesse = 34;
     for (; groesse > 12; --groesse) {
-        c.SetFont(Arial(groesse, true, farbe));
+        c.SetFont(gfx::Font::Arial(groesse, true, farbe));
         if (c.TextWidth("GESCHAFFT!") <= 219 - 8) break;
     }
     const Rect r = bm.Bounds();
     for (int dy = -2; dy <= 2; ++dy)
         for (int dx = -2; dx <= 2; ++dx)
             if (dx * dx + dy * dy <= 5 && (dx || dy))
-                Text(c, r.Translated(dx, dy), "GESCHAFFT!", Arial(groesse, true, rand));
-    Text(c, r, "GESCHAFFT!", Arial(groesse, true, farbe));
+                Text(c, r.Translated(dx, dy), "GESCHAFFT!", gfx::Font::Arial(groesse, true, rand));
+    Text(c, r, "GESCHAFFT!", gfx::Font::Arial(groesse, true, farbe));
     // The key colour must stay in the corner it is taken from.
     bm.SetPixel(0, 40, kFenster);
     return bm;
@@ -190,11 +166,7 @@ FrameButtonColors TilboRahmen() {
 }
 
 FrameButtonColors TilboAus() {
-    FrameButtonColors f = TilboRahmen();
-    const FrameButtonColors rot = CloseButtonColors();
-    f.over = rot.over;
-    f.overGlyph = rot.overGlyph;
-    return f;
+    return CloseColors(TilboRahmen(), kCloseRed);
 }
 
 gfx::Bitmap Titel() {
