@@ -688,6 +688,13 @@ void TForm1::grundClick() {
     const Wabenmaler maler(spiel_.Mass());
     maler.makewabe(leerWabe_, 0, 0, c, c, true);
     maler.faerben(Brett(), spiel_.Gitter(), spiel_.Felder(), leerWabe_);
+    // Under the cell placed last the board is still an empty field until the
+    // next placement paints the cell in; if the cell is moved on, that field
+    // must not show the old colour.
+    if (letzteWabe->Visible()) {
+        const gfx::Point sq = spiel_.Quadrat(letzteFeld_);
+        Wabenmaler::malen(Brett(), leerWabe_, sq.x, sq.y);
+    }
     Bild->Invalidate();
 }
 

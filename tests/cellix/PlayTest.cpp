@@ -337,6 +337,7 @@ TEST_F(PlayerWindow, MarkingOutlinesTheCellPlacedLastButNeverTheBoard) {
 TEST_F(PlayerWindow, BackgroundColourRepaintsOnlyEmptyFields) {
     Load(Puzzle());
     DropOn(0, 0);
+    DropOn(0, 2); // field 0 is now part of the board, field 2 holds the cell placed last
     const gfx::Bitmap vorher = f->Bild->Picture();
     host.AnswerColorDialog(Color::Black());
     Click(*f->grund);
@@ -348,11 +349,24 @@ TEST_F(PlayerWindow, BackgroundColourRepaintsOnlyEmptyFields) {
     const gfx::Bitmap& board = f->Bild->Picture();
     EXPECT_EQ(board.Pixel(78, 20), kSchwarzErsatz);   // field 1, empty
     EXPECT_EQ(board.Pixel(0, 0), vorher.Pixel(0, 0)); // ring
-    const Point sq0 = f->Spiel().Quadrat(0);          // the cell placed last
+    const Point sq0 = f->Spiel().Quadrat(0);          // a placed cell
     EXPECT_EQ(board.Pixel(sq0.x + 26, sq0.y + 26), vorher.Pixel(sq0.x + 26, sq0.y + 26));
+    const Point sq2 = Field(2); // the cell placed last still shows itself
+    EXPECT_EQ(PixelAt(sq2.x + 26, sq2.y + 26), f->letzteKopie().Pixel(26, 26).Rgb());
     // Cells dealt afterwards still show their own pixels on the new colour.
     DropHome(0);
     EXPECT_NE(f->letzteWabe->Picture().Pixel(26, 26), kSchwarzErsatz);
+}
+
+TEST_F(PlayerWindow, FieldLeftByTheCellPlacedLastShowsTheNewBackground) {
+    Load(MitKorrektur());
+    DropOn(0, 4);
+    host.AnswerColorDialog(Color::FromRgb(0x336699));
+    Click(*f->grund);
+    Drag(*f->letzteWabe, Field(7), 0);
+    ASSERT_EQ(f->letzteFeld(), 7);
+    const Point sq = f->Spiel().Quadrat(4);
+    EXPECT_EQ(f->Bild->Picture().Pixel(sq.x + 26, sq.y + 26), Color::FromRgb(0x336699));
 }
 
 TEST_F(PlayerWindow, SolutionShowsWhileTheButtonIsHeld) {
