@@ -48,18 +48,6 @@ std::string S(std::string_view v) {
     return std::string(v);
 }
 
-// An existing file without any write permission counts as read-only, also
-// for a user whom the system would let write it anyway.
-bool Schreibgeschuetzt(const std::string& path) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::file_status st = fs::status(path, ec);
-    if (ec || !fs::exists(st)) return false;
-    const fs::perms schreiben = fs::perms::owner_write | fs::perms::group_write |
-                                fs::perms::others_write;
-    return (st.permissions() & schreiben) == fs::perms::none;
-}
-
 ui::Label* MakeLabel(TForm1* f, std::string_view caption, const gfx::Font& font) {
     auto* l = f->Make<ui::Label>();
     l->SetParent(f);
@@ -774,8 +762,8 @@ void TForm1::speichClick() {
     doc.korrekturAn = Check7->Checked();
     doc.umrandungAn = Check8->Checked();
     doc.Bild = vorlage_;
-    // A file the user made read-only is not replaced behind their back.
-    if (Schreibgeschuetzt(sd1->FileName()) || !honeycomb::SaveCelx(sd1->FileName(), doc).ok()) {
+    // A read-only target is refused by the save itself.
+    if (!honeycomb::SaveCelx(sd1->FileName(), doc).ok()) {
         // The cells stay as they are for another try.
         ui::App().MessageBox(S(kFehlerBeimSpeichern), S(kFehler), ui::MessageIcon::Error);
         return;

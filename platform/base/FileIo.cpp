@@ -41,6 +41,11 @@ Result<std::vector<std::uint8_t>> ReadFile(const std::string& path, std::uint64_
 Result<void> WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
     namespace fs = std::filesystem;
     fs::path target(path);
+    // A file the user made read-only is not replaced behind their back, even
+    // where the system would let this user replace it.
+    struct stat existing {};
+    if (::stat(path.c_str(), &existing) == 0 && (existing.st_mode & 0222) == 0)
+        return Fail("read-only: " + path);
     fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
     std::string hidden = ".";
     hidden += target.filename().string();

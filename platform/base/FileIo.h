@@ -15,7 +15,8 @@ Result<std::vector<std::uint8_t>> ReadFile(const std::string& path,
 
 // Writes `bytes` to a temporary file beside `path` and renames it over `path`
 // only when everything was written and flushed, so an existing file is never
-// left half overwritten. On failure the temporary file is removed.
+// left half overwritten. On failure the temporary file is removed. An existing
+// file without any write permission is refused, never replaced.
 Result<void> WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
 
 } // namespace base

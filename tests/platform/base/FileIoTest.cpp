@@ -44,6 +44,15 @@ TEST_F(FileIoTest, FailedReplaceLeavesTargetAndNoTemporaryFile) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
+TEST_F(FileIoTest, ReadOnlyTargetIsRefusedAndKept) {
+    const auto path = (dir_ / "ro.bin").string();
+    ASSERT_TRUE(base::WriteFileAtomically(path, std::vector<std::uint8_t>{7}).ok());
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read);
+    EXPECT_FALSE(base::WriteFileAtomically(path, std::vector<std::uint8_t>{1, 2}).ok());
+    EXPECT_EQ(*base::ReadFile(path), (std::vector<std::uint8_t>{7}));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
 TEST_F(FileIoTest, TargetInAMissingFolderFails) {
     EXPECT_FALSE(base::WriteFileAtomically((dir_ / "no" / "x.bin").string(),
                                            std::vector<std::uint8_t>{1})
