@@ -436,6 +436,10 @@ void TForm1::FormKeyUp(ui::Key& key) {
 void TForm1::LadenClick(LadenSender sender) {
     if (sender == LadenSender::Laden && !opd->Execute()) return;
 
+    // ESC may come while a border is still held: the reload ends that drag,
+    // so the pointer is freed and no edge stays marked for the next dialog.
+    ui::App().SetConfinement(std::nullopt);
+    zuschnitt_.Vergessen();
     ignore_ = true;
     schneiden->SetPictUp(resources::Bitmap(resources::kBuilderSg));
     stepping_ = false;

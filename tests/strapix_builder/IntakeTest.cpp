@@ -477,6 +477,21 @@ TEST_F(Intake, EscapeLeavesTheTrimDialogAndOnlyThere) {
     EXPECT_EQ(f->schneiden->Caption(), "Verkleinern");
 }
 
+TEST_F(Intake, EscapeDuringABorderDragEndsTheDrag) {
+    LoadStandard();
+    Click(*f->schneiden);
+    PressBild(100, 150); // the left border, held
+    host.PressKey(*f, ui::kKeyEscape);
+    ReleaseBild(100, 150);
+    EXPECT_FALSE(f->ImZuschnitt());
+    EXPECT_FALSE(ui::App().Confinement().has_value());
+    // The next dialog starts afresh: a click right of the middle sets the right border.
+    Click(*f->schneiden);
+    ClickBild(500, 150);
+    EXPECT_EQ(f->Raender().randLinks, 0);
+    EXPECT_EQ(f->Raender().randRechts, 99);
+}
+
 TEST_F(Intake, TheMaskColourTintsTheMarginsAndTheButton) {
     LoadStandard();
     host.AnswerColorDialog(Color::Black());
