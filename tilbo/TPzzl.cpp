@@ -451,8 +451,10 @@ void TPzzl::masze() {
 
 void TPzzl::mitte() {
     const gfx::Rect wa = ui::App().WorkAreaFor(this);
-    SetBounds(wa.left + (wa.Width() - Width()) / 2, wa.top + (wa.Height() - Height()) / 2, Width(),
-              Height());
+    // A window larger than the screen keeps its title panel on it, so that
+    // it can still be dragged.
+    SetBounds(wa.left + std::max(0, (wa.Width() - Width()) / 2),
+              wa.top + std::max(0, (wa.Height() - Height()) / 2), Width(), Height());
 }
 
 void TPzzl::set3() {

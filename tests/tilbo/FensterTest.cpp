@@ -59,6 +59,12 @@ TEST_F(Fenster, ClientAreaFollowsTheBoardAndTheBand) {
         EXPECT_EQ(f->Left(), (1280 - fall.breite) / 2);
         EXPECT_EQ(f->Top(), (994 - fall.hoehe) / 2);
     }
+    // Larger than the screen: the title panel stays on it.
+    Oeffnen(Puzzle(20, 15));
+    EXPECT_EQ(f->ClientWidth(), 1702);
+    EXPECT_EQ(f->ClientHeight(), 1374);
+    EXPECT_EQ(f->Left(), 0);
+    EXPECT_EQ(f->Top(), 0);
 }
 
 TEST_F(Fenster, OpenDialogAndADealtPuzzle) {
