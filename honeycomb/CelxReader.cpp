@@ -8,6 +8,7 @@
 #include "platform/codecs/Bmp.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 
 namespace honeycomb {
@@ -93,6 +94,12 @@ CelxLoad ReadCelx(std::span<const std::uint8_t> bytes) {
 }
 
 CelxLoad LoadCelx(const std::string& path) {
+    // No puzzle is this large, so its checksum could never match: it is a
+    // damaged or foreign file, told as such without reading it.
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(path, ec) &&
+        std::filesystem::file_size(path, ec) > kCelxMaxFileSize && !ec)
+        return Refuse(CelxFault::Damaged, "file larger than any puzzle");
     auto bytes = base::ReadFile(path, kCelxMaxFileSize);
     if (!bytes) return Refuse(CelxFault::Unreadable, bytes.error().message);
     return ReadCelx(*bytes);

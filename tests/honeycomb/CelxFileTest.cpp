@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -318,6 +320,13 @@ TEST_F(CelxDiskTest, SavedFileLoadsBackAndReadOnlyFilesOpenUnchanged) {
 TEST_F(CelxDiskTest, MissingFileIsUnreadable) {
     EXPECT_EQ(LoadCelx(Path("none.celx")).fault, CelxFault::Unreadable);
     EXPECT_EQ(LoadCelx(dir_.string()).fault, CelxFault::Unreadable);
+}
+
+TEST_F(CelxDiskTest, FileLargerThanAnyPuzzleIsDamaged) {
+    const std::string path = Path("huge.celx");
+    { std::ofstream(path, std::ios::binary).put('x'); }
+    fs::resize_file(path, kCelxMaxFileSize + 1); // sparse: costs no disk
+    EXPECT_EQ(LoadCelx(path).fault, CelxFault::Damaged);
 }
 
 TEST_F(CelxDiskTest, FailedSaveLeavesTheOldPuzzleIntact) {
