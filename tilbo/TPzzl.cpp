@@ -372,6 +372,8 @@ void TPzzl::FormMouseMove() {
 
 void TPzzl::FormMouseUp() {
     ui::App().SetScreenCursor(ui::Cursor::Default);
+    // Held for a refused right press, which no release frees by itself.
+    if (ui::App().CaptureControl() == this) ui::App().ReleaseCapture();
 }
 
 void TPzzl::FormPaint() {
@@ -763,7 +765,9 @@ void TPzzl::bandMouseDown(ui::MouseButton button, int X, int Y) {
             Bandkopieren();
         } else {
             ui::App().SetScreenCursor(ui::Cursor::No);
-            ui::App().ReleaseCapture();
+            // The release comes to the window wherever the pointer goes
+            // meanwhile, and puts the pointer back.
+            ui::App().SetCapture(this);
         }
         return;
     }

@@ -397,6 +397,15 @@ TEST_F(Fenster, RightClickTurnsAPieceOnlyWhenWhollyInView) {
     ASSERT_GE(treffer.x, 0);
     host->Click(*f, treffer.x, treffer.y, ui::MouseButton::Right);
     EXPECT_EQ(Stueck(erstes).bu, jetzt);
+    // The no-entry pointer lasts until the release, wherever that happens.
+    host->MouseMove(*f, treffer.x, treffer.y);
+    host->MouseDown(*f, treffer.x, treffer.y, ui::MouseButton::Right);
+    EXPECT_EQ(ui::App().ScreenCursor(), ui::Cursor::No);
+    const Point knopf = Mitte(*f->rbutton1);
+    host->MouseMove(*f, knopf.x, knopf.y);
+    host->MouseUp(*f, knopf.x, knopf.y, ui::MouseButton::Right);
+    EXPECT_EQ(ui::App().ScreenCursor(), ui::Cursor::Default);
+    EXPECT_EQ(ui::App().CaptureControl(), nullptr);
     host->Click(*f, treffer.x, treffer.y);
     EXPECT_FALSE(f->teil->Visible());
     EXPECT_FALSE(f->ziehen());
