@@ -113,13 +113,6 @@ gfx::Bitmap DrawFace(bool froh) {
     return bm;
 }
 
-gfx::Bitmap DrawGut() {
-    return DrawFace(true);
-}
-gfx::Bitmap DrawNo() {
-    return DrawFace(false);
-}
-
 // A honey cell on the title green.
 gfx::Bitmap DrawIcon() {
     gfx::Bitmap bm(27, 27, gfx::PixelFormat::Bgr24, kTitleGreen);
@@ -207,26 +200,16 @@ gfx::Bitmap DrawMark(bool down) {
     return bm;
 }
 
-gfx::Bitmap StartPicture() {
-    return DrawStart();
-}
-gfx::Bitmap ZeitUp() {
-    return DrawZeit(StripPress::Up);
-}
-gfx::Bitmap ZeitDown() {
-    return DrawZeit(StripPress::Down);
-}
-gfx::Bitmap MarkUp() {
-    return DrawMark(false);
-}
-gfx::Bitmap MarkDown() {
-    return DrawMark(true);
-}
-
 constexpr PictureEntry kCellix[] = {
-    {kCellixStart, StartPicture}, {kCellixGut, DrawGut},     {kCellixNo, DrawNo},
-    {kCellixIcon, DrawIcon},      {kCellixAbout, DrawAbout}, {kCellixZeitUp, ZeitUp},
-    {kCellixZeitDown, ZeitDown},  {kCellixMarkUp, MarkUp},   {kCellixMarkDown, MarkDown},
+    {kCellixStart, DrawStart},
+    {kCellixGut, [] { return DrawFace(true); }},
+    {kCellixNo, [] { return DrawFace(false); }},
+    {kCellixIcon, DrawIcon},
+    {kCellixAbout, DrawAbout},
+    {kCellixZeitUp, [] { return DrawZeit(StripPress::Up); }},
+    {kCellixZeitDown, [] { return DrawZeit(StripPress::Down); }},
+    {kCellixMarkUp, [] { return DrawMark(false); }},
+    {kCellixMarkDown, [] { return DrawMark(true); }},
 };
 
 } // namespace

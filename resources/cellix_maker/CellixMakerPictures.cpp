@@ -127,36 +127,18 @@ gfx::Bitmap DrawPfeil(Pfeil art, StripPress press) {
     return bm;
 }
 
-gfx::Bitmap KleinwUp() {
-    return DrawPfeil(Pfeil::KleinW, StripPress::Up);
-}
-gfx::Bitmap KleinwDown() {
-    return DrawPfeil(Pfeil::KleinW, StripPress::Down);
-}
-gfx::Bitmap KleinsUp() {
-    return DrawPfeil(Pfeil::KleinS, StripPress::Up);
-}
-gfx::Bitmap KleinsDown() {
-    return DrawPfeil(Pfeil::KleinS, StripPress::Down);
-}
-gfx::Bitmap GrosswUp() {
-    return DrawPfeil(Pfeil::GrossW, StripPress::Up);
-}
-gfx::Bitmap GrosswDown() {
-    return DrawPfeil(Pfeil::GrossW, StripPress::Down);
-}
-gfx::Bitmap GrosssUp() {
-    return DrawPfeil(Pfeil::GrossS, StripPress::Up);
-}
-gfx::Bitmap GrosssDown() {
-    return DrawPfeil(Pfeil::GrossS, StripPress::Down);
-}
-
 constexpr PictureEntry kCellixMaker[] = {
-    {kMakerW56, DrawW56},           {kMakerIcon, DrawIcon},         {kMakerAbout, DrawAbout},
-    {kMakerKleinwUp, KleinwUp},     {kMakerKleinwDown, KleinwDown}, {kMakerKleinsUp, KleinsUp},
-    {kMakerKleinsDown, KleinsDown}, {kMakerGrosswUp, GrosswUp},     {kMakerGrosswDown, GrosswDown},
-    {kMakerGrosssUp, GrosssUp},     {kMakerGrosssDown, GrosssDown},
+    {kMakerW56, DrawW56},
+    {kMakerIcon, DrawIcon},
+    {kMakerAbout, DrawAbout},
+    {kMakerKleinwUp, [] { return DrawPfeil(Pfeil::KleinW, StripPress::Up); }},
+    {kMakerKleinwDown, [] { return DrawPfeil(Pfeil::KleinW, StripPress::Down); }},
+    {kMakerKleinsUp, [] { return DrawPfeil(Pfeil::KleinS, StripPress::Up); }},
+    {kMakerKleinsDown, [] { return DrawPfeil(Pfeil::KleinS, StripPress::Down); }},
+    {kMakerGrosswUp, [] { return DrawPfeil(Pfeil::GrossW, StripPress::Up); }},
+    {kMakerGrosswDown, [] { return DrawPfeil(Pfeil::GrossW, StripPress::Down); }},
+    {kMakerGrosssUp, [] { return DrawPfeil(Pfeil::GrossS, StripPress::Up); }},
+    {kMakerGrosssDown, [] { return DrawPfeil(Pfeil::GrossS, StripPress::Down); }},
 };
 
 } // namespace

@@ -29,29 +29,15 @@ template <std::size_t N> gfx::Bitmap FromDigits(const char* const (&rows)[N], in
     return b;
 }
 
-gfx::Bitmap Waag() {
-    return FromDigits(kWaag, 9);
-}
-gfx::Bitmap Senk() {
-    return FromDigits(kSenk, 10);
-}
-
-gfx::Bitmap MiniUp() {
-    return FrameButtonStrip(FrameGlyph::Minimise, {}, StripPress::Up);
-}
-gfx::Bitmap MiniDown() {
-    return FrameButtonStrip(FrameGlyph::Minimise, {}, StripPress::Down);
-}
-gfx::Bitmap AusUp() {
-    return FrameButtonStrip(FrameGlyph::Close, CloseButtonColors(), StripPress::Up);
-}
-gfx::Bitmap AusDown() {
-    return FrameButtonStrip(FrameGlyph::Close, CloseButtonColors(), StripPress::Down);
-}
-
 constexpr PictureEntry kCommon[] = {
-    {"waag", Waag},       {"senk", Senk}, {"mini", MiniUp},
-    {"mini_d", MiniDown}, {"aus", AusUp}, {"aus_d", AusDown},
+    {"waag", [] { return FromDigits(kWaag, 9); }},
+    {"senk", [] { return FromDigits(kSenk, 10); }},
+    {"mini", [] { return FrameButtonStrip(FrameGlyph::Minimise, {}, StripPress::Up); }},
+    {"mini_d", [] { return FrameButtonStrip(FrameGlyph::Minimise, {}, StripPress::Down); }},
+    {"aus",
+     [] { return FrameButtonStrip(FrameGlyph::Close, CloseButtonColors(), StripPress::Up); }},
+    {"aus_d",
+     [] { return FrameButtonStrip(FrameGlyph::Close, CloseButtonColors(), StripPress::Down); }},
 };
 
 } // namespace

@@ -295,13 +295,6 @@ gfx::Bitmap Face(Mood mood) {
     return bm;
 }
 
-gfx::Bitmap DrawGut() {
-    return Face(Mood::Happy);
-}
-gfx::Bitmap DrawNog() {
-    return Face(Mood::Sad);
-}
-
 // Bars of the icon and about picture, on the black title bar.
 constexpr SignBar kIconBars[] = {{0, 0, 2, 0xE8A33D},
                                  {2, 0, 1, 0xC8553D},
@@ -358,13 +351,6 @@ gfx::Bitmap ClockStrip(StripPress press) {
     return strip;
 }
 
-gfx::Bitmap DrawClockUp() {
-    return ClockStrip(StripPress::Up);
-}
-gfx::Bitmap DrawClockDown() {
-    return ClockStrip(StripPress::Down);
-}
-
 TextButtonColors ButtonColors() {
     TextButtonColors colors;
     colors.face = Color::FromRgb(0x86864A);
@@ -375,25 +361,23 @@ TextButtonColors ButtonColors() {
     return colors;
 }
 
-gfx::Bitmap DrawButtonUp() {
-    return TextButtonStrip({112, 28}, 3, ButtonColors(), StripPress::Up);
-}
-gfx::Bitmap DrawButtonDown() {
-    return TextButtonStrip({112, 28}, 3, ButtonColors(), StripPress::Down);
+// The text buttons' strip: normal, pointer over, disabled.
+gfx::Bitmap ButtonStrip(StripPress press) {
+    return TextButtonStrip({112, 28}, 3, ButtonColors(), press);
 }
 
 constexpr PictureEntry kPictures[] = {
     {kSld, DrawSld},
     {kVersion, DrawVersion},
     {kAnf, DrawAnf},
-    {kGut, DrawGut},
-    {kNog, DrawNog},
+    {kGut, [] { return Face(Mood::Happy); }},
+    {kNog, [] { return Face(Mood::Sad); }},
     {kIcon, DrawIcon},
     {kAbout, DrawAbout},
-    {kClockUp, DrawClockUp},
-    {kClockDown, DrawClockDown},
-    {kButtonUp, DrawButtonUp},
-    {kButtonDown, DrawButtonDown},
+    {kClockUp, [] { return ClockStrip(StripPress::Up); }},
+    {kClockDown, [] { return ClockStrip(StripPress::Down); }},
+    {kButtonUp, [] { return ButtonStrip(StripPress::Up); }},
+    {kButtonDown, [] { return ButtonStrip(StripPress::Down); }},
 };
 
 } // namespace

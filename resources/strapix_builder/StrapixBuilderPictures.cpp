@@ -38,19 +38,6 @@ TextButtonColors KnopfColors(Color disabled) {
     return colors;
 }
 
-gfx::Bitmap KnopfUp() {
-    return TextButtonStrip(kKnopf, 3, KnopfColors(kDisabled), StripPress::Up);
-}
-gfx::Bitmap KnopfDown() {
-    return TextButtonStrip(kKnopf, 3, KnopfColors(kDisabled), StripPress::Down);
-}
-gfx::Bitmap Sr() {
-    return TextButtonStrip(kKnopf, 3, KnopfColors(kYellow), StripPress::Up);
-}
-gfx::Bitmap Sg() {
-    return TextButtonStrip(kKnopf, 3, KnopfColors(kDisabled), StripPress::Up);
-}
-
 // An arrow button pointing left or right: three frames (normal, pointer
 // over, disabled) on the window colour, which is its transparent colour.
 enum class Richtung { Links, Rechts };
@@ -82,19 +69,6 @@ gfx::Bitmap PfeilStrip(Richtung r, StripPress press) {
     return strip;
 }
 
-gfx::Bitmap PfeilLinksUp() {
-    return PfeilStrip(Richtung::Links, StripPress::Up);
-}
-gfx::Bitmap PfeilLinksDown() {
-    return PfeilStrip(Richtung::Links, StripPress::Down);
-}
-gfx::Bitmap PfeilRechtsUp() {
-    return PfeilStrip(Richtung::Rechts, StripPress::Up);
-}
-gfx::Bitmap PfeilRechtsDown() {
-    return PfeilStrip(Richtung::Rechts, StripPress::Down);
-}
-
 // A double-headed vertical arrow, 9 x 21: the height of one bar.
 gfx::Bitmap DoppelPfeil(Color ink) {
     gfx::Bitmap bm(9, 21, gfx::PixelFormat::Bgr24, kWindow);
@@ -109,13 +83,6 @@ gfx::Bitmap DoppelPfeil(Color ink) {
     Fill(c, {0, 0, 9, 1}, ink);
     Fill(c, {0, 20, 9, 21}, ink);
     return bm;
-}
-
-gfx::Bitmap Pb() {
-    return DoppelPfeil(kBlue);
-}
-gfx::Bitmap Pg() {
-    return DoppelPfeil(kGrey);
 }
 
 // Three rows of bars cut from a little sunset: the builder's sign.
@@ -151,16 +118,18 @@ gfx::Bitmap DrawAbout() {
 }
 
 constexpr PictureEntry kPictures[] = {
-    {kBuilderKnopfUp, KnopfUp},
-    {kBuilderKnopfDown, KnopfDown},
-    {kBuilderSr, Sr},
-    {kBuilderSg, Sg},
-    {kBuilderPfeilLinksUp, PfeilLinksUp},
-    {kBuilderPfeilLinksDown, PfeilLinksDown},
-    {kBuilderPfeilRechtsUp, PfeilRechtsUp},
-    {kBuilderPfeilRechtsDown, PfeilRechtsDown},
-    {kBuilderPb, Pb},
-    {kBuilderPg, Pg},
+    {kBuilderKnopfUp,
+     [] { return TextButtonStrip(kKnopf, 3, KnopfColors(kDisabled), StripPress::Up); }},
+    {kBuilderKnopfDown,
+     [] { return TextButtonStrip(kKnopf, 3, KnopfColors(kDisabled), StripPress::Down); }},
+    {kBuilderSr, [] { return TextButtonStrip(kKnopf, 3, KnopfColors(kYellow), StripPress::Up); }},
+    {kBuilderSg, [] { return TextButtonStrip(kKnopf, 3, KnopfColors(kDisabled), StripPress::Up); }},
+    {kBuilderPfeilLinksUp, [] { return PfeilStrip(Richtung::Links, StripPress::Up); }},
+    {kBuilderPfeilLinksDown, [] { return PfeilStrip(Richtung::Links, StripPress::Down); }},
+    {kBuilderPfeilRechtsUp, [] { return PfeilStrip(Richtung::Rechts, StripPress::Up); }},
+    {kBuilderPfeilRechtsDown, [] { return PfeilStrip(Richtung::Rechts, StripPress::Down); }},
+    {kBuilderPb, [] { return DoppelPfeil(kBlue); }},
+    {kBuilderPg, [] { return DoppelPfeil(kGrey); }},
     {kBuilderIcon, DrawIcon},
     {kBuilderAbout, DrawAbout},
 };

@@ -169,68 +169,25 @@ FrameButtonColors TilboAus() {
     return CloseColors(TilboRahmen(), kCloseRed);
 }
 
-gfx::Bitmap Titel() {
-    return DrawTitel();
-}
-gfx::Bitmap Info() {
-    return DrawInfo();
-}
-gfx::Bitmap UhrOd() {
-    return DrawUhr(Knopf::Normal);
-}
-gfx::Bitmap UhrOh() {
-    return DrawUhr(Knopf::Hell);
-}
-gfx::Bitmap UhrUd() {
-    return DrawUhr(Knopf::Gedrueckt);
-}
-gfx::Bitmap UhrUh() {
-    return DrawUhr(Knopf::GedruecktHell);
-}
-gfx::Bitmap PfeilRechts() {
-    return DrawPfeil(true);
-}
-gfx::Bitmap PfeilLinks() {
-    return DrawPfeil(false);
-}
-gfx::Bitmap Stern() {
-    return DrawStern();
-}
-gfx::Bitmap Geschafft() {
-    return DrawBanner(kGelb, Color::FromRgb(0x7A4E00));
-}
-gfx::Bitmap Gesch2() {
-    return DrawBanner(Color::FromRgb(0x3CD23C), Color::FromRgb(0x0E5A0E));
-}
-gfx::Bitmap Mini() {
-    return FrameButtonStrip(FrameGlyph::Minimise, TilboRahmen(), StripPress::Up);
-}
-gfx::Bitmap MiniDown() {
-    return FrameButtonStrip(FrameGlyph::Minimise, TilboRahmen(), StripPress::Down);
-}
-gfx::Bitmap Aus() {
-    return FrameButtonStrip(FrameGlyph::Close, TilboAus(), StripPress::Up);
-}
-gfx::Bitmap AusDown() {
-    return FrameButtonStrip(FrameGlyph::Close, TilboAus(), StripPress::Down);
-}
-
 constexpr PictureEntry kTilbo[] = {
-    {kTilboTitel, Titel},
-    {kTilboInfo, Info},
-    {kTilboUhrOd, UhrOd},
-    {kTilboUhrOh, UhrOh},
-    {kTilboUhrUd, UhrUd},
-    {kTilboUhrUh, UhrUh},
-    {kTilboPfeilRechts, PfeilRechts},
-    {kTilboPfeilLinks, PfeilLinks},
-    {kTilboStern, Stern},
-    {kTilboGeschafft, Geschafft},
-    {kTilboGesch2, Gesch2},
-    {kTilboMini, Mini},
-    {kTilboMiniDown, MiniDown},
-    {kTilboAus, Aus},
-    {kTilboAusDown, AusDown},
+    {kTilboTitel, DrawTitel},
+    {kTilboInfo, DrawInfo},
+    {kTilboUhrOd, [] { return DrawUhr(Knopf::Normal); }},
+    {kTilboUhrOh, [] { return DrawUhr(Knopf::Hell); }},
+    {kTilboUhrUd, [] { return DrawUhr(Knopf::Gedrueckt); }},
+    {kTilboUhrUh, [] { return DrawUhr(Knopf::GedruecktHell); }},
+    {kTilboPfeilRechts, [] { return DrawPfeil(true); }},
+    {kTilboPfeilLinks, [] { return DrawPfeil(false); }},
+    {kTilboStern, DrawStern},
+    {kTilboGeschafft, [] { return DrawBanner(kGelb, Color::FromRgb(0x7A4E00)); }},
+    {kTilboGesch2, [] { return DrawBanner(Color::FromRgb(0x3CD23C), Color::FromRgb(0x0E5A0E)); }},
+    {kTilboMini,
+     [] { return FrameButtonStrip(FrameGlyph::Minimise, TilboRahmen(), StripPress::Up); }},
+    {kTilboMiniDown,
+     [] { return FrameButtonStrip(FrameGlyph::Minimise, TilboRahmen(), StripPress::Down); }},
+    {kTilboAus, [] { return FrameButtonStrip(FrameGlyph::Close, TilboAus(), StripPress::Up); }},
+    {kTilboAusDown,
+     [] { return FrameButtonStrip(FrameGlyph::Close, TilboAus(), StripPress::Down); }},
 };
 
 } // namespace
