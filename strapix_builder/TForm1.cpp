@@ -256,7 +256,18 @@ TForm1::TForm1() : random_(std::make_unique<bar_puzzle::ClockRandom>()) {
     sd1->SetOptions(ui::kOptOverwritePrompt | ui::kOptHideReadOnly | ui::kOptPathMustExist);
     Timer1 = Make<ui::Timer>();
     Timer1->SetInterval(0);
-    Timer1->OnTimer = [this] { Timer1Timer(); };
+    Timer1->OnTimer = [this] {
+        // An arrow ignores a release over its transparent corners; the
+        // repeat still ends once the arrow no longer holds the mouse.
+        const ui::Control* held = ui::App().CaptureControl();
+        if (held != pfnl && held != pfnr) {
+            ArrowUp();
+            pfnl->SetDown(false);
+            pfnr->SetDown(false);
+            return;
+        }
+        Timer1Timer();
+    };
 
     // The frame: title and version drag the window; the about picture.
     common::AddDragSource(*Label1, *this);

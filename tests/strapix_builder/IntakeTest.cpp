@@ -322,6 +322,21 @@ TEST_F(Intake, HoldingTheRightArrowStepsEvery220msUpTo70) {
     EXPECT_EQ(f->Bild->Picture(), f->Vorlage()); // no mask while too small
 }
 
+TEST_F(Intake, LettingGoOfAnArrowAnywhereEndsTheRepeat) {
+    LoadStandard();
+    const gfx::Point p = Centre(*f->pfnr);
+    host.MouseMove(*f, p.x, p.y);
+    host.MouseDown(*f, p.x, p.y);
+    // Released over the arrow's transparent corner, which the button ignores.
+    const gfx::Point corner = f->pfnr->ClientToForm({0, 0});
+    ASSERT_EQ(f->pfnr->PictUp().Pixel(0, 0), f->pfnr->PictUp().Pixel(0, 26));
+    host.MouseMove(*f, corner.x, corner.y, ui::ShiftState::kLeft);
+    host.MouseUp(*f, corner.x, corner.y);
+    host.Advance(220 * 5);
+    EXPECT_EQ(f->Mass(), 56);
+    EXPECT_FALSE(f->pfnr->Down());
+}
+
 TEST_F(Intake, SteppingBackMakesGenerationPossibleAgain) {
     LoadStandard();
     const gfx::Point r = Centre(*f->pfnr);
