@@ -24,7 +24,7 @@ Checksum::Checksum(std::uint32_t Polynom) {
     }
     // tables_[k][i]: the effect of byte i followed by k zero bytes. The step is
     // linear in register and byte, so eight bytes fold into eight look-ups.
-    for (int k = 1; k < 8; ++k)
+    for (int k = 1; k < 16; ++k)
         for (std::uint32_t i = 0; i < 256; ++i) {
             const std::uint32_t prev = tables_[k - 1][i];
             tables_[k][i] = (prev >> 8) ^ t0[prev & 0xFF];
@@ -53,10 +53,29 @@ std::uint32_t Checksum::Sliced(std::span<const std::uint8_t> data, std::uint32_t
     return Bytewise({p, n}, C);
 }
 
+std::uint32_t Checksum::Sliced16(std::span<const std::uint8_t> data, std::uint32_t C) const {
+    const std::uint8_t* p = data.data();
+    std::size_t n = data.size();
+    const auto& t = tables_;
+    while (n >= 16) {
+        const std::uint32_t a = LoadLe32(p) ^ C;
+        const std::uint32_t b = LoadLe32(p + 4);
+        const std::uint32_t c = LoadLe32(p + 8);
+        const std::uint32_t d = LoadLe32(p + 12);
+        C = t[15][a & 0xFF] ^ t[14][(a >> 8) & 0xFF] ^ t[13][(a >> 16) & 0xFF] ^ t[12][a >> 24] ^
+            t[11][b & 0xFF] ^ t[10][(b >> 8) & 0xFF] ^ t[9][(b >> 16) & 0xFF] ^ t[8][b >> 24] ^
+            t[7][c & 0xFF] ^ t[6][(c >> 8) & 0xFF] ^ t[5][(c >> 16) & 0xFF] ^ t[4][c >> 24] ^
+            t[3][d & 0xFF] ^ t[2][(d >> 8) & 0xFF] ^ t[1][(d >> 16) & 0xFF] ^ t[0][d >> 24];
+        p += 16;
+        n -= 16;
+    }
+    return Sliced({p, n}, C);
+}
+
 std::uint32_t checksum(std::span<const std::uint8_t> data, std::uint32_t Polynom) {
     static const Checksum fixed(kPolynom);
-    if (Polynom == kPolynom) return fixed.Sliced(data);
-    return Checksum(Polynom).Sliced(data);
+    if (Polynom == kPolynom) return fixed.Sliced16(data);
+    return Checksum(Polynom).Sliced16(data);
 }
 
 } // namespace honeycomb

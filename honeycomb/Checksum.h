@@ -30,10 +30,13 @@ class Checksum {
     // Eight bytes per step through tables derived from the same table.
     std::uint32_t Sliced(std::span<const std::uint8_t> data,
                          std::uint32_t C = kChecksumStart) const;
+    // Sixteen bytes per step, the same way; what checksum() uses.
+    std::uint32_t Sliced16(std::span<const std::uint8_t> data,
+                           std::uint32_t C = kChecksumStart) const;
 
   private:
     std::uint32_t polynom_;
-    std::array<std::array<std::uint32_t, 256>, 8> tables_{};
+    std::array<std::array<std::uint32_t, 256>, 16> tables_{};
 };
 
 // The checksum of all of `data`. The tables for kPolynom are built once.

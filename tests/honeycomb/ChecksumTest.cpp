@@ -67,11 +67,15 @@ TEST(ChecksumTest, SlicedMatchesBytewiseForEveryLengthAndOffset) {
                 const std::span<const std::uint8_t> part(data.data() + off, len);
                 ASSERT_EQ(c.Sliced(part), c.Bytewise(part))
                     << "poly " << std::hex << poly << std::dec << " off " << off << " len " << len;
+                ASSERT_EQ(c.Sliced16(part), c.Bytewise(part))
+                    << "poly " << std::hex << poly << std::dec << " off " << off << " len " << len;
             }
     }
     const auto big = RandomBytes(1 << 20, 11);
     const Checksum c(kPolynom);
     EXPECT_EQ(c.Sliced(big), c.Bytewise(big));
+    EXPECT_EQ(c.Sliced16(big), c.Bytewise(big));
+    EXPECT_EQ(checksum(big), c.Bytewise(big));
 }
 
 TEST(ChecksumTest, ContinuesFromAGivenRegister) {
