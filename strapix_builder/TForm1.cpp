@@ -686,6 +686,7 @@ void TForm1::schneidenClick() {
         schneiden->SetCaption(S(kBestaetigen));
         fit_.randLinks = fit_.randRechts = fit_.randOben = fit_.randUnten = 0;
         Bild->SetPicture(vorlage_);
+        l2(); // no borders yet: the whole picture
         Mstatus(kStatusZuschnitt);
         ignore_ = false;
         return;

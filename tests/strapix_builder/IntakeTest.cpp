@@ -398,6 +398,7 @@ TEST_F(Intake, TheTrimDialogOpensWithClearedBordersOverTheOptions) {
                   f->Raender().randUnten,
               0);
     EXPECT_EQ(f->Bild->Picture(), f->Vorlage());
+    EXPECT_EQ(f->Label2->Caption(), " 600 x 300 ");
     EXPECT_FALSE(f->pfnl->Enabled() || f->pfnr->Enabled());
     // The help covers "Teile erstellen".
     const gfx::Point e = Centre(*f->erstellen);
