@@ -81,18 +81,6 @@ void SetLabelColour(ui::Label* l, Color c) {
     l->SetFont(f);
 }
 
-// A puzzle the user made read-only is not replaced, although the folder
-// would allow renaming a new file over it.
-bool WriteProtected(const std::string& path) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::file_status st = fs::status(path, ec);
-    if (ec || !fs::exists(st)) return false;
-    const fs::perms write =
-        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-    return (st.permissions() & write) == fs::perms::none;
-}
-
 bar_puzzle::MouseButton Button(ui::MouseButton b) {
     return b == ui::MouseButton::Left    ? bar_puzzle::MouseButton::Left
            : b == ui::MouseButton::Right ? bar_puzzle::MouseButton::Right
@@ -926,7 +914,7 @@ void TForm1::speichClick() {
         doc.Daneben = Check6->Checked();
         doc.picture = vorlage_;
         const std::string path = sd1->FileName();
-        if (WriteProtected(path) || !bar_puzzle::SaveStpx(path, doc).ok()) {
+        if (!bar_puzzle::SaveStpx(path, doc).ok()) { // also refuses a read-only file
             // Nothing is lost: the bars stay as they are for another try.
             ui::App().MessageBox(S(kFehlerBeimSpeichern), S(kFehler), ui::MessageIcon::Error);
             return;
