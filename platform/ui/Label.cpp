@@ -81,19 +81,24 @@ std::vector<std::string> Label::Lines(int width) const {
             out.push_back(paragraph);
             continue;
         }
+        // Blanks are kept as written (leading ones too); a line breaks only
+        // at a blank after some text.
         std::string line;
+        bool started = false;
         std::size_t pos = 0;
         while (pos <= paragraph.size()) {
             std::size_t end = paragraph.find(' ', pos);
             if (end == std::string::npos) end = paragraph.size();
             const std::string word = paragraph.substr(pos, end - pos);
-            const std::string candidate = line.empty() ? word : line + " " + word;
-            if (!line.empty() && measure(candidate) > width) {
+            const std::string candidate = started ? line + " " + word : word;
+            const bool hasText = line.find_first_not_of(' ') != std::string::npos;
+            if (started && hasText && !word.empty() && measure(candidate) > width) {
                 out.push_back(line);
                 line = word;
             } else {
                 line = candidate;
             }
+            started = true;
             pos = end + 1;
         }
         out.push_back(line);

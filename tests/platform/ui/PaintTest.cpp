@@ -305,6 +305,20 @@ TEST_F(Paint, LabelWordWrapKeepsWidthAndGrowsDown) {
     EXPECT_GE(label->Height(), 2 * oneLine);
 }
 
+TEST_F(Paint, LabelWordWrapKeepsLeadingBlanks) {
+    auto* plain = form.Make<ui::Label>();
+    plain->SetBounds(0, 0, 300, 10);
+    plain->SetWordWrap(true);
+    plain->SetCaption("Nach Speichern   schliessen");
+    auto* indented = form.Make<ui::Label>();
+    indented->SetBounds(0, 20, 300, 10);
+    indented->SetWordWrap(true);
+    indented->SetCaption(" Nach Speichern   schliessen");
+    EXPECT_EQ(indented->TextSize().width,
+              plain->TextSize().width + ui::MeasureText(plain->Font(), " ").width);
+    EXPECT_EQ(indented->TextSize().height, plain->TextSize().height);
+}
+
 TEST_F(Paint, RenderingIsTheSameEveryTime) {
     auto* label = form.Make<ui::Label>();
     label->SetCaption("Gleich");
