@@ -284,32 +284,41 @@ Control* Form::Target(gfx::Point p, gfx::Point& local) const {
 }
 
 void Form::UpdateHover(gfx::Point p, ShiftState) {
-    // Enter and leave follow the topmost visible control, enabled or not.
-    Control* over = this;
-    {
-        const WinControl* parent = this;
-        gfx::Point offset{0, 0};
-        while (Control* c = parent->ControlAtPos(p - offset, false)) {
-            over = c;
-            offset = offset + c->BoundsRect().TopLeft();
-            auto* wc = dynamic_cast<WinControl*>(c);
-            if (!wc) break;
-            parent = wc;
+    // Enter and leave follow the topmost visible control, enabled or not. An
+    // enter handler may show a control under the still pointer (an about
+    // picture over its icon); like the window system, that control is told
+    // at once rather than at the next move, so its own leave comes later.
+    for (int round = 0; round < 4; ++round) {
+        Control* over = this;
+        {
+            const WinControl* parent = this;
+            gfx::Point offset{0, 0};
+            while (Control* c = parent->ControlAtPos(p - offset, false)) {
+                over = c;
+                offset = offset + c->BoundsRect().TopLeft();
+                auto* wc = dynamic_cast<WinControl*>(c);
+                if (!wc) break;
+                parent = wc;
+            }
         }
-    }
-    if (!ClientRect().Contains(p)) over = nullptr;
-    over_ = over;
-    // While a control holds the capture only it hears enter and leave.
-    Control* capture = App().CaptureControl();
-    if (hover_ != over && hover_ && (!capture || hover_ == capture)) {
-        Control* old = hover_;
-        hover_ = nullptr;
-        old->MouseLeave();
-    }
-    // The leave handler may have changed things (hidden, moved, freed).
-    if (over_ == over && over && !hover_ && (!capture || over == capture)) {
-        hover_ = over;
-        over->MouseEnter();
+        if (!ClientRect().Contains(p)) over = nullptr;
+        over_ = over;
+        // While a control holds the capture only it hears enter and leave.
+        Control* capture = App().CaptureControl();
+        bool changed = false;
+        if (hover_ != over && hover_ && (!capture || hover_ == capture)) {
+            Control* old = hover_;
+            hover_ = nullptr;
+            old->MouseLeave();
+            changed = true;
+        }
+        // The leave handler may have changed things (hidden, moved, freed).
+        if (over_ == over && over && !hover_ && (!capture || over == capture)) {
+            hover_ = over;
+            over->MouseEnter();
+            changed = true;
+        }
+        if (!changed || destroyed_) break;
     }
     App().PointerOver(over_);
     App().UpdateCursor(*this, over_);

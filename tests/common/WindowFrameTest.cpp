@@ -119,6 +119,15 @@ TEST_F(FrameTest, AboutPictureShowsOnTheIconAndHidesWhenLeavingThePicture) {
     EXPECT_FALSE(panel->Visible());
 }
 
+TEST_F(FrameTest, AboutPictureHidesWhenThePointerLeavesItWithTheNextMove) {
+    // One quick move from the icon straight out: the picture that appeared
+    // under the pointer heard its enter at once, so it hears this leave.
+    host_.MouseMove(form(), 15, 15);
+    ASSERT_TRUE(panel->Visible());
+    host_.MouseMove(form(), 150, 100);
+    EXPECT_FALSE(panel->Visible());
+}
+
 TEST_F(FormTest, AboutPanelIsAHiddenFrameOfItsPictureAtTheTopLeft) {
     const gfx::Bitmap about(157, 46, gfx::PixelFormat::Bgr24, gfx::Color::FromRgb(0x123456));
     common::AboutPanel made;
