@@ -15,6 +15,7 @@
 #include "strapix/TForm3.h"
 #include "strapix/WindowLayout.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace strapix {
@@ -37,6 +38,13 @@ void TextButton(common::TPictBtn* b, const std::string& caption) {
     common::DressTextButton(*b, resources::Bitmap(resources::kButtonUp),
                             resources::Bitmap(resources::kButtonDown),
                             gfx::Font::Arial(13, true, Color::White()), caption);
+}
+
+int LongestBar(const std::vector<bar_puzzle::Stein>& steine) {
+    int longest = 0;
+    for (const bar_puzzle::Stein& s : steine)
+        longest = std::max(longest, static_cast<int>(s.L));
+    return longest;
 }
 
 } // namespace
@@ -276,7 +284,8 @@ void TForm1::LadenClick(bool fromCommandLine) {
 
 void TForm1::ApplyDocument(bar_puzzle::Document doc) {
     const WindowLayout fits =
-        WindowLayout::For({doc.picture.Width(), doc.picture.Height()}, doc.Mass, workArea_);
+        WindowLayout::For({doc.picture.Width(), doc.picture.Height()}, doc.Mass, workArea_,
+                          {anf->Width(), anf->Height()}, LongestBar(doc.Steine));
     if (!fits.Drawable()) {
         OpenFailure();
         return;
@@ -358,8 +367,9 @@ void TForm1::SLD() {
 }
 
 void TForm1::higru() {
-    const WindowLayout l = WindowLayout::For({schild->Width(), schild->Height()}, mass_, workArea_,
-                                             {anf->Width(), anf->Height()});
+    const WindowLayout l =
+        WindowLayout::For({schild->Width(), schild->Height()}, mass_, workArea_,
+                          {anf->Width(), anf->Height()}, LongestBar(spiel_.Steine()));
     SetBounds(l.window.left, l.window.top, l.window.Width(), l.window.Height());
     hig->SetPicture(gfx::Bitmap(Width(), Height(), gfx::PixelFormat::Bgr24, kWindowColor));
     hig->SetBounds(0, 0, Width(), Height());

@@ -4,13 +4,18 @@
 
 namespace strapix {
 
-WindowLayout WindowLayout::For(gfx::Size board, int mass, gfx::Rect workArea, gfx::Size hintSize) {
+WindowLayout WindowLayout::For(gfx::Size board, int mass, gfx::Rect workArea, gfx::Size hintSize,
+                               int longestBar) {
     constexpr int a = Frame::a;
     WindowLayout l;
     l.divider = board.width + 2 * a + 70;
     // Room right of the divider for a bar of four cells.
     const int width = l.divider + 6 * a + 4 * mass + 20;
-    const int height = Frame::kTitleHeight + board.height + 3 * a + 70;
+    int height = Frame::kTitleHeight + board.height + 3 * a + 70;
+    // A board of few rows would leave the bar at home below the window.
+    constexpr int kBelowBar = a + 28;
+    if (longestBar > 0 && height < Frame::kHomeTop + mass + kBelowBar)
+        height = Frame::kHomeTop + mass + kBelowBar;
     const int left = workArea.left + (workArea.Width() - width) / 2;
     const int top = workArea.top + (workArea.Height() - height) / 2;
     l.window = gfx::Rect::FromXywh(left, top, width, height);

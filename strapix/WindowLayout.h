@@ -35,8 +35,11 @@ struct WindowLayout {
     // pictures make windows larger than any bitmap).
     bool Drawable() const;
 
+    // `longestBar` is the longest bar in cells, 0 while no puzzle is loaded;
+    // with a bar the window is at least tall enough for it at home and the
+    // count below it.
     static WindowLayout For(gfx::Size board, int mass, gfx::Rect workArea,
-                            gfx::Size hintSize = {200, 166});
+                            gfx::Size hintSize = {200, 166}, int longestBar = 0);
 };
 
 // Left of the side window: left of the main window, or right of it when it

@@ -119,6 +119,25 @@ TEST(WindowLayout, FollowsBoardAndGridUnit) {
     EXPECT_EQ(empty.remainingTop, 260 - 28);
 }
 
+TEST(WindowLayout, LowBoardsStillHoldTheBarAndTheCountBelowIt) {
+    const Rect work{0, 0, 1280, 1000};
+    struct Case {
+        gfx::Size board;
+        int mass, longestBar, height;
+    };
+    for (const Case c : {Case{{200, 200}, 40, 4, 32 + 200 + 82}, // five rows: as computed
+                         Case{{280, 350}, 70, 4, 32 + 350 + 82},
+                         Case{{200, 80}, 40, 2, 199 + 40 + 4 + 28}, // two rows: grown
+                         Case{{200, 40}, 70, 1, 199 + 70 + 4 + 28},
+                         Case{{152, 146}, 33, 0, 260}}) { // no bar: the start size
+        const auto l = WindowLayout::For(c.board, c.mass, work, {200, 166}, c.longestBar);
+        EXPECT_EQ(l.window.Height(), c.height) << c.board.height << " " << c.mass;
+        if (c.longestBar > 0) {
+            EXPECT_GE(l.remainingTop, Frame::kHomeTop + c.mass + Frame::a);
+        }
+    }
+}
+
 TEST(WindowLayout, RefusesWindowsNoBitmapCanHold) {
     const Rect work{0, 0, 1280, 1000};
     EXPECT_TRUE(WindowLayout::For({550, 385}, 55, work).Drawable());

@@ -63,7 +63,9 @@ TEST_F(PlayerWindow, LoadingPreparesBoardBarHintAndSideWindow) {
     EXPECT_EQ(f1->Mass(), 40);
     EXPECT_EQ(f1->schild->BoundsRect(), gfx::Rect::FromXywh(43, 75, 200, 120));
     EXPECT_EQ(f1->Width(), 200 + 78 + 24 + 160 + 20);
-    EXPECT_EQ(f1->Height(), 32 + 120 + 82);
+    // Three rows are too few for the bar column: the window reaches below
+    // the bar at home (199 + 40) and the count under it.
+    EXPECT_EQ(f1->Height(), 199 + 40 + 4 + 28);
     EXPECT_EQ(f1->Spiel().Total(), 5);
     EXPECT_EQ(f1->Label4->Caption(), " 5 Teile ");
     EXPECT_TRUE(f1->Label4->Visible());
