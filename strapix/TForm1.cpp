@@ -256,16 +256,18 @@ TForm2* TForm1::Side() {
 void TForm1::LadenClick(bool fromCommandLine) {
     if (!fromCommandLine && !od1->Execute()) return;
     ui::App().SetScreenCursor(ui::Cursor::HourGlass);
-    auto bytes = base::ReadFile(od1->FileName());
-    if (!bytes.ok()) {
-        OpenFailure();
-        return;
-    }
+    // The running game ends here even when the file cannot be read, so no
+    // side window or clock of it outlives the empty board.
     Timer1->SetInterval(0);
     uhr_.Reset();
     LSG->SetDown(false);
     if (Side()) Side()->Hide();
     stern->Hide();
+    auto bytes = base::ReadFile(od1->FileName());
+    if (!bytes.ok()) {
+        OpenFailure();
+        return;
+    }
 
     bar_puzzle::StpxLoad load = bar_puzzle::ReadStpx(*bytes);
     if (load.outcome == bar_puzzle::StpxOutcome::WrongMagic) {

@@ -168,9 +168,20 @@ TEST_F(PlayerWindow, EveryOtherFailureShowsTheOpenErrorAndTheStartSize) {
         EXPECT_EQ(f1->Width(), 406);
         EXPECT_EQ(f1->Height(), 260);
     }
-    // A vanished file fails the same way.
+    // A vanished file fails the same way, and ends the game it replaces: the
+    // side window and the clock of that game are gone too.
+    Load(Puzzle(40, {{2, 3}, {5}}, false, true));
+    Click(*f1->LSG);
+    ASSERT_TRUE(host.IsShown(*f2));
+    DragBarTo({Bar().left, Bar().top}); // picked up and put back: the clock runs
+    host.Advance(3000);
+    ASSERT_EQ(f1->Clock().Text(), "00:00:03");
     Load("/nonexistent/strapix.stpx");
     EXPECT_EQ(host.MessageBoxes().back().text, "Fehler beim Öffnen der Datei");
+    ExpectEmptyState(*f1, 33);
+    EXPECT_FALSE(host.IsShown(*f2));
+    EXPECT_FALSE(f1->LSG->Down());
+    EXPECT_EQ(f1->Label2->Caption(), "00:00:00");
 }
 
 TEST_F(PlayerWindow, CancelledDialogChangesNothing) {
