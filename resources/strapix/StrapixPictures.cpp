@@ -327,7 +327,38 @@ gfx::Bitmap DrawAbout() {
     return bm;
 }
 
-// The clock button: a framed face with hands at ten past ten.
+// A round dial with smooth edges: at 22 pixels a plain ellipse looks
+// angular. Each pixel mixes ring, face and what lies below by how much of it
+// (4 x 4 samples) the ring and the face cover.
+void SmoothDial(gfx::Bitmap& bm, double cx, double cy, double radius, double ringWidth, Color ring,
+                Color face) {
+    const int x0 = static_cast<int>(cx - radius) - 1, x1 = static_cast<int>(cx + radius) + 1;
+    const int y0 = static_cast<int>(cy - radius) - 1, y1 = static_cast<int>(cy + radius) + 1;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            int onRing = 0, onFace = 0;
+            for (int sy = 0; sy < 4; ++sy)
+                for (int sx = 0; sx < 4; ++sx) {
+                    const double dx = x + (sx + 0.5) / 4 - cx, dy = y + (sy + 0.5) / 4 - cy;
+                    const double d2 = dx * dx + dy * dy;
+                    if (d2 > radius * radius) continue;
+                    const double inner = radius - ringWidth;
+                    (d2 > inner * inner ? onRing : onFace) += 1;
+                }
+            if (onRing + onFace == 0) continue;
+            const Color below = bm.Pixel(x, y);
+            auto mix = [&](int r, int f, int b) {
+                return static_cast<std::uint8_t>(
+                    (r * onRing + f * onFace + b * (16 - onRing - onFace) + 8) / 16);
+            };
+            bm.SetPixel(x, y,
+                        Color(mix(ring.R(), face.R(), below.R()),
+                              mix(ring.G(), face.G(), below.G()),
+                              mix(ring.B(), face.B(), below.B())));
+        }
+}
+
+// The clock button: a framed round face, its hands at about three o'clock.
 gfx::Bitmap ClockStrip(StripPress press) {
     TextButtonColors colors;
     colors.face = kLight;
@@ -339,8 +370,8 @@ gfx::Bitmap ClockStrip(StripPress press) {
     const int shift = press == StripPress::Down ? 1 : 0;
     for (int f = 0; f < 2; ++f) {
         const int ox = f * 22 + shift, oy = shift;
-        Shape(c, kInk, press == StripPress::Down ? Color::FromRgb(0xFFF4B0) : Color::White());
-        c.Ellipse(ox + 4, oy + 4, ox + 18, oy + 18);
+        SmoothDial(strip, ox + 11.5, oy + 11.5, 7.4, 1.4, kInk,
+                   press == StripPress::Down ? Color::FromRgb(0xFFF4B0) : Color::White());
         c.SetPen({kInk, 1, gfx::PenStyle::Solid, gfx::PenMode::Copy});
         c.MoveTo(ox + 11, oy + 11);
         c.LineTo(ox + 11, oy + 6);
