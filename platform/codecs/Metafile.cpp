@@ -117,8 +117,9 @@ void TameWmf(std::vector<unsigned char>& b, std::size_t records, int frameExtent
                 std::max(std::abs(int{GetI16(b, args)}), std::abs(int{GetI16(b, args + 2)}));
             if (e > 0) extent = e;
         } else if (function == 0x02FA && words >= 6) { // CREATEPENINDIRECT style, width.x
+            // libwmf takes the width as unsigned: -1 is a pen 65535 wide.
             const int most = std::max(1, extent / 16);
-            if (std::abs(int{GetI16(b, args + 2)}) > most)
+            if (static_cast<std::uint16_t>(GetI16(b, args + 2)) > most)
                 PutI16(b, args + 2, static_cast<std::int16_t>(most));
         } else if (function == 0x02FB && words >= 4) { // CREATEFONTINDIRECT height
             const int most = std::max(1, std::min(extent, 32767));

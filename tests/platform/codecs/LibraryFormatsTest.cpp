@@ -218,12 +218,16 @@ TEST(MetafileRead, DrawsWmfAndEmfAtTheirStatedSize) {
 
 TEST(MetafileRead, PensWiderThanThePictureAreCut) {
     // A pen of 30000 units would blacken the whole picture; cut to a
-    // sixteenth of the frame it leaves the fill visible.
-    auto b = ReadWmf(MakeWmf(0x0000FF, 30000));
-    ASSERT_TRUE(b.ok()) << b.error().message;
-    EXPECT_EQ(b->Width(), 96);
-    EXPECT_EQ(b->Pixel(24, 24).Rgb(), 0xFF0000u);
-    EXPECT_EQ(b->Pixel(47, 24).Rgb(), 0x000000u); // the outline
+    // sixteenth of the frame it leaves the fill visible. The renderer reads
+    // the width unsigned, so 0xFFFF (-1 as a signed word) is the widest pen.
+    for (std::uint16_t width : {std::uint16_t{30000}, std::uint16_t{0xFFFF}}) {
+        SCOPED_TRACE(width);
+        auto b = ReadWmf(MakeWmf(0x0000FF, width));
+        ASSERT_TRUE(b.ok()) << b.error().message;
+        EXPECT_EQ(b->Width(), 96);
+        EXPECT_EQ(b->Pixel(24, 24).Rgb(), 0xFF0000u);
+        EXPECT_EQ(b->Pixel(47, 24).Rgb(), 0x000000u); // the outline
+    }
 }
 
 TEST(MetafileRead, DrawsWmfWithoutPlaceableHeader) {
