@@ -275,6 +275,18 @@ TEST_F(PlayerWindow, ClockRunsFromTheFirstDragAndCountsWhileHidden) {
     // Centred under "Puzzle laden".
     EXPECT_EQ(f1->Label2->Left(),
               f1->Laden->Left() + (f1->Laden->Width() - f1->Label2->Width()) / 2);
+
+    // A failed load stops and clears the clock; the label keeps what the
+    // pressed clock button gave it, and the button comes up.
+    Click(*f1->zt);
+    ASSERT_TRUE(f1->zt->Down());
+    auto bytes = bar_puzzle::EncodeStpx(Pairs());
+    bytes.resize(bytes.size() - 10);
+    Load(WriteBytes("cut.stpx", bytes));
+    EXPECT_TRUE(f1->Label2->Visible());
+    EXPECT_FALSE(f1->zt->Down());
+    EXPECT_EQ(f1->Label2->Caption(), "00:00:00");
+    EXPECT_EQ(f1->Timer1->Interval(), 0);
 }
 
 } // namespace
