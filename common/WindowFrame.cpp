@@ -40,6 +40,23 @@ AboutPanel MakeAboutPanel(ui::Form& form, const gfx::Bitmap& picture) {
     return about;
 }
 
+BlackTitle MakeBlackTitle(ui::Form& form, const gfx::Bitmap& icon) {
+    BlackTitle t;
+    t.title = form.Make<ui::Label>();
+    t.title->SetParent(&form);
+    t.title->SetAutoSize(false);
+    t.title->SetColor(gfx::Color::Black());
+    t.title->SetFont(gfx::Font::Arial(16, true, gfx::Color::White()));
+    t.title->SetLayout(ui::TextLayout::Center);
+    t.icon = form.Make<ui::Image>();
+    t.icon->SetParent(&form);
+    t.icon->SetAutoSize(true);
+    t.icon->SetPicture(icon);
+    t.icon->SetTransparent(true);
+    t.icon->SetTransparentColor(gfx::Color::Black());
+    return t;
+}
+
 void DressFrameButton(TPictBtn& button, resources::FrameGlyph glyph,
                       const resources::FrameButtonColors& colors) {
     button.SetPictType(TPicts::pbOver);

@@ -5,6 +5,7 @@
 
 #include "platform/ui/Form.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 
 #include <string>
@@ -38,6 +39,15 @@ struct AboutPanel {
     ui::Image* picture = nullptr;
 };
 AboutPanel MakeAboutPanel(ui::Form& form, const gfx::Bitmap& picture);
+
+// The black title strip of the bar programs, created in this order: the title
+// label (white bold Arial 16, centred, not sized to its text) and the icon,
+// sized to its picture with black left out. The window places both.
+struct BlackTitle {
+    ui::Label* title = nullptr;
+    ui::Image* icon = nullptr;
+};
+BlackTitle MakeBlackTitle(ui::Form& form, const gfx::Bitmap& icon);
 
 // A 22x22 minimise or close button: two-frame strips (normal, pointer over).
 void DressFrameButton(TPictBtn& button, resources::FrameGlyph glyph,

@@ -53,18 +53,10 @@ TForm1::TForm1() {
     SetName("Form1");
     hig = Make<ui::Image>();
     hig->SetParent(this);
-    Label1 = Make<ui::Label>();
-    Label1->SetParent(this);
-    Label1->SetAutoSize(false);
-    Label1->SetColor(Color::Black());
-    Label1->SetFont(gfx::Font::Arial(16, true, Color::White()));
-    Label1->SetLayout(ui::TextLayout::Center);
-    ic = Make<ui::Image>();
-    ic->SetParent(this);
-    ic->SetAutoSize(true);
-    ic->SetPicture(resources::Bitmap(resources::kIcon));
-    ic->SetTransparent(true);
-    ic->SetTransparentColor(Color::Black());
+    const common::BlackTitle title =
+        common::MakeBlackTitle(*this, resources::Bitmap(resources::kIcon));
+    Label1 = title.title;
+    ic = title.icon;
     Label3 = Make<ui::Label>();
     Label3->SetParent(this);
     Label3->SetTransparent(true);

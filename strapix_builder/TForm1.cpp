@@ -96,18 +96,10 @@ TForm1::TForm1() : random_(std::make_unique<bar_puzzle::ClockRandom>()) {
 
     hig = Make<ui::Image>();
     hig->SetParent(this);
-    Label1 = Make<ui::Label>();
-    Label1->SetParent(this);
-    Label1->SetAutoSize(false);
-    Label1->SetColor(Color::Black());
-    Label1->SetFont(gfx::Font::Arial(16, true, Color::White()));
-    Label1->SetLayout(ui::TextLayout::Center);
-    Image1 = Make<ui::Image>();
-    Image1->SetParent(this);
-    Image1->SetAutoSize(true);
-    Image1->SetPicture(resources::Bitmap(resources::kBuilderIcon));
-    Image1->SetTransparent(true);
-    Image1->SetTransparentColor(Color::Black());
+    const common::BlackTitle title =
+        common::MakeBlackTitle(*this, resources::Bitmap(resources::kBuilderIcon));
+    Label1 = title.title;
+    Image1 = title.icon;
     Label4 = Make<ui::Label>();
     Label4->SetParent(this);
     Label4->SetTransparent(true);

@@ -141,6 +141,22 @@ TEST_F(FormTest, AboutPanelIsAHiddenFrameOfItsPictureAtTheTopLeft) {
     EXPECT_EQ(host_.Render(form()).Pixel(156, 45), gfx::Color::FromRgb(0x123456));
 }
 
+TEST_F(FormTest, BlackTitleIsALabelThenAnIconKeyedOnBlack) {
+    gfx::Bitmap icon(4, 3, gfx::PixelFormat::Bgr24, gfx::Color::Black());
+    icon.SetPixel(1, 1, gfx::Color::FromRgb(0xFF8800));
+    common::BlackTitle made;
+    MakeForm([&](ui::Form& f) { made = common::MakeBlackTitle(f, icon); }, 320, 120);
+    ASSERT_NE(made.title, nullptr);
+    ASSERT_NE(made.icon, nullptr);
+    EXPECT_EQ(made.title->Color(), gfx::Color::Black());
+    EXPECT_EQ(made.title->Font(), gfx::Font::Arial(16, true, gfx::Color::White()));
+    EXPECT_EQ(made.icon->BoundsRect(), (gfx::Rect{0, 0, 4, 3}));
+    made.title->SetBounds(0, 0, 0, 0);
+    const gfx::Bitmap shot = host_.Render(form());
+    EXPECT_EQ(shot.Pixel(1, 1), gfx::Color::FromRgb(0xFF8800));
+    EXPECT_EQ(shot.Pixel(0, 0), form().Color()); // black left out
+}
+
 TEST_F(FormTest, FrameButtonsInTheProgramsColoursMinimiseAndClose) {
     resources::FrameButtonColors miniColors, ausColors;
     miniColors.face = gfx::Color::FromRgb(0x102030);
