@@ -111,7 +111,9 @@ void TameWmf(std::vector<unsigned char>& b, std::size_t records, int frameExtent
                                     (static_cast<std::uint32_t>(b[p + 3]) << 24);
         const std::uint16_t function = static_cast<std::uint16_t>(b[p + 4] | (b[p + 5] << 8));
         const std::size_t args = p + 6, bytes = static_cast<std::size_t>(words) * 2;
-        if (function == 0 || words < 3 || bytes > b.size() - p) return;
+        // Function 0 is no end here: the renderer plays past a function-0
+        // record that is longer than three words.
+        if (words < 3 || bytes > b.size() - p) return;
         if (function == 0x020C && words >= 5) { // SETWINDOWEXT y, x
             const int e =
                 std::max(std::abs(int{GetI16(b, args)}), std::abs(int{GetI16(b, args + 2)}));

@@ -220,9 +220,15 @@ TEST(MetafileRead, PensWiderThanThePictureAreCut) {
     // A pen of 30000 units would blacken the whole picture; cut to a
     // sixteenth of the frame it leaves the fill visible. The renderer reads
     // the width unsigned, so 0xFFFF (-1 as a signed word) is the widest pen.
-    for (std::uint16_t width : {std::uint16_t{30000}, std::uint16_t{0xFFFF}}) {
-        SCOPED_TRACE(width);
-        auto b = ReadWmf(MakeWmf(0x0000FF, width));
+    // A record of function 0 that is not the three-word end record does not
+    // end the drawing, so it must not end the cutting either.
+    const struct {
+        std::uint16_t width;
+        bool strayZeroRecord;
+    } cases[] = {{30000, false}, {0xFFFF, false}, {0xFFFF, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.width << (c.strayZeroRecord ? " after a stray 0" : ""));
+        auto b = ReadWmf(MakeWmf(0x0000FF, c.width, c.strayZeroRecord));
         ASSERT_TRUE(b.ok()) << b.error().message;
         EXPECT_EQ(b->Width(), 96);
         EXPECT_EQ(b->Pixel(24, 24).Rgb(), 0xFF0000u);

@@ -9,8 +9,11 @@ namespace codecs::testing {
 
 // A placeable WMF, 1000 x 500 units at 1000 units per inch (96 x 48 pixels),
 // whose left half is a rectangle filled with `colorref` (0x00BBGGRR),
-// outlined by a black pen `penWidth` units wide (0: no outline).
-inline std::vector<std::uint8_t> MakeWmf(std::uint32_t colorref, std::uint16_t penWidth = 0) {
+// outlined by a black pen `penWidth` units wide (0: no outline). With
+// `strayZeroRecord` the records start with a five-word record of function 0,
+// which the renderer plays past although 0 is the end record's function.
+inline std::vector<std::uint8_t> MakeWmf(std::uint32_t colorref, std::uint16_t penWidth = 0,
+                                         bool strayZeroRecord = false) {
     base::ByteWriter r; // records after the header
     auto record = [&](std::uint16_t function, std::initializer_list<std::uint16_t> words) {
         r.U32(static_cast<std::uint32_t>(3 + words.size()));
@@ -18,6 +21,7 @@ inline std::vector<std::uint8_t> MakeWmf(std::uint32_t colorref, std::uint16_t p
         for (std::uint16_t w : words)
             r.U16(w);
     };
+    if (strayZeroRecord) record(0x0000, {0, 0});
     record(0x020B, {0, 0});      // SETWINDOWORG y, x
     record(0x020C, {500, 1000}); // SETWINDOWEXT y, x
     record(0x02FC, {0, static_cast<std::uint16_t>(colorref),
