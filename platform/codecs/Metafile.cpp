@@ -3,6 +3,7 @@
 #include "platform/base/ByteReader.h"
 #include "platform/codecs/AlphaUse.h"
 #include "platform/codecs/Png.h"
+#include "platform/codecs/WmfTaming.h"
 
 #include <cairo.h>
 #include <emf2svg.h>
@@ -92,47 +93,6 @@ bool EmfRecordsInside(std::span<const std::uint8_t> data, int (*recordSafe)(cons
 std::int16_t GetI16(const std::vector<unsigned char>& b, std::size_t at) {
     return static_cast<std::int16_t>(b[at] | (b[at + 1] << 8));
 }
-void PutI16(std::vector<unsigned char>& b, std::size_t at, std::int16_t v) {
-    b[at] = static_cast<unsigned char>(v);
-    b[at + 1] = static_cast<unsigned char>(static_cast<std::uint16_t>(v) >> 8);
-}
-
-// libwmf draws a pen thousands of pixels wide, or text of such a height,
-// for many seconds. Nothing real uses pens wider than a sixteenth of the
-// picture or letters higher than it, so both are cut to that in our copy.
-// The picture's extent is the last window extent set, else the placeable
-// frame, else 4096 units. `records` is where the first record starts; the
-// records were checked to lie inside the data.
-void TameWmf(std::vector<unsigned char>& b, std::size_t records, int frameExtent) {
-    int extent = frameExtent > 0 ? frameExtent : 4096;
-    std::size_t p = records;
-    while (p + 6 <= b.size()) {
-        const std::uint32_t words = b[p] | (b[p + 1] << 8) | (b[p + 2] << 16) |
-                                    (static_cast<std::uint32_t>(b[p + 3]) << 24);
-        const std::uint16_t function = static_cast<std::uint16_t>(b[p + 4] | (b[p + 5] << 8));
-        const std::size_t args = p + 6, bytes = static_cast<std::size_t>(words) * 2;
-        // Function 0 is no end here: the renderer plays past a function-0
-        // record that is longer than three words.
-        if (words < 3 || bytes > b.size() - p) return;
-        if (function == 0x020C && words >= 5) { // SETWINDOWEXT y, x
-            const int e =
-                std::max(std::abs(int{GetI16(b, args)}), std::abs(int{GetI16(b, args + 2)}));
-            if (e > 0) extent = e;
-        } else if (function == 0x02FA && words >= 6) { // CREATEPENINDIRECT style, width.x
-            // libwmf takes the width as unsigned: -1 is a pen 65535 wide.
-            const int most = std::max(1, extent / 16);
-            if (static_cast<std::uint16_t>(GetI16(b, args + 2)) > most)
-                PutI16(b, args + 2, static_cast<std::int16_t>(most));
-        } else if (function == 0x02FB && words >= 4) { // CREATEFONTINDIRECT height
-            const int most = std::max(1, std::min(extent, 32767));
-            const int h = GetI16(b, args);
-            if (std::abs(h) > most)
-                PutI16(b, args, static_cast<std::int16_t>(h < 0 ? -most : most));
-        }
-        p += bytes;
-    }
-}
-
 // Scale factor that keeps a w x h drawing within the side limit.
 double FitScale(double w, double h) {
     const double side = std::max(w, h);
@@ -296,12 +256,20 @@ base::Result<gfx::Bitmap> ReadWmf(std::span<const std::uint8_t> data) {
     std::vector<unsigned char> copy(data.begin(), data.end());
     const bool placeable = data[0] == 0xD7;
     int frameExtent = 0;
+    double pixelsPerUnit = 0;
     if (placeable) {
         const int l = GetI16(copy, 6), t = GetI16(copy, 8), r = GetI16(copy, 10),
                   b = GetI16(copy, 12);
-        if (r > l && b > t) frameExtent = std::max(r - l, b - t);
+        const int inch = copy[14] | (copy[15] << 8);
+        if (r > l && b > t) {
+            frameExtent = std::max(r - l, b - t);
+            if (inch > 0)
+                pixelsPerUnit =
+                    96.0 / inch * FitScale((r - l) * 96.0 / inch, (b - t) * 96.0 / inch);
+        }
     }
-    TameWmf(copy, (placeable ? 22 : 0) + 18, frameExtent);
+    if (!TameWmf(copy, (placeable ? 22 : 0) + 18, frameExtent, pixelsPerUnit))
+        return base::Fail("wmf: too costly to draw");
     if (lib->mem_open(w.api, copy.data(), static_cast<long>(copy.size())) != wmf_E_None)
         return base::Fail("wmf: cannot open");
     wmfD_Rect bbox;

@@ -236,6 +236,24 @@ TEST(MetafileRead, PensWiderThanThePictureAreCut) {
     }
 }
 
+TEST(MetafileRead, OutlinesFarOutsideThinThePensOrRefuseTheFile) {
+    // The renderer draws outlines pixel by pixel however far outside the
+    // picture they run, at a cost growing with the square of the pen.
+    // Thinned, the pen still outlines the visible rectangle.
+    const auto plain = ReadWmf(MakeWmf(0x0000FF, 60));
+    ASSERT_TRUE(plain.ok()) << plain.error().message;
+    const auto thinned = ReadWmf(MakeWmf(0x0000FF, 60, false, 300));
+    ASSERT_TRUE(thinned.ok()) << thinned.error().message;
+    EXPECT_EQ(thinned->Pixel(24, 24).Rgb(), 0xFF0000u);
+    EXPECT_EQ(thinned->Pixel(47, 24).Rgb(), 0x000000u); // still outlined
+    EXPECT_EQ(plain->Pixel(45, 24).Rgb(), 0x000000u);
+    EXPECT_EQ(thinned->Pixel(45, 24).Rgb(), 0xFF0000u); // by a thinner pen
+
+    const auto endless = ReadWmf(MakeWmf(0x0000FF, 0, false, 2000));
+    ASSERT_FALSE(endless.ok());
+    EXPECT_EQ(endless.error().message, "wmf: too costly to draw");
+}
+
 TEST(MetafileRead, DrawsWmfWithoutPlaceableHeader) {
     const auto placeable = MakeWmf(0x0000FF);
     const std::vector<std::uint8_t> bare(placeable.begin() + 22, placeable.end());

@@ -12,8 +12,10 @@ namespace codecs::testing {
 // outlined by a black pen `penWidth` units wide (0: no outline). With
 // `strayZeroRecord` the records start with a five-word record of function 0,
 // which the renderer plays past although 0 is the end record's function.
+// `farRectangles` more rectangles follow, bands ten units high and as wide
+// as the 16-bit coordinates reach, far below the picture.
 inline std::vector<std::uint8_t> MakeWmf(std::uint32_t colorref, std::uint16_t penWidth = 0,
-                                         bool strayZeroRecord = false) {
+                                         bool strayZeroRecord = false, int farRectangles = 0) {
     base::ByteWriter r; // records after the header
     auto record = [&](std::uint16_t function, std::initializer_list<std::uint16_t> words) {
         r.U32(static_cast<std::uint32_t>(3 + words.size()));
@@ -31,6 +33,8 @@ inline std::vector<std::uint8_t> MakeWmf(std::uint32_t colorref, std::uint16_t p
            {static_cast<std::uint16_t>(penWidth ? 0 : 5), penWidth, 0, 0, 0}); // CREATEPENINDIRECT
     record(0x012D, {1});                                                       // SELECTOBJECT pen
     record(0x041B, {500, 500, 0, 0}); // RECTANGLE bottom, right, top, left
+    for (int i = 0; i < farRectangles; ++i)
+        record(0x041B, {2010, 0x7FFF, 2000, 0x8000});
     record(0x0000, {});               // end
     base::ByteWriter f;
     const std::uint16_t placeable[10] = {0xCDD7, 0x9AC6, 0, 0, 0, 1000, 500, 1000, 0, 0};
