@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -274,7 +275,10 @@ std::optional<ui::ColorDialogAnswer> QtHost::ShowColorDialog(const ui::ColorDial
 }
 
 std::string QtHost::DocumentsFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // A fresh account may lack it, and what the programs keep there would be lost.
+    if (!path.isEmpty()) QDir().mkpath(path);
+    return path.toStdString();
 }
 
 } // namespace host_qt

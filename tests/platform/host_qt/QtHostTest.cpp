@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -91,6 +92,33 @@ TEST(QtHostClock, SleepAndTimersUseTheOneClock) {
         ui::App().ProcessMessages();
     EXPECT_EQ(form->ticks, 3);
     EXPECT_GE(ui::App().Now() - start, 60);
+}
+
+TEST(QtHostFolders, MissingDocumentsFolderIsMade) {
+    namespace fs = std::filesystem;
+    const fs::path home = fs::temp_directory_path() / "qt-host-home";
+    fs::remove_all(home);
+    fs::create_directories(home);
+    const std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    const std::string oldConfig =
+        std::getenv("XDG_CONFIG_HOME") ? std::getenv("XDG_CONFIG_HOME") : "";
+    setenv("HOME", home.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
+    int argc = 1;
+    char name[] = "qt_host_test";
+    char* argv[] = {name, nullptr};
+    {
+        host_qt::QtHost host(argc, argv);
+        const std::string docs = ui::App().DocumentsFolder();
+        EXPECT_EQ(docs, (home / "Documents").string());
+        EXPECT_TRUE(fs::is_directory(docs));
+    }
+    setenv("HOME", oldHome.c_str(), 1);
+    if (oldConfig.empty())
+        unsetenv("XDG_CONFIG_HOME");
+    else
+        setenv("XDG_CONFIG_HOME", oldConfig.c_str(), 1);
+    fs::remove_all(home);
 }
 
 } // namespace
