@@ -255,21 +255,15 @@ base::Result<gfx::Bitmap> ReadWmf(std::span<const std::uint8_t> data) {
     // libwmf only reads through this pointer.
     std::vector<unsigned char> copy(data.begin(), data.end());
     const bool placeable = data[0] == 0xD7;
+    const std::size_t records = (placeable ? 22 : 0) + 18;
     int frameExtent = 0;
-    double pixelsPerUnit = 0;
     if (placeable) {
         const int l = GetI16(copy, 6), t = GetI16(copy, 8), r = GetI16(copy, 10),
                   b = GetI16(copy, 12);
         const int inch = copy[14] | (copy[15] << 8);
-        if (r > l && b > t) {
-            frameExtent = std::max(r - l, b - t);
-            if (inch > 0)
-                pixelsPerUnit =
-                    96.0 / inch * FitScale((r - l) * 96.0 / inch, (b - t) * 96.0 / inch);
-        }
+        if (inch > 0 && r > l && b > t) frameExtent = std::max(r - l, b - t);
     }
-    if (!TameWmf(copy, (placeable ? 22 : 0) + 18, frameExtent, pixelsPerUnit))
-        return base::Fail("wmf: too costly to draw");
+    CutWmfPensAndLetters(copy, records, frameExtent);
     if (lib->mem_open(w.api, copy.data(), static_cast<long>(copy.size())) != wmf_E_None)
         return base::Fail("wmf: cannot open");
     wmfD_Rect bbox;
@@ -304,6 +298,10 @@ base::Result<gfx::Bitmap> ReadWmf(std::span<const std::uint8_t> data) {
     const double s = FitScale(pw, ph);
     const int width = std::max(1, static_cast<int>(std::lround(pw * s)));
     const int height = std::max(1, static_cast<int>(std::lround(ph * s)));
+
+    // The renderer reads the records again when it draws.
+    if (!BoundWmfWork(copy, records, frameExtent, std::max(width, height)))
+        return base::Fail("wmf: too costly to draw");
 
     // The device hands its picture over as PNG through the sink (memory
     // output with a sink set): asked for the raw image, libwmf never frees it.

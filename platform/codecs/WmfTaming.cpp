@@ -57,28 +57,41 @@ class DrawnAmount {
     double area = 0;
     double letters = 0;
 
+    // Longer side of the box around every point drawn.
+    int Extent() const { return any_ ? std::max(high_.x - low_.x, high_.y - low_.y) : 0; }
+
     void Add(const Record& r) {
         auto arg = [&](std::size_t i) { return GetI16(b_, r.args + 2 * i); };
         // A box given as bottom, right, top, left from argument `from` on.
         auto box = [&](std::size_t from, double outlines, bool filled) {
+            Include({arg(from + 1), arg(from)});
+            Include({arg(from + 3), arg(from + 2)});
             const double w = std::abs(arg(from + 1) - arg(from + 3)),
                          h = std::abs(arg(from) - arg(from + 2));
             outline += outlines * 2 * (w + h);
             if (filled) area += w * h;
         };
+        // A block of height and width with its corner y, x right after them.
         auto extent = [&](std::size_t height, std::size_t width) {
+            if (r.count > width + 2) {
+                const Point corner{arg(width + 2), arg(width + 1)};
+                Include(corner);
+                Include({corner.x + arg(width), corner.y + arg(height)});
+            }
             area += std::abs(static_cast<double>(arg(height))) *
                     std::abs(static_cast<double>(arg(width)));
         };
         switch (r.function) {
         case 0x0214: // MOVETO y, x
             if (r.count >= 2) at_ = {arg(1), arg(0)};
+            Include(at_);
             break;
         case 0x0213: // LINETO y, x
             if (r.count >= 2) {
                 const Point to{arg(1), arg(0)};
                 outline += Distance(at_, to);
                 at_ = to;
+                Include(to);
             }
             break;
         case 0x041B: // RECTANGLE, ELLIPSE
@@ -137,6 +150,12 @@ class DrawnAmount {
     };
     static double Distance(Point a, Point b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y); }
 
+    void Include(Point p) {
+        low_ = any_ ? Point{std::min(low_.x, p.x), std::min(low_.y, p.y)} : p;
+        high_ = any_ ? Point{std::max(high_.x, p.x), std::max(high_.y, p.y)} : p;
+        any_ = true;
+    }
+
     // The path is no longer than its edges and a closing one; a filled
     // one covers no more than its bounding box.
     void Points(const Record& r, std::size_t from, std::size_t n, bool filled) {
@@ -149,6 +168,7 @@ class DrawnAmount {
         Point low = point(0), high = point(0);
         for (std::size_t i = 0; i < n; ++i) {
             const Point p = point(i);
+            Include(p);
             outline += Distance(p, point((i + 1) % n));
             low = {std::min(low.x, p.x), std::min(low.y, p.y)};
             high = {std::max(high.x, p.x), std::max(high.y, p.y)};
@@ -158,45 +178,65 @@ class DrawnAmount {
 
     const std::vector<unsigned char>& b_;
     Point at_;
+    Point low_, high_;
+    bool any_ = false;
 };
 
-constexpr std::uint16_t kCreatePen = 0x02FA;  // style, width.x, width.y, colour
-constexpr std::uint16_t kCreateFont = 0x02FB; // height first
+constexpr std::uint16_t kSetWindowExt = 0x020C; // y, x
+constexpr std::uint16_t kCreatePen = 0x02FA;    // style, width.x, width.y, colour
+constexpr std::uint16_t kCreateFont = 0x02FB;   // height first
 
 int PenWidth(const std::vector<unsigned char>& b, const Record& r) {
     // The renderer takes the width as unsigned: -1 is a pen 65535 wide.
     return static_cast<std::uint16_t>(GetI16(b, r.args + 2));
 }
 
+int WindowExtent(const std::vector<unsigned char>& b, const Record& r) {
+    return std::max(std::abs(GetI16(b, r.args)), std::abs(GetI16(b, r.args + 2)));
+}
+
 } // namespace
 
-bool TameWmf(std::vector<unsigned char>& b, std::size_t records, int frameExtent,
-             double pixelsPerUnit) {
+void CutWmfPensAndLetters(std::vector<unsigned char>& b, std::size_t records, int frameExtent) {
     // The picture's extent is the last window extent set, else the
     // placeable frame, else 4096 units.
     int extent = frameExtent > 0 ? frameExtent : 4096;
-    int widestPen = 0, highestFont = 0;
-    DrawnAmount drawn(b);
     ForEachRecord(b, records, [&](const Record& r) {
-        if (r.function == 0x020C && r.count >= 2) { // SETWINDOWEXT y, x
-            const int e = std::max(std::abs(GetI16(b, r.args)), std::abs(GetI16(b, r.args + 2)));
+        if (r.function == kSetWindowExt && r.count >= 2) {
+            const int e = WindowExtent(b, r);
             if (e > 0) extent = e;
         } else if (r.function == kCreatePen && r.count >= 3) {
             const int most = std::max(1, extent / 16);
             if (PenWidth(b, r) > most) PutI16(b, r.args + 2, most);
-            widestPen = std::max(widestPen, PenWidth(b, r));
         } else if (r.function == kCreateFont && r.count >= 1) {
             const int most = std::max(1, std::min(extent, 32767));
             const int h = GetI16(b, r.args);
             if (std::abs(h) > most) PutI16(b, r.args, h < 0 ? -most : most);
-            highestFont = std::max(highestFont, std::min(std::abs(h), most));
+        }
+    });
+}
+
+bool BoundWmfWork(std::vector<unsigned char>& b, std::size_t records, int frameExtent,
+                  int pictureSide) {
+    int widestPen = 0, highestFont = 0, smallestWindow = 0;
+    DrawnAmount drawn(b);
+    ForEachRecord(b, records, [&](const Record& r) {
+        if (r.function == kSetWindowExt && r.count >= 2) {
+            const int e = WindowExtent(b, r);
+            if (e > 0) smallestWindow = smallestWindow > 0 ? std::min(smallestWindow, e) : e;
+        } else if (r.function == kCreatePen && r.count >= 3) {
+            widestPen = std::max(widestPen, PenWidth(b, r));
+        } else if (r.function == kCreateFont && r.count >= 1) {
+            highestFont = std::max(highestFont, std::abs(GetI16(b, r.args)));
         } else {
             drawn.Add(r);
         }
     });
 
-    // No picture is drawn larger than the side limit.
-    const double scale = pixelsPerUnit > 0 ? pixelsPerUnit : double{kMaxMetafileSide} / extent;
+    // A placeable frame holds the window, else the picture is what is drawn.
+    const int unitsAcross =
+        frameExtent > 0 ? (smallestWindow > 0 ? smallestWindow : frameExtent) : drawn.Extent();
+    const double scale = static_cast<double>(pictureSide) / std::max(1, unitsAcross);
     const double outline = drawn.outline * scale;
     const double fontPixels = highestFont * scale;
     const double fixedCost =
