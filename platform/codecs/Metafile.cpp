@@ -2,6 +2,7 @@
 
 #include "platform/base/ByteReader.h"
 #include "platform/codecs/AlphaUse.h"
+#include "platform/codecs/EmfRecordCheck.h"
 #include "platform/codecs/Png.h"
 #include "platform/codecs/WmfTaming.h"
 
@@ -50,14 +51,14 @@ bool WmfRecordsInside(std::span<const std::uint8_t> data) {
         std::uint16_t function = 0;
         if (!r.ReadU32(words) || !r.ReadU16(function)) return false;
         if (words < 3 || words > maxRecord || (words - 3) > r.Remaining() / 2) return false;
-        if (function == 0) return true; // the end record
+        // Only the three-word record of function 0 ends the drawing: the
+        // renderer plays past a longer one.
+        if (function == 0 && words == 3) return true;
         r.Skip((words - 3) * 2);
     }
 }
 
-// `recordSafe` is libuemf's own check that a record's inner counts and
-// offsets stay inside it; libemf2svg draws without asking it.
-bool EmfRecordsInside(std::span<const std::uint8_t> data, int (*recordSafe)(const char*)) {
+bool EmfRecordsInside(std::span<const std::uint8_t> data) {
     base::ByteReader r(data);
     bool first = true;
     while (true) {
@@ -83,8 +84,8 @@ bool EmfRecordsInside(std::span<const std::uint8_t> data, int (*recordSafe)(cons
             }
         }
         first = false;
-        if (recordSafe && !recordSafe(reinterpret_cast<const char*>(data.data() + start)))
-            return false;
+        // libemf2svg trusts the counts and offsets inside each record.
+        if (!EmfRecordFieldsInside(data.subspan(start, size))) return false;
         r.Skip(size - 8);
         if (type == 14) return true; // EMR_EOF
     }
@@ -112,7 +113,6 @@ struct WmfLib {
 
 struct EmfLib {
     decltype(&emf2svg) convert = nullptr;
-    int (*recordSafe)(const char*) = nullptr;
     decltype(&rsvg_handle_new_from_data) new_from_data = nullptr;
     decltype(&rsvg_handle_render_document) render_document = nullptr;
     decltype(&g_object_unref) object_unref = nullptr;
@@ -328,7 +328,7 @@ base::Result<gfx::Bitmap> ReadEmf(std::span<const std::uint8_t> data) {
     if (!LooksLikeEmf(data)) return base::Fail("emf: not a metafile");
     const EmfLib* lib = Emf();
     if (!lib) return base::Fail("emf: renderer not installed");
-    if (!EmfRecordsInside(data, lib->recordSafe)) return base::Fail("emf: broken records");
+    if (!EmfRecordsInside(data)) return base::Fail("emf: broken records");
     // The frame in the header is in 0.01 mm.
     base::ByteReader r(data);
     std::int32_t fl = 0, ft = 0, fr = 0, fb = 0;

@@ -216,6 +216,14 @@ TEST(MetafileRead, DrawsWmfAndEmfAtTheirStatedSize) {
     }
 }
 
+TEST(MetafileRead, EmfRecordsWithCountsAndOffsetsInsideThemDraw) {
+    auto b = ReadEmf(MakeEmf(0x0000FF, {EmfTriangle(), EmfPicture()}));
+    ASSERT_TRUE(b.ok()) << b.error().message;
+    EXPECT_EQ(b->Pixel(10, 24).Rgb(), 0xFF0000u);
+    EXPECT_EQ(b->Pixel(70, 20).Rgb(), 0xFF0000u); // the triangle, with the same brush
+    EXPECT_EQ(b->Pixel(65, 5).Rgb(), 0x000000u);  // the picture
+}
+
 TEST(MetafileRead, PensWiderThanThePictureAreCut) {
     // A pen of 30000 units would blacken the whole picture; cut to a
     // sixteenth of the frame it leaves the fill visible. The renderer reads
@@ -227,7 +235,8 @@ TEST(MetafileRead, PensWiderThanThePictureAreCut) {
         bool strayZeroRecord;
     } cases[] = {{30000, false}, {0xFFFF, false}, {0xFFFF, true}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.width << (c.strayZeroRecord ? " after a stray 0" : ""));
+        SCOPED_TRACE(::testing::Message()
+                     << c.width << (c.strayZeroRecord ? " after a stray 0" : ""));
         auto b = ReadWmf(MakeWmf(0x0000FF, c.width, c.strayZeroRecord));
         ASSERT_TRUE(b.ok()) << b.error().message;
         EXPECT_EQ(b->Width(), 96);

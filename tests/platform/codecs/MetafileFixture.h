@@ -35,7 +35,7 @@ inline std::vector<std::uint8_t> MakeWmf(std::uint32_t colorref, std::uint16_t p
     record(0x041B, {500, 500, 0, 0}); // RECTANGLE bottom, right, top, left
     for (int i = 0; i < farRectangles; ++i)
         record(0x041B, {2010, 0x7FFF, 2000, 0x8000});
-    record(0x0000, {});               // end
+    record(0x0000, {}); // end
     base::ByteWriter f;
     const std::uint16_t placeable[10] = {0xCDD7, 0x9AC6, 0, 0, 0, 1000, 500, 1000, 0, 0};
     std::uint16_t sum = 0;
@@ -56,9 +56,25 @@ inline std::vector<std::uint8_t> MakeWmf(std::uint32_t colorref, std::uint16_t p
     return f.Take();
 }
 
+// An EMF record: its type and the 32-bit values after its size.
+struct EmfRecord {
+    std::uint32_t type;
+    std::vector<std::uint32_t> values;
+};
+
+inline std::vector<std::uint8_t> EmfRecordBytes(const EmfRecord& m) {
+    base::ByteWriter r;
+    r.U32(m.type);
+    r.U32(static_cast<std::uint32_t>(8 + 4 * m.values.size()));
+    for (std::uint32_t v : m.values)
+        r.U32(v);
+    return r.Take();
+}
+
 // An EMF 25.4 x 12.7 mm (96 x 48 pixels) whose left half is filled with
-// `colorref`.
-inline std::vector<std::uint8_t> MakeEmf(std::uint32_t colorref) {
+// `colorref`; `more` records are drawn after it.
+inline std::vector<std::uint8_t> MakeEmf(std::uint32_t colorref,
+                                         const std::vector<EmfRecord>& more = {}) {
     base::ByteWriter r;
     auto record = [&](std::uint32_t type, std::initializer_list<std::uint32_t> values) {
         r.U32(type);
@@ -71,7 +87,9 @@ inline std::vector<std::uint8_t> MakeEmf(std::uint32_t colorref) {
     record(37, {1});                 // SELECTOBJECT brush
     record(37, {0x80000008u});       // SELECTOBJECT stock NULL_PEN
     record(43, {0, 0, 48, 48});      // RECTANGLE
-    record(14, {0, 16, 20});         // EOF
+    for (const EmfRecord& m : more)
+        r.Bytes(EmfRecordBytes(m));
+    record(14, {0, 16, 20}); // EOF
     base::ByteWriter f;
     f.U32(1);
     f.U32(88);
@@ -82,8 +100,8 @@ inline std::vector<std::uint8_t> MakeEmf(std::uint32_t colorref) {
     f.U32(0x464D4520); // " EMF"
     f.U32(0x10000);
     f.U32(static_cast<std::uint32_t>(88 + r.Size()));
-    f.U32(7); // records, the header included
-    f.U16(2); // handles
+    f.U32(static_cast<std::uint32_t>(7 + more.size())); // records, the header included
+    f.U16(2);                                           // handles
     f.U16(0);
     f.U32(0);
     f.U32(0);
@@ -94,6 +112,25 @@ inline std::vector<std::uint8_t> MakeEmf(std::uint32_t colorref) {
     f.I32(13);
     f.Bytes(r.Data());
     return f.Take();
+}
+
+// Records with inner counts and offsets, each drawing in the right half:
+// a triangle (POLYGON16), two letters (EXTTEXTOUTW) and a 2 x 2 picture
+// (STRETCHDIBITS). Letters are checked, not drawn, in the tests: the text
+// renderer's font lookup keeps caches that the leak checker reports.
+inline EmfRecord EmfTriangle(std::uint32_t points = 3) {
+    auto at = [](std::uint32_t x, std::uint32_t y) { return x | (y << 16); };
+    return {86, {60, 10, 80, 30, points, at(60, 10), at(80, 10), at(70, 30)}};
+}
+inline EmfRecord EmfLetters(std::uint32_t stringOffset = 76) {
+    return {84,
+            {60, 30, 90, 45, 1, 0, 0, 60, 30, 2, stringOffset, 0, 0, 0, 0, 0, 80, 'H' | ('i' << 16),
+             8,  8}};
+}
+inline EmfRecord EmfPicture(std::uint32_t width = 2, std::uint32_t height = 2) {
+    return {81, {60, 0,   70, 10, 60,          0,  0,  0,  2,     2,      80,
+                 40, 120, 16, 0,  0x00CC0020u, 10, 10, 40, width, height, 1 | (24 << 16),
+                 0,  16,  0,  0,  0,           0,  0,  0,  0,     0}}; // black
 }
 
 } // namespace codecs::testing

@@ -255,6 +255,12 @@ std::vector<Fixture> Fixtures() {
                      {"no end record", std::vector<std::uint8_t>(wmf.begin(), wmf.end() - 6)},
                      {"largest record beyond the file",
                       Patched(wmf, [](auto& f) { f[22 + 12 + 3] = 0xD2; })},
+                     // The renderer plays on past a function-0 record longer
+                     // than the end record, so the records after it count.
+                     {"record past the end after a stray function 0",
+                      Patched(MakeWmf(0x00FF00, 0, true), [](auto& f) { f[40 + 10 + 2] = 0x7F; })},
+                     {"record above the largest after a stray function 0",
+                      Patched(MakeWmf(0x00FF00, 0, true), [](auto& f) { f[40 + 10] = 9; })},
                  }});
     const auto emf = MakeEmf(0x00FF00);
     v.push_back(
@@ -270,6 +276,9 @@ std::vector<Fixture> Fixtures() {
                                                          f[60] = 40;
                                                          f[64] = 88;
                                                      })},
+             {"more points than the record holds", MakeEmf(0x00FF00, {EmfTriangle(1000)})},
+             {"letters past their record", MakeEmf(0x00FF00, {EmfLetters(0x1000)})},
+             {"picture larger than its bits", MakeEmf(0x00FF00, {EmfPicture(1000, 1000)})},
          }});
     return v;
 }
