@@ -9,10 +9,11 @@ namespace tilbo {
 
 // Whether side code `r` (right or bottom of the first piece) may face side
 // code `l` (left or top of the second): a knob needs a socket; two sides
-// without a knob always fit. Codes above 2 count as straight.
+// without a knob fit, though a socket takes only knob, socket or straight
+// and a code above 2 faces only socket or straight.
 constexpr bool Passt(std::uint8_t r, std::uint8_t l) {
     if (r == kKnopf) return l == kLoch;
-    if (r == kLoch) return true;
+    if (r == kLoch) return l == kKnopf || l == kLoch || l == kGerade;
     return l == kLoch || l == kGerade;
 }
 

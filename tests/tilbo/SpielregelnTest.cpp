@@ -18,9 +18,9 @@ TEST(Passen, KnobNeedsASocketAndSidesWithoutKnobAlwaysFit) {
     const bool tabelle[4][4] = {
         // L: 0      1     2      3
         {false, true, false, false}, // R 0 knob
-        {true, true, true, true},    // R 1 socket
+        {true, true, true, false},   // R 1 socket: not against a code above 2
         {false, true, true, false},  // R 2 straight
-        {false, true, true, false},  // R 3 counts as straight
+        {false, true, true, false},  // R 3 above 2
     };
     for (int r = 0; r < 4; ++r)
         for (int l = 0; l < 4; ++l) {
