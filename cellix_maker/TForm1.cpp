@@ -8,7 +8,6 @@
 #include "honeycomb/CelxWriter.h"
 #include "honeycomb/Sechseck.h"
 #include "honeycomb/Wabengitter.h"
-#include "platform/codecs/AlphaUse.h"
 #include "platform/codecs/OpenPictureFilter.h"
 #include "platform/codecs/PictureRegistry.h"
 #include "platform/gfx/Resample.h"
@@ -629,9 +628,8 @@ void TForm1::LadenClick(LadenArt art) {
     if (art == LadenArt::Neu) {
         // Large JPEG pictures decode at a fraction of their size when that
         // still covers the fitted size.
-        auto geladen = codecs::LoadPictureScaled(opd->FileName(), kQuerBreite);
-        if (!geladen.ok() || geladen->bitmap.IsEmpty() || geladen->fullSize.width <= 0 ||
-            geladen->fullSize.height <= 0) {
+        auto geladen = codecs::LoadPictureOnWhite(opd->FileName(), kQuerBreite);
+        if (!geladen.ok()) {
             Fehlgeschlagen(kFehlerBeimLaden);
             return;
         }
@@ -668,13 +666,8 @@ void TForm1::LadenClick(LadenArt art) {
     Slider1->SetAktiv(true);
     Slider2->SetAktiv(true);
 
-    // The preview: the picture area-averaged into the fitted size, on white
-    // where it is transparent.
-    const gfx::Bitmap flach = quelle_.bitmap.Format() == gfx::PixelFormat::Bgr24
-                                  ? gfx::Bitmap()
-                                  : codecs::FlattenOnto(quelle_.bitmap, Color::White());
-    vorlage_ =
-        gfx::Halftone(flach.IsEmpty() ? quelle_.bitmap : flach, fitted_.width, fitted_.height);
+    // The preview: the picture area-averaged into the fitted size.
+    vorlage_ = gfx::Halftone(quelle_.bitmap, fitted_.width, fitted_.height);
     bild->SetPicture(vorlage_);
     mitte();
 

@@ -7,7 +7,6 @@
 #include "bar_puzzle/StpxFile.h"
 #include "common/Border.h"
 #include "common/WindowFrame.h"
-#include "platform/codecs/AlphaUse.h"
 #include "platform/codecs/OpenPictureFilter.h"
 #include "platform/codecs/PictureRegistry.h"
 #include "platform/gfx/Resample.h"
@@ -447,21 +446,16 @@ void TForm1::LadenClick(LadenSender sender) {
     if (sender == LadenSender::Laden) {
         // Large JPEG pictures decode at a fraction of their size when that
         // still covers the work area.
-        auto loaded = codecs::LoadPictureScaled(opd->FileName(), flaeche_);
-        if (!loaded.ok() || loaded->bitmap.IsEmpty()) {
+        auto loaded = codecs::LoadPictureOnWhite(opd->FileName(), flaeche_);
+        if (!loaded.ok()) {
             nicht();
             ui::App().MessageBox(S(kFehlerBeimLaden), S(kFehler), ui::MessageIcon::Error);
             return;
         }
         // Fit and size checks go by the size the file states, so that a
         // picture decoded smaller gets exactly the fit of its full size.
-        quelleSize_ = loaded->fullSize.width > 0 && loaded->fullSize.height > 0
-                          ? loaded->fullSize
-                          : gfx::Size{loaded->bitmap.Width(), loaded->bitmap.Height()};
-        // Transparent parts show white, as in the dialog's preview.
-        gfx::Bitmap& bm = loaded->bitmap;
-        quelle_ =
-            codecs::HasRealAlpha(bm) ? codecs::FlattenOnto(bm, Color::White()) : std::move(bm);
+        quelleSize_ = loaded->fullSize;
+        quelle_ = std::move(loaded->bitmap);
     }
 
     fitted_ = bar_puzzle::FitSize(quelleSize_.width, quelleSize_.height, flaeche_);

@@ -1,6 +1,7 @@
 // Opening a large picture and fitting it into the builder's 648-pixel work
 // area: the full decode against the scaled decode, JPEG, PNG and TIFF. The
 // pictures are made here, once, in memory.
+#include "bar_puzzle/Intake.h"
 #include "platform/codecs/Jpeg.h"
 #include "platform/codecs/PictureRegistry.h"
 #include "platform/codecs/Png.h"
@@ -34,17 +35,10 @@ const std::vector<std::uint8_t>& File(const char* ext) {
 }
 
 // The builders' fit of the longer side into the work area (never enlarged).
-gfx::Size Fit(gfx::Size s) {
-    if (std::max(s.width, s.height) <= kKeep) return s;
-    const float ratio = float(s.height) / float(s.width);
-    if (s.width > s.height) return {kKeep, int(std::nearbyint(double(kKeep) * ratio))};
-    return {int(std::nearbyint(double(kKeep) / ratio)), kKeep};
-}
-
 gfx::Bitmap OpenAndFit(const char* ext, int keep) {
     auto pic = codecs::DecodePictureScaled(File(ext), ext, keep);
     if (!pic) std::abort();
-    const gfx::Size f = Fit(pic->fullSize);
+    const gfx::Size f = bar_puzzle::FitSize(pic->fullSize.width, pic->fullSize.height, kKeep);
     return gfx::Halftone(pic->bitmap, f.width, f.height);
 }
 

@@ -147,6 +147,16 @@ base::Result<gfx::Bitmap> LoadPicture(const std::string& path, int keepSide) {
     return std::move(pic->bitmap);
 }
 
+base::Result<ScaledPicture> LoadPictureOnWhite(const std::string& path, int keepSide) {
+    auto pic = LoadPictureScaled(path, keepSide);
+    if (!pic) return pic.error();
+    if (pic->bitmap.IsEmpty()) return base::Fail("empty picture");
+    if (pic->fullSize.width <= 0 || pic->fullSize.height <= 0)
+        pic->fullSize = {pic->bitmap.Width(), pic->bitmap.Height()};
+    if (HasRealAlpha(pic->bitmap)) pic->bitmap = FlattenOnto(pic->bitmap, gfx::Color::White());
+    return pic;
+}
+
 base::Result<gfx::Bitmap> LoadPicturePreview(const std::string& path, int boxWidth, int boxHeight) {
     if (boxWidth <= 0 || boxHeight <= 0) return base::Fail("empty preview box");
     auto pic = LoadPicture(path, std::max(boxWidth, boxHeight));

@@ -47,6 +47,11 @@ base::Result<gfx::Bitmap> DecodePicture(std::span<const std::uint8_t> data,
 base::Result<ScaledPicture> LoadPictureScaled(const std::string& path, int keepSide);
 base::Result<gfx::Bitmap> LoadPicture(const std::string& path, int keepSide = 0);
 
+// What the builders open: the picture decoded as for `LoadPictureScaled`,
+// its transparent parts on white (as the dialog's preview shows them), and
+// the size its file states. An empty picture is a failure.
+base::Result<ScaledPicture> LoadPictureOnWhite(const std::string& path, int keepSide);
+
 // For the preview pane of the open-picture dialog: the picture fitted
 // (area-averaged, never enlarged, aspect kept) into boxWidth x boxHeight,
 // transparent parts shown on white; 24 bits.

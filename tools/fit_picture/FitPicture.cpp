@@ -1,7 +1,7 @@
 // fit-picture IN OUT.bmp [SIZE]: opens a picture through the registry and
 // fits it into a square work area of SIZE pixels (default 648) the way the
-// bar builder does: scaled decode where the reader can, fit size from the
-// picture's own size, area averaging. Writes the result as a 24-bit BMP.
+// bar builder does: scaled decode where the reader can, transparent parts on
+// white, fit size from the picture's own size, area averaging. Writes the result as a 24-bit BMP.
 #include "bar_puzzle/Intake.h"
 #include "platform/codecs/Bmp.h"
 #include "platform/codecs/PictureRegistry.h"
@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
             size > gfx::Bitmap::kMaxSide)
             return Usage();
     }
-    auto pic = codecs::LoadPictureScaled(argv[1], size);
+    auto pic = codecs::LoadPictureOnWhite(argv[1], size);
     if (!pic) {
         std::fprintf(stderr, "fit-picture: %s: %s\n", argv[1], pic.error().message.c_str());
         return 1;

@@ -372,6 +372,19 @@ TEST_F(PictureFiles, KeepSideScalesJpegDecodesOnly) {
     EXPECT_EQ(png->fullSize, (gfx::Size{2400, 1200}));
 }
 
+TEST_F(PictureFiles, OpenedForTheBuildersTransparentPartsAreWhite) {
+    gfx::Bitmap pic(40, 20, gfx::PixelFormat::Bgra32, gfx::Color::FromRgb(0x102030));
+    for (int y = 0; y < 20; ++y)
+        pic.SetAlpha(0, y, 0);
+    auto opened = LoadPictureOnWhite(Write("t.png", *EncodePng(pic)), 10);
+    ASSERT_TRUE(opened.ok());
+    EXPECT_EQ(opened->fullSize, (gfx::Size{40, 20}));
+    EXPECT_EQ(opened->bitmap.Format(), gfx::PixelFormat::Bgr24);
+    EXPECT_EQ(opened->bitmap.Pixel(0, 5).Rgb(), 0xFFFFFFu);
+    EXPECT_EQ(opened->bitmap.Pixel(1, 5).Rgb(), 0x102030u);
+    EXPECT_FALSE(LoadPictureOnWhite(Write("bad.png", {1, 2, 3}), 10).ok());
+}
+
 TEST_F(PictureFiles, StreamedJpegFilesFailLikeInMemoryOnes) {
     auto jpeg = EncodeJpeg(TestPicture(64, 48), 90, Chroma::Half420);
     ASSERT_TRUE(LoadPicture(Write("ok.jpeg", jpeg)).ok());
