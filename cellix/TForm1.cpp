@@ -4,6 +4,7 @@
 #include "cellix/Wabenmaler.h"
 #include "common/Startup.h"
 #include "common/WindowFrame.h"
+#include "common/WindowPlace.h"
 #include "honeycomb/CelxReader.h"
 #include "resources/Resources.h"
 #include "resources/cellix/CellixArt.h"
@@ -364,8 +365,8 @@ void TForm1::anpassen() {
     lage_ = Anordnung::Berechnen({Bild->Picture().Width(), Bild->Picture().Height()},
                                  spiel_.Mass().s, spielLaeuft_);
     const gfx::Rect wa = ui::App().WorkAreaFor(this);
-    SetBounds(wa.left + (wa.Width() - lage_.breite) / 2, wa.top + (wa.Height() - lage_.hoehe) / 2,
-              lage_.breite, lage_.hoehe);
+    const gfx::Point at = common::CentredPlace(wa, {lage_.breite, lage_.hoehe});
+    SetBounds(at.x, at.y, lage_.breite, lage_.hoehe);
     hig->SetPicture(lage_.Hintergrund());
     aus->SetLeft(lage_.ausLeft);
     min->SetLeft(lage_.minLeft);

@@ -5,6 +5,7 @@
 #include "cellix_maker/Pfeile.h"
 #include "cellix_maker/Texte.h"
 #include "common/WindowFrame.h"
+#include "common/WindowPlace.h"
 #include "honeycomb/CelxWriter.h"
 #include "honeycomb/Sechseck.h"
 #include "honeycomb/Wabengitter.h"
@@ -284,8 +285,8 @@ void TForm1::FormCreate() {
     grau();
     SetCaption(ui::App().Title());
     const gfx::Rect wa = ui::App().WorkAreaFor(this);
-    SetBounds(wa.left + (wa.Width() - kBreite) / 2, wa.top + (wa.Height() - kHoehe) / 2, kBreite,
-              kHoehe);
+    const gfx::Point at = common::CentredPlace(wa, {kBreite, kHoehe});
+    SetBounds(at.x, at.y, kBreite, kHoehe);
     Label1->SetCaption(std::string(8, ' ') + ui::App().Title());
     Label5->SetLeft(min->Left() - 10 - Label5->Width());
     Label5->SetTop((kTitelHoehe - Label5->Height()) / 2);

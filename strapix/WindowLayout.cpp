@@ -1,5 +1,6 @@
 #include "strapix/WindowLayout.h"
 
+#include "common/WindowPlace.h"
 #include "platform/gfx/Bitmap.h"
 
 namespace strapix {
@@ -16,9 +17,8 @@ WindowLayout WindowLayout::For(gfx::Size board, int mass, gfx::Rect workArea, gf
     constexpr int kBelowBar = a + 28;
     if (longestBar > 0 && height < Frame::kHomeTop + mass + kBelowBar)
         height = Frame::kHomeTop + mass + kBelowBar;
-    const int left = workArea.left + (workArea.Width() - width) / 2;
-    const int top = workArea.top + (workArea.Height() - height) / 2;
-    l.window = gfx::Rect::FromXywh(left, top, width, height);
+    const gfx::Point at = common::CentredPlace(workArea, {width, height});
+    l.window = gfx::Rect::FromXywh(at.x, at.y, width, height);
     l.buttonLeft = l.divider + (width - l.divider - Frame::kButtonWidth - a) / 2;
     l.closeLeft = width - Frame::kFrameButton - 3 * a;
     l.minimiseLeft = l.closeLeft - 2 - Frame::kFrameButton;

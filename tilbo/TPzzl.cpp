@@ -3,6 +3,7 @@
 #include "common/Border.h"
 #include "common/Startup.h"
 #include "common/WindowFrame.h"
+#include "common/WindowPlace.h"
 #include "resources/Resources.h"
 #include "resources/tilbo/TilboArt.h"
 #include "tilbo/Einstellungen.h"
@@ -453,10 +454,8 @@ void TPzzl::masze() {
 
 void TPzzl::mitte() {
     const gfx::Rect wa = ui::App().WorkAreaFor(this);
-    // A window larger than the screen keeps its title panel on it, so that
-    // it can still be dragged.
-    SetBounds(wa.left + std::max(0, (wa.Width() - Width()) / 2),
-              wa.top + std::max(0, (wa.Height() - Height()) / 2), Width(), Height());
+    const gfx::Point at = common::CentredPlace(wa, {Width(), Height()});
+    SetBounds(at.x, at.y, Width(), Height());
 }
 
 void TPzzl::set3() {
