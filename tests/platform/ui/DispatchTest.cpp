@@ -91,6 +91,16 @@ TEST_F(Dispatch, EnterAndLeaveFollowTheTopmostControl) {
                                  "top:move 10,10", "top:move 40,10", "top:leave"));
 }
 
+TEST_F(Dispatch, HiddenControlOnTopIsLookedThrough) {
+    auto* top = form.Make<LoggedGraphic>("top", log);
+    top->SetBounds(0, 0, 200, 100);
+    top->SetVisible(false);
+    log.clear();
+    host.MouseMove(form, 20, 20);
+    host.MouseMove(form, 120, 20);
+    EXPECT_THAT(log, ElementsAre("a:enter", "a:move 10,10", "a:leave", "b:enter", "b:move 20,10"));
+}
+
 TEST_F(Dispatch, ControlMovedUnderStillPointerIsEnteredAtTheNextMove) {
     host.MouseMove(form, 80, 20); // on the form only
     log.clear();
