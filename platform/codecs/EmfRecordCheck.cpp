@@ -49,7 +49,8 @@ class RecordFields {
         // Pictures of up to 8 bits are drawn through their colour table.
         const std::uint64_t colours = bits > 8 ? 0 : used != 0 ? used : 1u << bits;
         if (colours > (bmiSize - U32(bmi)) / 4) return false;
-        if (compression != 0 && compression != 3) return true; // the decoder bounds itself
+        // Compressed bits are handed on with their size.
+        if (compression != 0 && compression != 3) return true;
         const std::uint64_t row = (width * bits + 31) / 32 * 4;
         return height == 0 || row <= bitsSize / height;
     }
