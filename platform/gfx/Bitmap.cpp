@@ -49,7 +49,7 @@ void Bitmap::Reset(int width, int height, Color fill) {
     assert(SizeAllowed(width, height));
     width_ = width;
     height_ = height;
-    data_.assign(static_cast<std::size_t>(width) * height * BytesPerPixel(), 0);
+    data_.resize(static_cast<std::size_t>(width) * height * BytesPerPixel());
     Fill(fill);
 }
 

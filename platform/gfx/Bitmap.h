@@ -2,6 +2,7 @@
 
 #include "platform/gfx/Color.h"
 #include "platform/gfx/Rect.h"
+#include "platform/gfx/UninitialisedAllocator.h"
 
 #include <cstdint>
 #include <vector>
@@ -14,7 +15,7 @@ enum class PixelFormat { Bgr24, Bgra32 };
 // order. 24 bits wherever the programs process pixels; 32 bits only where a
 // reader keeps alpha.
 class Bitmap {
-public:
+  public:
     // Larger claims are refused by every reader before allocating.
     static constexpr int kMaxSide = 32768;
     static constexpr std::int64_t kMaxPixels = 268'435'456; // 256 megapixels
@@ -64,11 +65,12 @@ public:
                data_ == o.data_;
     }
 
-private:
+  private:
     int width_ = 0;
     int height_ = 0;
     PixelFormat format_ = PixelFormat::Bgr24;
-    std::vector<std::uint8_t> data_;
+    // Every constructor and Reset fill all bytes.
+    std::vector<std::uint8_t, UninitialisedAllocator<std::uint8_t>> data_;
 };
 
 } // namespace gfx
