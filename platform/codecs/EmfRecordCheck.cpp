@@ -1,5 +1,7 @@
 #include "platform/codecs/EmfRecordCheck.h"
 
+#include "platform/base/ByteReader.h"
+
 #include <cstddef>
 
 namespace codecs {
@@ -13,12 +15,16 @@ class RecordFields {
     bool Has(std::size_t at, std::size_t bytes = 4) const {
         return at <= r_.size() && bytes <= r_.size() - at;
     }
+    // Fields past the record read as 0; callers check `Has` first.
     std::uint32_t U32(std::size_t at) const {
-        return r_[at] | (r_[at + 1] << 8) | (r_[at + 2] << 16) |
-               (static_cast<std::uint32_t>(r_[at + 3]) << 24);
+        base::ByteReader r(r_);
+        std::uint32_t v = 0;
+        return r.Seek(at) && r.ReadU32(v) ? v : 0;
     }
     std::uint16_t U16(std::size_t at) const {
-        return static_cast<std::uint16_t>(r_[at] | (r_[at + 1] << 8));
+        base::ByteReader r(r_);
+        std::uint16_t v = 0;
+        return r.Seek(at) && r.ReadU16(v) ? v : 0;
     }
     // `count` items of `bytes` each from `start` on lie inside the record.
     bool ArrayInside(std::uint64_t start, std::uint64_t count, std::uint64_t bytes) const {
