@@ -13,7 +13,7 @@ namespace tilbo {
 // and a code above 2 faces only socket or straight.
 constexpr bool Passt(std::uint8_t r, std::uint8_t l) {
     if (r == kKnopf) return l == kLoch;
-    if (r == kLoch) return l == kKnopf || l == kLoch || l == kGerade;
+    if (r == kLoch) return l <= kGerade;
     return l == kLoch || l == kGerade;
 }
 

@@ -34,7 +34,7 @@ const std::vector<std::uint8_t>& File(const char* ext) {
     return ext[0] == 'j' ? jpg : ext[0] == 'p' ? png : tif;
 }
 
-// The builders' fit of the longer side into the work area (never enlarged).
+// Decoded (scaled where `keep` asks) and fitted as the builders do.
 gfx::Bitmap OpenAndFit(const char* ext, int keep) {
     auto pic = codecs::DecodePictureScaled(File(ext), ext, keep);
     if (!pic) std::abort();

@@ -1,7 +1,8 @@
 // fit-picture IN OUT.bmp [SIZE]: opens a picture through the registry and
 // fits it into a square work area of SIZE pixels (default 648) the way the
 // bar builder does: scaled decode where the reader can, transparent parts on
-// white, fit size from the picture's own size, area averaging. Writes the result as a 24-bit BMP.
+// white, fit size from the picture's own size, area averaging. Writes the
+// result as a 24-bit BMP.
 #include "bar_puzzle/Intake.h"
 #include "platform/codecs/Bmp.h"
 #include "platform/codecs/PictureRegistry.h"
