@@ -42,10 +42,4 @@ void border(gfx::Canvas& cnv, gfx::Size client, gfx::Color Licht, gfx::Color Sch
     borderAt(cnv, client.width - 1, client.height - 1, Licht, Schatten, Innenrand, Breite);
 }
 
-void border(ui::Form& window, gfx::Color Licht, gfx::Color Schatten, bool Innenrand,
-            std::uint8_t Breite) {
-    border(window.Canvas(), gfx::Size{window.ClientWidth(), window.ClientHeight()}, Licht, Schatten,
-           Innenrand, Breite);
-}
-
 } // namespace common

@@ -2,7 +2,6 @@
 
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/Color.h"
-#include "platform/ui/Form.h"
 
 #include <cstdint>
 
@@ -25,9 +24,5 @@ void border(gfx::Canvas& cnv, gfx::Color Licht, gfx::Color Schatten, bool Innenr
 // R and B from a window's client size, whatever the size of the canvas.
 void border(gfx::Canvas& cnv, gfx::Size client, gfx::Color Licht, gfx::Color Schatten,
             bool Innenrand, std::uint8_t Breite);
-
-// On the window's own canvas, R and B from its client size.
-void border(ui::Form& window, gfx::Color Licht, gfx::Color Schatten, bool Innenrand,
-            std::uint8_t Breite);
 
 } // namespace common

@@ -1,19 +1,12 @@
 #include "strapix/Glide.h"
 
+#include "platform/gfx/StepTowards.h"
+
 namespace strapix {
-namespace {
-
-int Towards(int value, int target) {
-    constexpr int kStep = 5;
-    if (value < target) return value + kStep < target ? value + kStep : target;
-    if (value > target) return value - kStep > target ? value - kStep : target;
-    return value;
-}
-
-} // namespace
 
 gfx::Point GlideStep(gfx::Point position, gfx::Point home) {
-    return {Towards(position.x, home.x), Towards(position.y, home.y)};
+    constexpr int kStep = 5;
+    return gfx::StepTowards(position, home, {kStep, kStep});
 }
 
 } // namespace strapix

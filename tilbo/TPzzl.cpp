@@ -1,9 +1,10 @@
 #include "tilbo/TPzzl.h"
 
-#include "common/Border.h"
+#include "common/FormBorder.h"
 #include "common/Startup.h"
 #include "common/WindowFrame.h"
 #include "common/WindowPlace.h"
+#include "platform/gfx/StepTowards.h"
 #include "resources/Resources.h"
 #include "resources/tilbo/TilboArt.h"
 #include "tilbo/Einstellungen.h"
@@ -84,12 +85,6 @@ ui::Label* Zahl(ui::Form& f) {
     l->SetFont(Schrift(11, true, kZahlen));
     l->Hide();
     return l;
-}
-
-int Naeher(int v, int ziel, int d) {
-    if (v < ziel) return std::min(v + d, ziel);
-    if (v > ziel) return std::max(v - d, ziel);
-    return v;
 }
 
 int Rechts(const ui::Control& c) {
@@ -854,8 +849,8 @@ void TPzzl::bandMouseUp() {
 }
 
 void TPzzl::Timer1Timer() {
-    teil->SetBounds(Naeher(teil->Left(), herkunft_.x, schritt_.x),
-                    Naeher(teil->Top(), herkunft_.y, schritt_.y), teil->Width(), teil->Height());
+    const gfx::Point neu = gfx::StepTowards({teil->Left(), teil->Top()}, herkunft_, schritt_);
+    teil->SetBounds(neu.x, neu.y, teil->Width(), teil->Height());
     if (teil->Left() != herkunft_.x || teil->Top() != herkunft_.y) return;
     Timer1->SetInterval(0);
     teil->Hide();

@@ -1,5 +1,5 @@
 #include "common/WindowFrame.h"
-#include "common/Border.h"
+#include "common/FormBorder.h"
 
 #include "FormFixture.h"
 
