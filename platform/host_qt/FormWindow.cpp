@@ -1,6 +1,6 @@
 #include "platform/host_qt/FormWindow.h"
 
-#include "platform/host_qt/FirstPaint.h"
+#include "platform/base/FirstPaint.h"
 #include "platform/host_qt/QtHost.h"
 #include "platform/host_qt/QtKeys.h"
 #include "platform/ui/Application.h"
@@ -58,8 +58,8 @@ void FormWindow::paintEvent(QPaintEvent* e) {
     const QImage image(b.Data(), b.Width(), b.Height(), b.Stride(), QImage::Format_BGR888);
     for (const QRect& r : e->region())
         painter.drawImage(r, image, r);
-    ReportFirstPaint();
-    if (ExitAfterFirstPaint()) {
+    base::ReportFirstPaint();
+    if (base::ExitAfterFirstPaint()) {
         QtHost* host = &host_;
         QTimer::singleShot(0, qApp, [host] { host->QuitLoop(); });
     }

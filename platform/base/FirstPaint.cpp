@@ -1,4 +1,4 @@
-#include "platform/host_qt/FirstPaint.h"
+#include "platform/base/FirstPaint.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -9,7 +9,7 @@
 #include <string>
 #include <unistd.h>
 
-namespace host_qt {
+namespace base {
 
 namespace {
 
@@ -56,4 +56,4 @@ bool ExitAfterFirstPaint() {
     return flag && std::strcmp(flag, "1") == 0;
 }
 
-} // namespace host_qt
+} // namespace base

@@ -1,6 +1,8 @@
 #pragma once
 
-namespace host_qt {
+// Start-up timing, shared by the Qt host and the start-up reference program.
+
+namespace base {
 
 // With SUITE_REPORT_FIRST_PAINT=1 in the environment, the first call prints
 // "first-paint-ms <n>" to stderr: monotonic milliseconds since the process
@@ -12,4 +14,4 @@ void ReportFirstPaint();
 // measures start-up to the first painted frame.
 bool ExitAfterFirstPaint();
 
-} // namespace host_qt
+} // namespace base
