@@ -2,6 +2,7 @@
 
 #include "honeycomb/Sechseck.h"
 #include "platform/gfx/Canvas.h"
+#include "platform/gfx/Tint.h"
 
 #include <algorithm>
 
@@ -102,14 +103,12 @@ void Wabenmaler::malen(gfx::Bitmap& board, const gfx::Bitmap& bm, int x, int y) 
 void Wabenmaler::Dauerbild(gfx::Bitmap& board, const gfx::Bitmap& src, Color hintergrund) {
     const int w = std::min(board.Width(), src.Width());
     const int h = std::min(board.Height(), src.Height());
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const Color s = src.Pixel(x, y);
-            board.SetPixel(x, y,
-                           Color(static_cast<std::uint8_t>((s.R() + 2 * hintergrund.R()) / 3),
-                                 static_cast<std::uint8_t>((s.G() + 2 * hintergrund.G()) / 3),
-                                 static_cast<std::uint8_t>((s.B() + 2 * hintergrund.B()) / 3)));
-        }
+    if (board.Format() != gfx::PixelFormat::Bgr24) board = board.ToBgr24();
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x)
+            board.SetPixel(x, y, src.Pixel(x, y));
+        gfx::TintTwoThirds(board.Row(y), w, hintergrund);
+    }
 }
 
 void Wabenmaler::weg0(gfx::Bitmap& bm) {

@@ -33,4 +33,19 @@ void TintTwoThirds(std::uint8_t* bgr, int pixels, Color toward) {
         *p = Third(static_cast<std::uint16_t>(*p + add[i]));
 }
 
+void TintOutside(Bitmap& picture, Rect kept, Color toward) {
+    const int w = picture.Width();
+    const int h = picture.Height();
+    kept = kept.Intersected({0, 0, w, h});
+    for (int y = 0; y < h; ++y) {
+        std::uint8_t* row = picture.Row(y);
+        if (kept.IsEmpty() || y < kept.top || y >= kept.bottom) {
+            TintTwoThirds(row, w, toward);
+            continue;
+        }
+        TintTwoThirds(row, kept.left, toward);
+        TintTwoThirds(row + static_cast<std::size_t>(kept.right) * 3, w - kept.right, toward);
+    }
+}
+
 } // namespace gfx

@@ -52,3 +52,27 @@ TEST(TintTwoThirds, EmptyOrNegativeSpanTouchesNothing) {
 }
 
 } // namespace
+
+namespace {
+
+// Each pixel of a 6 x 4 picture is tinted exactly when it lies outside the
+// kept rectangle as cut to the picture; an empty rectangle tints all.
+TEST(TintOutside, TintsExactlyThePixelsOutsideTheKeptRectangle) {
+    const gfx::Color grey = gfx::Color::FromRgb(0x606060);
+    const gfx::Color tinted = gfx::Color::FromRgb(0xCA'CACA); // (0x60 + 2 * 0xFF) / 3
+    const gfx::Rect cases[] = {{1, 1, 4, 3}, {-3, -2, 2, 9}, {5, 0, 99, 4},
+                               {0, 0, 6, 4}, {3, 1, 3, 3},   {2, 5, 4, 7}};
+    for (const gfx::Rect& kept : cases) {
+        gfx::Bitmap picture(6, 4, gfx::PixelFormat::Bgr24, grey);
+        gfx::TintOutside(picture, kept, gfx::Color::White());
+        const gfx::Rect cut = kept.Intersected({0, 0, 6, 4});
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 6; ++x)
+                ASSERT_EQ(picture.Pixel(x, y),
+                          !cut.IsEmpty() && cut.Contains({x, y}) ? grey : tinted)
+                    << "kept " << kept.left << "," << kept.top << "," << kept.right << ","
+                    << kept.bottom << " at " << x << "," << y;
+    }
+}
+
+} // namespace
