@@ -3,7 +3,7 @@
 #   tools/make_celx/make_samples.sh BUILD_DIR
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-tool="${1:?build directory}/tools/make_celx/make_celx"
+tool="${1:?build directory}/tools/make_celx/make-celx"
 "$tool" samples/sample.celx
 "$tool" samples/sample-klein.celx --size 52 --width 500 --height 400 --dauerbild
 corpus=fuzz/honeycomb/corpus

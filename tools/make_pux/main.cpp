@@ -1,7 +1,8 @@
 // make-pux IN OUT.pux COLS ROWS [--seed N] [--version TEXT] [--flags A B]
+// make-pux IN-FOLDER OUT-FOLDER COLS ROWS [...]
 // Cuts a picture into a tile puzzle. IN is a picture in any format the
-// builders read (by its extension), or ":demo" for the
-// landscape drawn by code. The bundled samples are made with
+// builders read (by its extension), ":demo" for the landscape drawn by
+// code, or a folder of pictures (one puzzle each, progress on the terminal). The bundled samples are made with
 //   make-pux :demo samples/sample.pux 4 3 --seed 1 --flags 1 0
 //   make-pux :demo samples/sample-gedreht.pux 6 4 --seed 2 --flags 1 1
 #include "platform/base/FileIo.h"
@@ -11,6 +12,7 @@
 #include "tools/make_pux/Beispielbild.h"
 #include "tools/make_pux/Kantenplan.h"
 #include "tools/make_pux/PuxSchreiber.h"
+#include "tools/batch/BatchRun.h"
 
 #include <chrono>
 #include <cstdio>
@@ -23,6 +25,7 @@ namespace {
 int Gebrauch() {
     std::fprintf(stderr,
                  "usage: make-pux IN OUT.pux COLS ROWS [--seed N] [--version TEXT] [--flags A B]\n"
+                 "       make-pux IN-FOLDER OUT-FOLDER COLS ROWS [...]\n"
                  "  IN      picture (BMP, PNG, JPEG, GIF, TIFF, TGA, ...), or :demo for a\n"
                  "          landscape drawn by code\n"
                  "  --flags solution-view and turning bytes (default 1 0)\n");
@@ -70,31 +73,29 @@ int main(int argc, char** argv) {
 
     const int breite = tilbo::kZelle * static_cast<int>(spalten);
     const int hoehe = tilbo::kZelle * static_cast<int>(zeilen);
-    gfx::Bitmap bild;
-    if (ein == ":demo") {
-        bild = make_pux::Beispielbild(breite, hoehe);
-    } else {
-        auto geladen = codecs::LoadPicture(ein);
-        if (!geladen) {
-            std::fprintf(stderr, "make-pux: %s: %s\n", ein.c_str(),
-                         geladen.error().message.c_str());
-            return 1;
+    auto machen = [&](const std::string& bildpfad,
+                      const std::string& puzzlepfad) -> base::Result<std::string> {
+        gfx::Bitmap bild;
+        if (bildpfad == ":demo") {
+            bild = make_pux::Beispielbild(breite, hoehe);
+        } else {
+            auto geladen = codecs::LoadPicture(bildpfad);
+            if (!geladen) return base::Error{bildpfad + ": " + geladen.error().message};
+            bild = make_pux::Einpassen(*geladen, breite, hoehe);
         }
-        bild = make_pux::Einpassen(*geladen, breite, hoehe);
-    }
-
-    make_pux::PuxEntwurf e = make_pux::Zerschneiden(
-        bild, make_pux::ZufallsKanten(static_cast<int>(spalten), static_cast<int>(zeilen),
-                                      static_cast<std::uint32_t>(saat)));
-    e.version = version;
-    e.mitloesung = static_cast<std::uint8_t>(loesung);
-    e.mitdrehen = static_cast<std::uint8_t>(drehen);
-    const auto datei = make_pux::PuxDateiBytes(e);
-    if (auto ok = base::WriteFileAtomically(aus, datei); !ok) {
-        std::fprintf(stderr, "make-pux: %s: %s\n", aus.c_str(), ok.error().message.c_str());
-        return 1;
-    }
-    std::printf("%s: %ld x %ld pieces, seed %ld, %zu bytes\n", aus.c_str(), spalten, zeilen, saat,
-                datei.size());
-    return 0;
+        make_pux::PuxEntwurf e = make_pux::Zerschneiden(
+            bild, make_pux::ZufallsKanten(static_cast<int>(spalten), static_cast<int>(zeilen),
+                                          static_cast<std::uint32_t>(saat)));
+        e.version = version;
+        e.mitloesung = static_cast<std::uint8_t>(loesung);
+        e.mitdrehen = static_cast<std::uint8_t>(drehen);
+        const auto datei = make_pux::PuxDateiBytes(e);
+        if (auto ok = base::WriteFileAtomically(puzzlepfad, datei); !ok)
+            return base::Error{puzzlepfad + ": " + ok.error().message};
+        char zeile[160];
+        std::snprintf(zeile, sizeof zeile, ": %ld x %ld pieces, seed %ld, %zu bytes", spalten,
+                      zeilen, saat, datei.size());
+        return puzzlepfad + zeile;
+    };
+    return picture_batch::MakeAll("make-pux", ein, aus, ".pux", machen);
 }

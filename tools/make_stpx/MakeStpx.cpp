@@ -1,7 +1,9 @@
 // make-stpx IN OUT.stpx [Mass] [pattern] [--seed=N] [--daneben] [--no-gitter]
+// make-stpx IN-FOLDER OUT-FOLDER [Mass] [pattern] [...]
 //
 // IN is any picture the builders read (BMP, PNG, JPEG, GIF, TIFF, TGA, ICO,
-// JPEG 2000, WMF, EMF), chosen by its extension.
+// JPEG 2000, WMF, EMF), chosen by its extension; a folder of them makes one
+// puzzle per picture, with progress on the terminal.
 // Runs the bar builder's road without its window: fit the picture into the
 // work area, grid and margins, cut (all margins), generate the bars in the
 // pattern (12, random, as after "Teile erstellen" when not given) and save.
@@ -12,6 +14,7 @@
 #include "bar_puzzle/Pipeline.h"
 #include "bar_puzzle/StpxFile.h"
 #include "platform/codecs/PictureRegistry.h"
+#include "tools/batch/BatchRun.h"
 
 #include <charconv>
 #include <cstdio>
@@ -31,7 +34,8 @@ std::optional<long long> Number(std::string_view s) {
 
 int Usage() {
     std::fprintf(stderr, "usage: make-stpx IN OUT.stpx [Mass 40..70] [pattern 0..12] "
-                         "[--seed=N] [--daneben] [--no-gitter]\n");
+                         "[--seed=N] [--daneben] [--no-gitter]\n"
+                         "       make-stpx IN-FOLDER OUT-FOLDER [...]\n");
     return 2;
 }
 
@@ -70,25 +74,23 @@ int main(int argc, char** argv) {
     }
 
     const std::string in(positional[0]), out(positional[1]);
-    // Decoders that can scale while decoding stop at what the work area keeps.
-    auto picture = codecs::LoadPicture(in, options.flaeche);
-    if (!picture) {
-        std::fprintf(stderr, "make-stpx: %s: %s\n", in.c_str(), picture.error().message.c_str());
-        return 1;
-    }
-    std::uint64_t tick = seed.value_or(0);
-    bar_puzzle::ClockRandom random =
-        seed ? bar_puzzle::ClockRandom([&tick] { return tick++; }) : bar_puzzle::ClockRandom();
-    auto doc = bar_puzzle::BuildDocument(*picture, options, random);
-    if (!doc) {
-        std::fprintf(stderr, "make-stpx: %s: %s\n", in.c_str(), doc.error().message.c_str());
-        return 1;
-    }
-    if (auto saved = bar_puzzle::SaveStpx(out, *doc); !saved) {
-        std::fprintf(stderr, "make-stpx: %s: %s\n", out.c_str(), saved.error().message.c_str());
-        return 1;
-    }
-    std::printf("%s: %d x %d cells of %d pixels, %zu bars\n", out.c_str(), doc->Spalten(),
-                doc->Zeilen(), doc->Mass, doc->Steine.size());
-    return 0;
+    auto make = [&](const std::string& picturePath,
+                    const std::string& puzzlePath) -> base::Result<std::string> {
+        // Decoders that can scale while decoding stop at what the work area keeps.
+        auto picture = codecs::LoadPicture(picturePath, options.flaeche);
+        if (!picture) return base::Error{picturePath + ": " + picture.error().message};
+        // Every picture of a folder starts from the same seed.
+        std::uint64_t tick = seed.value_or(0);
+        bar_puzzle::ClockRandom random =
+            seed ? bar_puzzle::ClockRandom([&tick] { return tick++; }) : bar_puzzle::ClockRandom();
+        auto doc = bar_puzzle::BuildDocument(*picture, options, random);
+        if (!doc) return base::Error{picturePath + ": " + doc.error().message};
+        if (auto saved = bar_puzzle::SaveStpx(puzzlePath, *doc); !saved)
+            return base::Error{puzzlePath + ": " + saved.error().message};
+        char line[160];
+        std::snprintf(line, sizeof line, ": %d x %d cells of %d pixels, %zu bars", doc->Spalten(),
+                      doc->Zeilen(), doc->Mass, doc->Steine.size());
+        return puzzlePath + line;
+    };
+    return picture_batch::MakeAll("make-stpx", in, out, ".stpx", make);
 }
