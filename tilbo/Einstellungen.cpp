@@ -18,9 +18,28 @@ void Rechte(const std::string& pfad, fs::perms p) {
 
 } // namespace
 
-std::string Einstellungen::Pfad(const std::string& dokumente) {
-    if (dokumente.empty()) return "pzzlzom.ini";
-    return (fs::path(dokumente) / "pzzlzom.ini").string();
+std::string Einstellungen::Pfad(const std::string& ordner) {
+    if (ordner.empty()) return "pzzlzom.ini";
+    return (fs::path(ordner) / "pzzlzom.ini").string();
+}
+
+std::string Einstellungen::KonfigurationsPfad(const std::string& konfiguration) {
+    if (konfiguration.empty()) return Pfad("");
+    return Pfad((fs::path(konfiguration) / kSuite).string());
+}
+
+std::string Einstellungen::Umziehen(const std::string& alt, const std::string& pfad) {
+    std::error_code ec;
+    if (alt == pfad || fs::exists(pfad, ec) || !fs::is_regular_file(alt, ec)) return pfad;
+    const fs::path ziel(pfad);
+    if (ziel.has_parent_path()) fs::create_directories(ziel.parent_path(), ec);
+    // Copied, not renamed: the two folders may lie on different file systems.
+    if (!fs::copy_file(alt, ziel, ec) || ec) {
+        fs::remove(ziel, ec);
+        return alt;
+    }
+    fs::remove(alt, ec);
+    return pfad;
 }
 
 Einstellungen Einstellungen::Lesen(const std::string& pfad, const std::string& programmordner) {
@@ -42,6 +61,13 @@ bool Einstellungen::Schreiben(const std::string& pfad) const {
     // Hidden and system have no counterpart here; read-only does.
     Rechte(pfad, P::owner_read | P::group_read | P::others_read);
     return ok;
+}
+
+bool Einstellungen::Ablegen(const std::string& pfad) const {
+    const fs::path ziel(pfad);
+    std::error_code ec;
+    if (ziel.has_parent_path()) fs::create_directories(ziel.parent_path(), ec);
+    return Schreiben(pfad);
 }
 
 } // namespace tilbo

@@ -4,6 +4,7 @@
 #include "common/Startup.h"
 #include "common/WindowFrame.h"
 #include "common/WindowPlace.h"
+#include "platform/base/XdgFolders.h"
 #include "platform/gfx/StepTowards.h"
 #include "resources/Resources.h"
 #include "resources/tilbo/TilboArt.h"
@@ -317,7 +318,12 @@ void TPzzl::FormCreate() {
     mini->SetTop(aus->Top());
     uhrod->SetTop(aus->Top());
     programmordner_ = OrdnerDesProgramms();
-    einstellungen_ = Einstellungen::Pfad(ui::App().DocumentsFolder());
+    einstellungen_ = Einstellungen::KonfigurationsPfad(base::XdgConfigHome());
+    // Settings left in the documents folder by earlier versions move over once.
+    const std::string dokumente = ui::App().DocumentsFolder();
+    const std::string lesen =
+        dokumente.empty() ? einstellungen_
+                          : Einstellungen::Umziehen(Einstellungen::Pfad(dokumente), einstellungen_);
     titelbild_ = form2_.Bild();
     puzzle_.brettbild = titelbild_;
     pu->SetBild(&puzzle_.brettbild);
@@ -328,7 +334,7 @@ void TPzzl::FormCreate() {
     mitte();
     cd->SetCustomColors({kGrundfarbe});
     set3();
-    const Einstellungen e = Einstellungen::Lesen(einstellungen_, programmordner_);
+    const Einstellungen e = Einstellungen::Lesen(lesen, programmordner_);
     ordner_ = e.ordner;
     if (e.uhr) {
         uhrud->Show();
@@ -358,7 +364,8 @@ void TPzzl::FormDestroy() {
     Timer2->SetInterval(0);
     Timer3->SetEnabled(false);
     puzzle_.frei();
-    Einstellungen{ordner_, Label3->Visible()}.Schreiben(einstellungen_);
+    // A configuration folder that cannot be written only loses the settings.
+    Einstellungen{ordner_, Label3->Visible()}.Ablegen(einstellungen_);
 }
 
 void TPzzl::FormMouseMove() {

@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -36,6 +37,8 @@ struct Spieler {
 
     Spieler() {
         host.SetDocumentsFolder(std::filesystem::temp_directory_path().string());
+        // The settings written at the end stay out of the user's own.
+        setenv("XDG_CONFIG_HOME", std::filesystem::temp_directory_path().c_str(), 1);
         fenster = tilbo::Start({});
         f = fenster->pzzl;
         f->SetZufall(tilbo::SaatZufall(1));

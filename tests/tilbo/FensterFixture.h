@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -26,6 +27,7 @@ class Fenster : public ::testing::Test {
         std::filesystem::create_directories(ordner / "docs");
         host = std::make_unique<host_test::TestHost>();
         host->SetDocumentsFolder((ordner / "docs").string());
+        setenv("XDG_CONFIG_HOME", (ordner / "config").c_str(), 1);
     }
     void TearDown() override {
         // The main window goes with the host (writing the settings), then the about window.

@@ -545,7 +545,7 @@ std::string Lies(const std::filesystem::path& p) {
 
 TEST_F(Fenster, SettingsAreWrittenAtTheEndAndReadAtTheStart) {
     ASSERT_TRUE(Starten());
-    EXPECT_EQ(f->Einstellungsdatei(), (ordner / "docs" / "pzzlzom.ini").string());
+    EXPECT_EQ(f->Einstellungsdatei(), (ordner / "config" / "puzzle-suite" / "pzzlzom.ini").string());
     EXPECT_EQ(f->ordner(), f->Programmordner());
     const std::filesystem::path unter = ordner / "puzzles";
     std::filesystem::create_directories(unter);
@@ -557,7 +557,7 @@ TEST_F(Fenster, SettingsAreWrittenAtTheEndAndReadAtTheStart) {
     host.reset();
     fenster.reset();
 
-    const auto datei = ordner / "docs" / "pzzlzom.ini";
+    const auto datei = ordner / "config" / "puzzle-suite" / "pzzlzom.ini";
     const std::string text = Lies(datei);
     EXPECT_NE(text.find("[setup2]"), std::string::npos);
     EXPECT_NE(text.find("Z=1"), std::string::npos);
@@ -590,6 +590,57 @@ TEST_F(Fenster, SettingsAreWrittenAtTheEndAndReadAtTheStart) {
     host->AnswerFileDialog(std::nullopt);
     Klick(*f->rbutton1);
     EXPECT_EQ(host->FileDialogs().back().initialDir, f->Programmordner());
+}
+
+// Settings of earlier versions, in the documents folder: the clock shown and
+// a start folder.
+std::filesystem::path AlteEinstellungen(const std::filesystem::path& ordner) {
+    const std::filesystem::path unter = ordner / "puzzles";
+    std::filesystem::create_directories(unter);
+    const std::string text = "[setup2]\nZ=1\ninitial=" + unter.string() + "\n";
+    const auto alt = ordner / "docs" / "pzzlzom.ini";
+    EXPECT_TRUE(base::WriteFileAtomically(
+                    alt.string(), {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()})
+                    .ok());
+    return unter;
+}
+
+TEST_F(Fenster, SettingsInTheDocumentsFolderMoveToTheConfigFolderOnce) {
+    const auto unter = AlteEinstellungen(ordner);
+    ASSERT_TRUE(Starten());
+    EXPECT_TRUE(f->Label3->Visible());
+    EXPECT_EQ(f->ordner(), unter.string());
+    host.reset();
+    fenster.reset();
+    EXPECT_TRUE(std::filesystem::is_empty(ordner / "docs"));
+    const std::string text = Lies(ordner / "config" / "puzzle-suite" / "pzzlzom.ini");
+    EXPECT_NE(text.find("Z=1"), std::string::npos);
+    EXPECT_NE(text.find("initial=" + unter.string()), std::string::npos);
+}
+
+TEST_F(Fenster, AConfigFolderThatCannotBeWrittenOrIsMissingDoesNotStopTheProgram) {
+    const auto unter = AlteEinstellungen(ordner);
+    // A file where the folder should be: nothing can be made below it, not
+    // even by root, who writes into read-only folders.
+    ASSERT_TRUE(base::WriteFileAtomically((ordner / "config").string(), {}).ok());
+    ASSERT_TRUE(Starten());
+    EXPECT_TRUE(f->Label3->Visible());
+    EXPECT_EQ(f->ordner(), unter.string());
+    host.reset();
+    fenster.reset();
+    // The old file stays where it was, to be read again next time.
+    EXPECT_NE(Lies(ordner / "docs" / "pzzlzom.ini").find("Z=1"), std::string::npos);
+
+    // A configuration folder that does not exist yet is made at the end.
+    setenv("XDG_CONFIG_HOME", (ordner / "neu" / "config").c_str(), 1);
+    host = std::make_unique<host_test::TestHost>();
+    host->SetDocumentsFolder((ordner / "docs").string());
+    ASSERT_TRUE(Starten());
+    EXPECT_EQ(f->ordner(), unter.string());
+    host.reset();
+    fenster.reset();
+    EXPECT_TRUE(std::filesystem::exists(ordner / "neu" / "config" / "puzzle-suite" / "pzzlzom.ini"));
+    EXPECT_FALSE(std::filesystem::exists(ordner / "docs" / "pzzlzom.ini"));
 }
 
 TEST_F(Fenster, DroppedFileOpensAndTwoAreRefused) {
