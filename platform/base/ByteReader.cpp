@@ -35,16 +35,14 @@ bool ByteReader::ReadU8(std::uint8_t& v) {
 
 bool ByteReader::ReadU16(std::uint16_t& v) {
     if (!Need(2)) return false;
-    v = static_cast<std::uint16_t>(data_[pos_] | (data_[pos_ + 1] << 8));
+    v = LoadU16Le(data_.data() + pos_);
     pos_ += 2;
     return true;
 }
 
 bool ByteReader::ReadU32(std::uint32_t& v) {
     if (!Need(4)) return false;
-    v = static_cast<std::uint32_t>(data_[pos_]) | (static_cast<std::uint32_t>(data_[pos_ + 1]) << 8) |
-        (static_cast<std::uint32_t>(data_[pos_ + 2]) << 16) |
-        (static_cast<std::uint32_t>(data_[pos_ + 3]) << 24);
+    v = LoadU32Le(data_.data() + pos_);
     pos_ += 4;
     return true;
 }

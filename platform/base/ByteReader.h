@@ -7,6 +7,15 @@
 
 namespace base {
 
+// Little-endian values at `p`; the caller has checked that the bytes are there.
+inline std::uint16_t LoadU16Le(const std::uint8_t* p) {
+    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+}
+inline std::uint32_t LoadU32Le(const std::uint8_t* p) {
+    return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+           (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+
 // Bounded little-endian reader over a byte span. Reads past the end fail
 // (return false / leave `ok()` false) instead of touching memory outside.
 class ByteReader {

@@ -104,6 +104,9 @@ base::Result<Header> ReadHeader(base::ByteReader& r, DibUse use) {
     }
     switch (h.compression) {
     case kRgb:
+        // The masks of a V4/V5 header mean nothing without bit fields; many
+        // writers fill in the alpha mask even for 24 bits.
+        if (h.bpp < 16 || h.bpp == 24) h.masks = {};
         if (h.bpp == 16) h.masks = {0x7C00, 0x03E0, 0x001F, 0};
         if (h.bpp == 32) {
             // The fourth byte is alpha only where a V4/V5 header says so,
@@ -219,8 +222,7 @@ void DecodeRow(const Header& h, const std::uint8_t* s, const Palette& pal,
         const int step = h.bpp / 8;
         const int outStep = ch[3].mask ? 4 : 3;
         for (int x = 0; x < w; ++x, s += step, d += outStep) {
-            std::uint32_t v = s[0] | (s[1] << 8);
-            if (step == 4) v |= (std::uint32_t(s[2]) << 16) | (std::uint32_t(s[3]) << 24);
+            const std::uint32_t v = step == 4 ? base::LoadU32Le(s) : base::LoadU16Le(s);
             d[0] = ch[2].Get(v);
             d[1] = ch[1].Get(v);
             d[2] = ch[0].Get(v);

@@ -94,6 +94,15 @@ std::vector<DepthCase> DepthCases() {
                   .palette = kPal4,
                   .pixels = {2, 0x23, 0, 0, 2, 0x01, 0, 1}},
                  rgbw});
+    // What ImageMagick writes for a 24-bit picture: a V5 (or V4) header
+    // without bit fields whose alpha mask is filled in all the same.
+    for (std::uint32_t size : {124u, 108u})
+        v.push_back({size == 124 ? "V5 header, 24 bits with an alpha mask"
+                                 : "V4 header, 24 bits with an alpha mask",
+                     {.headerSize = size,
+                      .headerMasks = {0xFF0000, 0xFF00, 0xFF, 0xFF000000},
+                      .pixels = {0xFF, 0, 0, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0xFF, 0, 0xFF, 0, 0, 0}},
+                     rgbw});
     v.push_back({"V5 header, 32-bit fields without alpha",
                  {.headerSize = 124,
                   .bpp = 32,

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+
 namespace codecs {
 namespace {
 
@@ -94,6 +97,25 @@ TEST(IcoRead, RefusesBrokenTruncatedAndLyingFiles) {
     for (const auto& [name, bytes] : cases) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(ReadIco(bytes).ok());
+    }
+}
+
+// The colour table is read from the entry itself, which ends the file here:
+// reading a table the entry does not hold would run past the allocation.
+TEST(IcoRead, RefusesAColourTableCutShort) {
+    const std::vector<std::uint32_t> tenColours(10, 0x808080);
+    std::vector<std::uint8_t> implied = MakeIconDib(4, 4, 8, tenColours, {}, {});
+    std::vector<std::uint8_t> stated = implied;
+    stated[32] = 200; // 200 colours stated, 10 present
+    for (const auto& [name, dib] : {std::pair{"implied 256 colours", implied},
+                                    std::pair{"stated 200 colours", stated}}) {
+        SCOPED_TRACE(name);
+        const std::vector<std::uint8_t> file = MakeIco({{4, 4, 8, dib}});
+        const auto exact = std::make_unique<std::uint8_t[]>(file.size());
+        std::copy(file.begin(), file.end(), exact.get());
+        auto b = ReadIco(std::span<const std::uint8_t>(exact.get(), file.size()));
+        ASSERT_FALSE(b.ok());
+        EXPECT_NE(b.error().message.find("palette"), std::string::npos) << b.error().message;
     }
 }
 

@@ -51,6 +51,19 @@ TEST(PngRead, RoundTripsColourAndAlpha) {
     }
 }
 
+// Other writers' 16-bit files carry no colour chunk: they are sRGB, and
+// every row of an interlaced one is its own.
+TEST(PngRead, SixteenBitFilesAreSrgbInEveryLayout) {
+    for (bool alpha : {false, true})
+        for (bool interlace : {false, true}) {
+            SCOPED_TRACE(std::string(alpha ? "RGBA" : "RGB") + (interlace ? " Adam7" : ""));
+            const gfx::Bitmap pic = TestPicture(19, 13, alpha);
+            auto back = ReadPng(EncodePng16(pic, interlace));
+            ASSERT_TRUE(back.ok()) << back.error().message;
+            EXPECT_EQ(*back, pic);
+        }
+}
+
 TEST(JpegRead, DecodesColourAndGreyCloseToTheOriginal) {
     const gfx::Bitmap pic = TestPicture(64, 48);
     auto back = ReadJpeg(EncodeJpeg(pic, 98, Chroma::Full444));

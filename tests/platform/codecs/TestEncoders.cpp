@@ -3,6 +3,7 @@
 #include <gif_lib.h>
 #include <jpeglib.h>
 #include <openjpeg.h>
+#include <png.h>
 #include <tiffio.h>
 
 #include <algorithm>
@@ -318,6 +319,46 @@ std::vector<std::uint8_t> EncodeJpeg2000(const gfx::Bitmap& bmp, int components,
     opj_image_destroy(image);
     if (!ok) throw std::runtime_error("jpeg2000 encode failed");
     return out.bytes;
+}
+
+namespace {
+
+void AppendPng(png_structp png, png_bytep data, png_size_t n) {
+    auto* out = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
+    out->insert(out->end(), data, data + n);
+}
+
+} // namespace
+
+std::vector<std::uint8_t> EncodePng16(const gfx::Bitmap& bmp, bool interlace) {
+    const bool alpha = bmp.Format() == gfx::PixelFormat::Bgra32;
+    const int channels = alpha ? 4 : 3;
+    std::vector<std::uint8_t> rows(static_cast<std::size_t>(bmp.Width()) * bmp.Height() * channels * 2);
+    std::vector<png_bytep> rowPtrs;
+    for (int y = 0; y < bmp.Height(); ++y) {
+        std::uint8_t* d = rows.data() + static_cast<std::size_t>(y) * bmp.Width() * channels * 2;
+        rowPtrs.push_back(d);
+        for (int x = 0; x < bmp.Width(); ++x) {
+            const gfx::Color c = bmp.Pixel(x, y);
+            const int v[4] = {c.R(), c.G(), c.B(), alpha ? bmp.Alpha(x, y) : 255};
+            for (int k = 0; k < channels; ++k, d += 2)
+                d[0] = d[1] = static_cast<std::uint8_t>(v[k]); // c * 257, big-endian
+        }
+    }
+    std::vector<std::uint8_t> out;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) throw std::runtime_error("png encode failed");
+    png_set_write_fn(png, &out, AppendPng, nullptr);
+    png_set_IHDR(png, info, bmp.Width(), bmp.Height(), 16,
+                 alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB,
+                 interlace ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    png_write_image(png, rowPtrs.data());
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return out;
 }
 
 } // namespace codecs::testing

@@ -30,6 +30,10 @@ std::vector<std::uint8_t> EncodeTiff(const gfx::Bitmap& bmp, TiffCoding coding =
 // channel, 4: alpha as the fourth), as JP2 container or raw codestream.
 std::vector<std::uint8_t> EncodeJpeg2000(const gfx::Bitmap& bmp, int components, bool container);
 
+// A PNG of 16-bit samples (each channel c stored as c * 257) without any
+// colour chunk, RGB or RGBA by the picture's format; `interlace`: Adam7.
+std::vector<std::uint8_t> EncodePng16(const gfx::Bitmap& bmp, bool interlace);
+
 // A picture with some structure: gradients and a few hard edges.
 gfx::Bitmap TestPicture(int width, int height, bool alpha = false);
 
