@@ -11,6 +11,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "resources/landscape/Landscape.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,19 +24,6 @@
 namespace {
 
 constexpr int kWidth = 900, kHeight = 800, kPanel = 750;
-
-gfx::Bitmap Landscape(int w, int h) {
-    gfx::Bitmap bm(w, h);
-    for (int y = 0; y < h; ++y) {
-        std::uint8_t* row = bm.Row(y);
-        for (int x = 0; x < w; ++x) {
-            row[3 * x] = std::uint8_t(x * 255 / w);
-            row[3 * x + 1] = std::uint8_t(y * 255 / h);
-            row[3 * x + 2] = std::uint8_t((x ^ y) & 0xFF);
-        }
-    }
-    return bm;
-}
 
 // Laid out like the honeycomb maker: picture left, controls in the right strip.
 class MakerLikeForm : public ui::Form {
@@ -60,7 +48,7 @@ class MakerLikeForm : public ui::Form {
         hig->SetPicture(std::move(back));
         auto* bild = Make<ui::Image>();
         bild->SetBounds(0, 38, kPanel, 724);
-        bild->SetPicture(Landscape(kPanel, 724));
+        bild->SetPicture(landscape::Landscape(landscape::Afternoon(), kPanel, 724));
         const char* captions[] = {"Bild laden", "Teile erstellen", "Speichern", "Hintergrund"};
         for (int i = 0; i < 4; ++i) {
             auto* b = Make<common::TRButton>();

@@ -3,6 +3,7 @@
 #include "platform/gfx/Canvas.h"
 #include "resources/common/ButtonStrips.h"
 #include "resources/common/Drawing.h"
+#include "resources/landscape/Landscape.h"
 #include "resources/strapix/StrapixArt.h"
 
 #include <array>
@@ -33,17 +34,6 @@ void EmbossedText(Canvas& c, Rect r, std::string_view text, gfx::Font font, Colo
     Text(c, r, text, font);
 }
 
-void VerticalGradient(Canvas& c, Rect r, Color top, Color bottom) {
-    const int h = r.Height();
-    for (int y = 0; y < h; ++y) {
-        auto mix = [&](int a, int b) {
-            return static_cast<std::uint8_t>(a + (b - a) * y / (h > 1 ? h - 1 : 1));
-        };
-        Fill(c, {r.left, r.top + y, r.right, r.top + y + 1},
-             Color(mix(top.R(), bottom.R()), mix(top.G(), bottom.G()), mix(top.B(), bottom.B())));
-    }
-}
-
 // The classic arrow pointer, tip at (x, y).
 void Pointer(Canvas& c, int x, int y) {
     const std::array<Point, 7> arrow{
@@ -51,41 +41,6 @@ void Pointer(Canvas& c, int x, int y) {
         Point{x + 8, y + 15}, Point{x + 5, y + 9}, Point{x + 9, y + 9}};
     Shape(c, Color::Black(), Color::White());
     c.Polygon(arrow);
-}
-
-// A small landscape: sky, sun, two hills, a house. Cut into bars it makes
-// the title picture.
-gfx::Bitmap Landscape(int w, int h) {
-    gfx::Bitmap bm(w, h);
-    Canvas c(bm);
-    VerticalGradient(c, {0, 0, w, h * 2 / 3}, Color::FromRgb(0x5E92CC), Color::FromRgb(0xC4DEF0));
-    Shape(c, Color::FromRgb(0xE8A830), Color::FromRgb(0xF8D048));
-    c.Ellipse(w - 34, 6, w - 14, 26);
-    Shape(c, Color::FromRgb(0x6E9A4E), Color::FromRgb(0x7FAE5A));
-    const std::array<Point, 6> far{Point{0, h / 2},         Point{w / 4, h / 3},
-                                   Point{w / 2, h / 2 - 2}, Point{w * 3 / 4, h * 2 / 5},
-                                   Point{w, h / 2 + 2},     Point{w, h}};
-    std::array<Point, 7> farClosed{};
-    std::copy(far.begin(), far.end(), farClosed.begin());
-    farClosed[6] = Point{0, h};
-    c.Polygon(farClosed);
-    Shape(c, Color::FromRgb(0x3E7030), Color::FromRgb(0x4E8A3A));
-    const std::array<Point, 5> near{Point{0, h * 3 / 4}, Point{w / 3, h * 3 / 5},
-                                    Point{w * 2 / 3, h * 4 / 5}, Point{w, h * 2 / 3}, Point{w, h}};
-    std::array<Point, 6> nearClosed{};
-    std::copy(near.begin(), near.end(), nearClosed.begin());
-    nearClosed[5] = Point{0, h};
-    c.Polygon(nearClosed);
-    // House on the near hill.
-    const int hx = w / 3 - 8, hy = h * 3 / 5 - 10;
-    Shape(c, Color::FromRgb(0x8A5A3A), Color::FromRgb(0xF0E6D0));
-    c.Rectangle(hx, hy, hx + 16, hy + 12);
-    Shape(c, Color::FromRgb(0x8A2A1A), Color::FromRgb(0xC8452D));
-    const std::array<Point, 3> roof{Point{hx - 2, hy + 1}, Point{hx + 8, hy - 7},
-                                    Point{hx + 18, hy + 1}};
-    c.Polygon(roof);
-    Fill(c, {hx + 6, hy + 5, hx + 10, hy + 12}, Color::FromRgb(0x6A4028));
-    return bm;
 }
 
 // Title picture of the empty board: a landscape cut into bars, one of them
@@ -96,7 +51,7 @@ gfx::Bitmap DrawSld() {
     EmbossedText(c, {0, 1, 152, 35}, "Strapix", gfx::Font::Arial(29, true, kInk), Color::White());
 
     constexpr int cell = 14, cols = 8, rows = 4, px = 20, py = 38;
-    const gfx::Bitmap land = Landscape(cols * cell, rows * cell);
+    const gfx::Bitmap land = landscape::Landscape(landscape::Miniature(), cols * cell, rows * cell);
     // Bars per row as (first column, length).
     constexpr std::array<std::array<int, 4>, rows> lengths{
         {{3, 2, 3, 0}, {2, 4, 2, 0}, {1, 4, 3, 0}, {3, 3, 2, 0}}};

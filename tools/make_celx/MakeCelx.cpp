@@ -15,8 +15,8 @@
 #include "honeycomb/Wabengitter.h"
 #include "platform/codecs/PictureRegistry.h"
 #include "platform/gfx/Resample.h"
+#include "resources/landscape/Landscape.h"
 #include "tools/batch/BatchRun.h"
-#include "tools/make_celx/Landscape.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
     if (positional.size() == 1) {
         const int w = width.value_or(738), h = height.value_or(369);
         if (w <= 0 || h <= 0 || !gfx::Bitmap::SizeAllowed(w, h)) return Usage();
-        auto saved = Save(make_celx::Landscape(w, h), size.value_or(84), doc, positional[0]);
+        auto saved = Save(landscape::Landscape(landscape::Lake(), w, h), size.value_or(84), doc, positional[0]);
         if (!saved) {
             std::fprintf(stderr, "make-celx: %s\n", saved.error().message.c_str());
             return 1;

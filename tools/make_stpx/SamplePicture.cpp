@@ -3,7 +3,7 @@
 
 #include "platform/base/FileIo.h"
 #include "platform/codecs/Bmp.h"
-#include "tools/make_stpx/Landscape.h"
+#include "resources/landscape/Landscape.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "make-sample-picture: size must be 16..4096\n");
         return 2;
     }
-    const auto bytes = codecs::WriteBmp24(make_stpx::DrawLandscape(width, height));
+    const auto bytes =
+        codecs::WriteBmp24(landscape::Landscape(landscape::Afternoon(), width, height));
     if (auto r = base::WriteFileAtomically(argv[1], bytes); !r) {
         std::fprintf(stderr, "make-sample-picture: %s\n", r.error().message.c_str());
         return 1;
