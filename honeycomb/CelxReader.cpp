@@ -22,11 +22,6 @@ CelxLoad Refuse(CelxFault fault, std::string why) {
     return out;
 }
 
-std::uint32_t Le32(const std::uint8_t* p) {
-    return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-           (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
-
 struct StatedSize {
     std::int64_t width = 0;
     std::int64_t height = 0;
@@ -37,10 +32,10 @@ struct StatedSize {
 // reader allocates for it. Headers too short to tell are left to the reader.
 std::optional<StatedSize> BmpSize(std::span<const std::uint8_t> bmp) {
     if (bmp.size() < 26) return std::nullopt;
-    if (Le32(bmp.data() + 14) == 12) // OS/2 core header: 16-bit sizes
-        return StatedSize{bmp[18] | (bmp[19] << 8), bmp[20] | (bmp[21] << 8)};
-    const std::int64_t w = static_cast<std::int32_t>(Le32(bmp.data() + 18));
-    const std::int64_t h = static_cast<std::int32_t>(Le32(bmp.data() + 22));
+    if (base::LoadU32Le(bmp.data() + 14) == 12) // OS/2 core header: 16-bit sizes
+        return StatedSize{base::LoadU16Le(bmp.data() + 18), base::LoadU16Le(bmp.data() + 20)};
+    const std::int64_t w = static_cast<std::int32_t>(base::LoadU32Le(bmp.data() + 18));
+    const std::int64_t h = static_cast<std::int32_t>(base::LoadU32Le(bmp.data() + 22));
     return StatedSize{w, h < 0 ? -h : h};
 }
 

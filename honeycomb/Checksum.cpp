@@ -1,15 +1,8 @@
 #include "honeycomb/Checksum.h"
 
+#include "platform/base/ByteReader.h"
+
 namespace honeycomb {
-
-namespace {
-
-std::uint32_t LoadLe32(const std::uint8_t* p) {
-    return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-           (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
-
-} // namespace
 
 Checksum::Checksum(std::uint32_t Polynom) {
     polynom_ = static_cast<std::int32_t>(Polynom) < static_cast<std::int32_t>(kPolynomMin)
@@ -43,8 +36,8 @@ std::uint32_t Checksum::Sliced(std::span<const std::uint8_t> data, std::uint32_t
     std::size_t n = data.size();
     const auto& t = tables_;
     while (n >= 8) {
-        const std::uint32_t lo = LoadLe32(p) ^ C;
-        const std::uint32_t hi = LoadLe32(p + 4);
+        const std::uint32_t lo = base::LoadU32Le(p) ^ C;
+        const std::uint32_t hi = base::LoadU32Le(p + 4);
         C = t[7][lo & 0xFF] ^ t[6][(lo >> 8) & 0xFF] ^ t[5][(lo >> 16) & 0xFF] ^ t[4][lo >> 24] ^
             t[3][hi & 0xFF] ^ t[2][(hi >> 8) & 0xFF] ^ t[1][(hi >> 16) & 0xFF] ^ t[0][hi >> 24];
         p += 8;
@@ -58,10 +51,10 @@ std::uint32_t Checksum::Sliced16(std::span<const std::uint8_t> data, std::uint32
     std::size_t n = data.size();
     const auto& t = tables_;
     while (n >= 16) {
-        const std::uint32_t a = LoadLe32(p) ^ C;
-        const std::uint32_t b = LoadLe32(p + 4);
-        const std::uint32_t c = LoadLe32(p + 8);
-        const std::uint32_t d = LoadLe32(p + 12);
+        const std::uint32_t a = base::LoadU32Le(p) ^ C;
+        const std::uint32_t b = base::LoadU32Le(p + 4);
+        const std::uint32_t c = base::LoadU32Le(p + 8);
+        const std::uint32_t d = base::LoadU32Le(p + 12);
         C = t[15][a & 0xFF] ^ t[14][(a >> 8) & 0xFF] ^ t[13][(a >> 16) & 0xFF] ^ t[12][a >> 24] ^
             t[11][b & 0xFF] ^ t[10][(b >> 8) & 0xFF] ^ t[9][(b >> 16) & 0xFF] ^ t[8][b >> 24] ^
             t[7][c & 0xFF] ^ t[6][(c >> 8) & 0xFF] ^ t[5][(c >> 16) & 0xFF] ^ t[4][c >> 24] ^
