@@ -44,7 +44,7 @@ std::optional<StatedSize> BmpSize(std::span<const std::uint8_t> bmp) {
 CelxLoad ReadCelx(std::span<const std::uint8_t> bytes) {
     if (bytes.size() < kCelxMinFileSize) return Refuse(CelxFault::Damaged, "file too short");
     const auto body = bytes.first(bytes.size() - kCelxChecksumSize);
-    if (Le32(bytes.data() + body.size()) != checksum(body))
+    if (base::LoadU32Le(bytes.data() + body.size()) != checksum(body))
         return Refuse(CelxFault::Damaged, "checksum differs");
     if (!std::equal(kCelxMagic.begin(), kCelxMagic.end(), body.begin()))
         return Refuse(CelxFault::Damaged, "wrong magic");
