@@ -70,14 +70,12 @@ class TForm1 : public ui::Form {
     gfx::Color Hintergrundfarbe() const { return Hintergrundfarbe_; }
     gfx::Color Markierfarbe() const { return Markierfarbe_; }
     long long Spielzeit() const { return Spielzeit_; }
-    int feldNr() const { return feldNr_; }
     int letzteFeld() const { return letzteFeld_; }
     int letzteNr() const { return letzteNr_; }
     gfx::Point letztePos() const { return {letzteX_, letzteY_}; }
     int schieberX(int i) const { return schieberX_[i]; }
     int schieberTeil(int i) const { return schieberTeil_[i]; }
     const gfx::Bitmap& letzteKopie() const { return letzteKopie_; }
-    const gfx::Bitmap& leerWabe() const { return leerWabe_; }
     const Anordnung& Lage() const { return lage_; }
     bool Zieht() const { return zug_.has_value(); }
     bool Gleitet() const { return !gleiten_.empty(); }

@@ -85,7 +85,6 @@ class TForm1 : public ui::Form {
     gfx::Color Maskenfarbe() const { return maskenfarbe_; }
     bool BildGeladen() const { return geladen_; }
     bool ImZuschnitt() const { return Panel3->Visible(); }
-    gfx::Rect WorkArea() const { return workArea_; }
     // The generator of bar lengths (tests may script it).
     void SetRandom(std::unique_ptr<bar_puzzle::RandomSource> random) {
         random_ = std::move(random);

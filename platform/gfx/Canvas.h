@@ -131,7 +131,6 @@ public:
     // Like Draw, but source pixels equal to `key` are left out.
     void DrawTransparent(int x, int y, const Bitmap& src, Color key);
     void SetStretchMode(StretchMode m) { stretchMode_ = m; }
-    StretchMode GetStretchMode() const { return stretchMode_; }
     // Copies (and scales, by the stretch mode) `srcRect` of `src` into `dst`.
     void CopyRect(Rect dst, const Bitmap& src, Rect srcRect);
     void StretchDraw(Rect dst, const Bitmap& src) { CopyRect(dst, src, src.Bounds()); }

@@ -38,9 +38,6 @@ class TestHost : public ui::Host {
     // Moves the clock forward, running timers and queued input as they come
     // due (in time order), and paints.
     void Advance(int ms);
-    // How far a pump with nothing to do moves the clock (default 1 ms), so
-    // that a handler waiting in a ProcessMessages() loop sees time pass.
-    void SetIdleStep(int ms) { idleStep_ = ms; }
     // Pumps that found nothing to do so far; a loop that never ends stops
     // the test program after this many.
     void SetIdleLimit(std::int64_t n) { idleLimit_ = n; }
@@ -160,6 +157,8 @@ class TestHost : public ui::Host {
     void Settle();
 
     std::int64_t now_ = 0;
+    // How far a pump with nothing to do moves the clock, so that a handler
+    // waiting in a ProcessMessages() loop sees time pass.
     int idleStep_ = 1;
     std::int64_t idleCount_ = 0;
     std::int64_t idleLimit_ = 50'000'000;

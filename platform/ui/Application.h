@@ -98,8 +98,6 @@ class Application {
     // Global switch for hints, and the hover delay before one shows.
     bool ShowHints() const { return showHints_; }
     void SetShowHints(bool v) { showHints_ = v; }
-    int HintPause() const { return hintPause_; }
-    void SetHintPause(int ms) { hintPause_ = ms; }
     // The hint showing now (empty when none).
     const std::string& ShownHint() const { return shownHint_; }
     void CancelHint();

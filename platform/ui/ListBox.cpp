@@ -28,14 +28,7 @@ void ListBox::Clear() {
 }
 
 int ListBox::ItemHeight() const {
-    return itemHeight_ > 0 ? itemHeight_ : MeasureText(Font(), "0").height;
-}
-
-void ListBox::SetItemHeight(int h) {
-    h = std::max(h, 0);
-    if (h == itemHeight_) return;
-    itemHeight_ = h;
-    Invalidate();
+    return MeasureText(Font(), "0").height;
 }
 
 void ListBox::SetBorderStyle(ui::BorderStyle b) {

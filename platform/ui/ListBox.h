@@ -19,9 +19,8 @@ class ListBox : public WinControl {
     void SetItems(std::vector<std::string> items);
     void AddItem(const std::string& line);
     void Clear();
-    // Line height in pixels (0: from the font).
+    // Line height in pixels, from the font.
     int ItemHeight() const;
-    void SetItemHeight(int h);
     ui::BorderStyle BorderStyle() const { return border_; }
     void SetBorderStyle(ui::BorderStyle b);
 
@@ -31,7 +30,6 @@ class ListBox : public WinControl {
 
   private:
     std::vector<std::string> items_;
-    int itemHeight_ = 0;
     ui::BorderStyle border_ = ui::BorderStyle::Single;
 };
 

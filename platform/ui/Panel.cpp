@@ -41,13 +41,6 @@ void Panel::SetBevelInner(ui::Bevel b) {
     Invalidate();
 }
 
-void Panel::SetBevelWidth(int w) {
-    w = std::max(w, 1);
-    if (w == bevelWidth_) return;
-    bevelWidth_ = w;
-    Invalidate();
-}
-
 void Panel::SetAlignment(ui::Alignment a) {
     if (a == alignment_) return;
     alignment_ = a;
@@ -56,8 +49,8 @@ void Panel::SetAlignment(ui::Alignment a) {
 
 void Panel::Paint(gfx::Canvas& canvas) {
     gfx::Rect r = ClientRect();
-    DrawBevel(canvas, r, bevelOuter_, bevelWidth_);
-    DrawBevel(canvas, r, bevelInner_, bevelWidth_);
+    DrawBevel(canvas, r, bevelOuter_, 1);
+    DrawBevel(canvas, r, bevelInner_, 1);
     if (Caption().empty()) return;
     unsigned flags = gfx::kTextVCenter;
     if (alignment_ == ui::Alignment::Center) flags |= gfx::kTextCenter;

@@ -16,8 +16,6 @@ class Panel : public WinControl {
     void SetBevelOuter(ui::Bevel b);
     ui::Bevel BevelInner() const { return bevelInner_; }
     void SetBevelInner(ui::Bevel b);
-    int BevelWidth() const { return bevelWidth_; }
-    void SetBevelWidth(int w);
     ui::Alignment Alignment() const { return alignment_; }
     void SetAlignment(ui::Alignment a);
 
@@ -28,7 +26,6 @@ class Panel : public WinControl {
   private:
     ui::Bevel bevelOuter_ = ui::Bevel::Raised;
     ui::Bevel bevelInner_ = ui::Bevel::None;
-    int bevelWidth_ = 1;
     ui::Alignment alignment_ = ui::Alignment::Center;
 };
 
