@@ -6,7 +6,7 @@
 #include "platform/codecs/PictureRegistry.h"
 #include "platform/codecs/Png.h"
 #include "platform/gfx/Resample.h"
-#include "tests/platform/codecs/TestEncoders.h"
+#include "fixtures/TestEncoders.h"
 
 #include <benchmark/benchmark.h>
 

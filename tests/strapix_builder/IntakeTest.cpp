@@ -3,7 +3,7 @@
 #include "platform/gfx/Resample.h"
 #include "resources/Resources.h"
 #include "resources/strapix_builder/StrapixBuilderArt.h"
-#include "tests/platform/codecs/TestEncoders.h"
+#include "fixtures/TestEncoders.h"
 #include "tests/strapix_builder/BuilderFixture.h"
 
 #include <fstream>

@@ -6,7 +6,7 @@
 #include "platform/codecs/Tiff.h"
 #include "platform/gfx/Resample.h"
 #include "tests/platform/codecs/MetafileFixture.h"
-#include "tests/platform/codecs/TestEncoders.h"
+#include "fixtures/TestEncoders.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "platform/codecs/Png.h"
 #include "tests/platform/codecs/BmpFixture.h"
 #include "tests/platform/codecs/MetafileFixture.h"
-#include "tests/platform/codecs/TestEncoders.h"
+#include "fixtures/TestEncoders.h"
 #include "tests/platform/codecs/TgaIcoFixture.h"
 
 #include <gtest/gtest.h>
