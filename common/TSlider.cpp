@@ -224,7 +224,7 @@ void TSlider::DragTo(int x, int y) {
     }
     if (len > 13) {
         const double range = double(std::int64_t(ma) - mi);
-        posi = Sat(NearestEven(double(stelle - 2) * range / (len - 13)) + mi);
+        posi = Sat(NearestEven(double(stelle - 2) * range / (len - 13) + mi));
     } else {
         posi = mi;
     }

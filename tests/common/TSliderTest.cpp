@@ -120,6 +120,20 @@ TEST_F(TSliderTest, ThumbPlaceRoundsHalvesToEven) {
     }
 }
 
+// The position is rounded with Min already added, so an odd Min moves halves.
+TEST_F(TSliderTest, DraggedPositionRoundsHalvesToEvenAfterAddingMin) {
+    struct Case {
+        int min, max, pointer, position;
+    } cases[] = {{2, 3, 56, 2}, {1, 3, 31, 2}, {1, 3, 81, 2}, {3, 4, 56, 4}};
+    for (const Case& c : cases) {
+        s->SetMax(c.max);
+        s->SetMin(c.min);
+        Press(c.pointer);
+        Release(c.pointer);
+        EXPECT_EQ(s->Position(), c.position) << c.min << ".." << c.max << " at " << c.pointer;
+    }
+}
+
 TEST_F(TSliderTest, DisabledAndInactiveSlidersRefuseAsTheirRulesSay) {
     s->SetEnabled(false);
     s->SetMin(10);
