@@ -8,7 +8,7 @@ Pfeile Pfeile::einstellen(const honeycomb::GridFit& fit, const honeycomb::Wabenm
     p.kleinw = fit.breite >= 4 * m.s;
     p.grossw = bild.width - fit.breite >= m.s;
     p.kleins = fit.hoehe >= 5 * (m.h + m.q) + m.q;
-    p.grosss = bild.height - fit.hoehe - m.q >= m.q + m.h - 1;
+    p.grosss = bild.height - fit.hoehe >= m.p;
     return p;
 }
 

@@ -9,7 +9,7 @@ namespace cellix_maker {
 // Which of the four crop size buttons can be used for a crop in a fitted
 // picture B x H: narrower while at least 4 columns, wider while a whole
 // cell is left beside the crop, lower while at least 5 rows, higher while
-// a further row fits below.
+// one more row (its pitch) fits below.
 struct Pfeile {
     bool kleinw = false;
     bool grossw = false;

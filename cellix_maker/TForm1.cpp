@@ -505,6 +505,11 @@ void TForm1::PfeilStart() {
 
 void TForm1::PfeilEnde() {
     pfeilLaeuft_ = false;
+    // A crop narrower or lower than the picture can be moved at once.
+    Slider1->SetAktiv(fit_.randLinks > 0 || fit_.randRechts > 0);
+    Slider2->SetAktiv(fit_.randOben > 0 || fit_.randUnten > 0);
+    SetLabelFarbe(Label3, Slider1->Aktiv() ? Color::Black() : kGrau);
+    SetLabelFarbe(Label4, Slider2->Aktiv() ? Color::Black() : kGrau);
     maske();
     einstellen();
     zur->SetEnabled(true);
@@ -562,7 +567,7 @@ void TForm1::grosssMouseDown() {
     }
     Slider2->SetMax(fitted_.height - fit_.hoehe);
     SliderPosition(Slider2);
-    if (fitted_.height - fit_.hoehe - m_.q < m_.q + m_.h) {
+    if (fitted_.height - fit_.hoehe < m_.p) {
         grosss->SetDown(false);
         grosss->SetEnabled(false);
     }

@@ -458,6 +458,29 @@ TEST_F(MakerWindow, ArrowsShrinkAndGrowTheCropByHalfACellOnEachSide) {
     EXPECT_EQ(f->Ausschnitt(), (GridFit{8, 5, 672, 340, 33, 33, 14, 15}));
 }
 
+// 672 x 340: eight columns of normal cells fill the width; four rows leave
+// exactly one row pitch (64) free, and five rows fill the height.
+TEST_F(MakerWindow, ArrowsMakeTheSlidersUsableAndGrowARowWhereOneFits) {
+    Load(672, 340);
+    ASSERT_EQ(f->Ausschnitt(), (GridFit{8, 4, 672, 276, 0, 0, 32, 32}));
+    EXPECT_FALSE(f->Slider1->Aktiv());
+    EXPECT_TRUE(f->grosss->Enabled());
+    Press(*f->grosss);
+    EXPECT_EQ(f->Ausschnitt(), (GridFit{8, 5, 672, 340, 0, 0, 0, 0}));
+    EXPECT_FALSE(f->grosss->Enabled());
+    EXPECT_FALSE(f->Slider2->Aktiv());
+    EXPECT_EQ(f->Label4->Font().color, Color::FromRgb(0x808080));
+
+    Press(*f->kleins);
+    EXPECT_TRUE(f->Slider2->Aktiv());
+    EXPECT_EQ(f->Label4->Font().color, Color::Black());
+    Press(*f->kleinw);
+    EXPECT_TRUE(f->Slider1->Aktiv());
+    EXPECT_EQ(f->Label3->Font().color, Color::Black());
+    Press(*f->grossw);
+    EXPECT_FALSE(f->Slider1->Aktiv());
+}
+
 TEST_F(MakerWindow, NarrowingStopsAtThreeColumns) {
     Load(2000, 1000);
     for (int i = 0; i < 7; ++i)
