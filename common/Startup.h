@@ -38,7 +38,8 @@ template <typename TForm1> int RunSingleWindow(const std::string& title) {
 
 // Strapix: the tiny hidden main window Form3 first, then Form1 and Form2.
 // Form1 is shown as a top-level window of its own, captioned with the
-// application title so that its taskbar button reads "Strapix".
+// application title so that its taskbar button reads "Strapix"; the side
+// window Form2 belongs to it.
 template <typename TForm3, typename TForm1, typename TForm2> struct StrapixForms {
     TForm3* form3;
     TForm1* form1;
@@ -53,6 +54,8 @@ StrapixForms<TForm3, TForm1, TForm2> StartStrapix() {
     f.form3 = app.CreateForm<TForm3>();
     f.form1 = app.CreateForm<TForm1>();
     f.form2 = app.CreateForm<TForm2>();
+    // The side window goes with the visible window, not with its own button.
+    f.form2->SetWindowOwner(f.form1);
     app.SetShowMainForm(false);
     f.form1->SetCaption(app.Title());
     f.form1->Show();
@@ -94,6 +97,8 @@ std::optional<TilboForms<TForm2, TPzzl>> StartTilbo(const std::vector<std::strin
     f.form2 = std::make_unique<TForm2>();
     f.form2->CompleteCreation();
     f.pzzl = app.CreateForm<TPzzl>(*startFile, *f.form2);
+    // The about window has no taskbar button of its own.
+    f.form2->SetWindowOwner(f.pzzl);
     return f;
 }
 

@@ -11,6 +11,8 @@
 #include <QCursor>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QEnterEvent>
+#include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -46,6 +48,23 @@ void FormWindow::Present(const QRect& dirty) {
 void FormWindow::Flush() {
     if (pending_.isEmpty() || !isVisible()) return;
     repaint(pending_);
+}
+
+void FormWindow::Uncovered() {
+    if (!isVisible()) return;
+    pending_ += rect();
+    update();
+}
+
+void FormWindow::SetOwnerWindow(FormWindow* owner) {
+    owner_ = owner;
+    // A secondary window has no taskbar button of its own. Changing the
+    // flags may make the native window anew, so the tie comes after it.
+    setWindowFlag(Qt::Tool, owner != nullptr);
+    // Both need their native windows for the window system to know the tie.
+    winId();
+    if (owner) owner->winId();
+    windowHandle()->setTransientParent(owner ? owner->windowHandle() : nullptr);
 }
 
 void FormWindow::paintEvent(QPaintEvent* e) {
@@ -96,6 +115,15 @@ void FormWindow::mouseReleaseEvent(QMouseEvent* e) {
     host_.AfterEvent();
 }
 
+void FormWindow::enterEvent(QEnterEvent* e) {
+    // Also where input comes back after a modal window closed over the still
+    // pointer: the controls learn where it is without waiting for a move.
+    if (!form_ || manualMove_) return;
+    const QPoint p = e->position().toPoint();
+    form_->HostMouseMove(Shift(e->modifiers(), QGuiApplication::mouseButtons()), {p.x(), p.y()});
+    host_.AfterEvent();
+}
+
 void FormWindow::leaveEvent(QEvent*) {
     if (!form_ || manualMove_) return;
     form_->HostMouseLeave();
@@ -135,6 +163,10 @@ void FormWindow::changeEvent(QEvent* e) {
         form_->HostActivated(isActiveWindow());
         host_.AfterEvent();
     }
+    if (e->type() == QEvent::WindowStateChange &&
+        (static_cast<QWindowStateChangeEvent*>(e)->oldState() & Qt::WindowMinimized) &&
+        !isMinimized())
+        host_.Restored(*this);
     QWidget::changeEvent(e);
 }
 

@@ -24,6 +24,12 @@ class FormWindow : public QWidget {
     void Present(const QRect& dirty);
     // Paints what was presented but not yet shown, now.
     void Flush();
+    // A window that covered this one went away: all of it is shown afresh at
+    // the next Flush(), before the window system's own expose arrives.
+    void Uncovered();
+    // Belongs to `owner`'s window (nullptr: a window of its own).
+    void SetOwnerWindow(FormWindow* owner);
+    FormWindow* OwnerWindow() const { return owner_; }
     // Moves the window with the pointer until the left button is released,
     // where the window system offers no interactive move of its own.
     void BeginManualMove();
@@ -34,6 +40,7 @@ class FormWindow : public QWidget {
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void enterEvent(QEnterEvent* e) override;
     void leaveEvent(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
@@ -47,6 +54,7 @@ class FormWindow : public QWidget {
     QtHost& host_;
     ui::Form* form_;
     QRegion pending_;
+    FormWindow* owner_ = nullptr;
     bool manualMove_ = false;
     QPoint moveGrab_;
 };

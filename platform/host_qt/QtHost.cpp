@@ -19,6 +19,7 @@
 #include <QTranslator>
 #include <QWindow>
 
+#include <algorithm>
 #include <climits>
 
 namespace host_qt {
@@ -40,7 +41,12 @@ gfx::Rect FromQ(const QRect& r) {
 } // namespace
 
 QtHost::QtHost(int& argc, char** argv) {
-    app_ = std::make_unique<QApplication>(argc, argv);
+    // Qt takes its own options (-reverse, -name, -platform ...) out of the
+    // arguments it is given; the programs' arguments are file names and stay
+    // as they are. Qt gets the program name alone.
+    qtArgv_.push_back(argc > 0 && argv[0] ? argv[0] : const_cast<char*>("puzzle"));
+    qtArgv_.push_back(nullptr);
+    app_ = std::make_unique<QApplication>(qtArgc_, qtArgv_.data());
     // Closing windows is the forms' business; the program ends with its main form.
     app_->setQuitOnLastWindowClosed(false);
     // The programs speak German; so do the dialogs and message box buttons.
@@ -142,6 +148,10 @@ void QtHost::DestroyWindow(ui::Form& form) {
     if (it == windows_.end()) return;
     std::unique_ptr<FormWindow> window = std::move(it->second);
     windows_.erase(it);
+    minimised_.erase(std::remove(minimised_.begin(), minimised_.end(), window.get()),
+                     minimised_.end());
+    for (auto& [f, other] : windows_)
+        if (other->OwnerWindow() == window.get()) other->SetOwnerWindow(nullptr);
     window->Detach();
     window->hide();
     // Its own event handler may be on the stack.
@@ -190,6 +200,15 @@ void QtHost::RequestPaint(ui::Form&) {
     });
 }
 
+void QtHost::FlushWindow(ui::Form& form) {
+    if (FormWindow* w = WindowOf(form)) w->Flush();
+}
+
+void QtHost::ModalClosed() {
+    for (auto& [form, window] : windows_)
+        window->Uncovered();
+}
+
 void QtHost::SetAcceptDrops(ui::Form& form, bool accept) {
     if (FormWindow* w = WindowOf(form)) w->setAcceptDrops(accept);
 }
@@ -201,8 +220,28 @@ void QtHost::StartSystemMove(ui::Form& form) {
 }
 
 void QtHost::MinimizeAll() {
+    minimised_.clear();
     for (auto& [form, window] : windows_)
-        if (window->isVisible()) window->showMinimized();
+        if (window->isVisible() && !window->isMinimized()) minimised_.push_back(window.get());
+    for (FormWindow* window : minimised_)
+        window->showMinimized();
+}
+
+void QtHost::Restored(FormWindow& window) {
+    const std::vector<FormWindow*> group = std::move(minimised_);
+    minimised_.clear();
+    if (std::find(group.begin(), group.end(), &window) == group.end()) return;
+    for (FormWindow* other : group)
+        if (other != &window && other->isMinimized()) other->showNormal();
+}
+
+void QtHost::SetWindowOwner(ui::Form& form, ui::Form* owner) {
+    FormWindow* w = WindowOf(form);
+    if (!w) return;
+    const bool shown = w->isVisible();
+    w->SetOwnerWindow(owner ? WindowOf(*owner) : nullptr);
+    // Changing the window flags hides a shown window.
+    if (shown) w->show();
 }
 
 void QtHost::SetApplicationTitle(const std::string& title) {
@@ -263,15 +302,21 @@ QWidget* DialogParent() {
 } // namespace
 
 ui::MessageResult QtHost::ShowMessageBox(const ui::MessageBoxRequest& request) {
-    return RunMessageBox(request, DialogParent());
+    const ui::MessageResult result = RunMessageBox(request, DialogParent());
+    ModalClosed();
+    return result;
 }
 
 std::optional<ui::FileDialogAnswer> QtHost::ShowFileDialog(const ui::FileDialogRequest& r) {
-    return RunFileDialog(r, DialogParent());
+    auto answer = RunFileDialog(r, DialogParent());
+    ModalClosed();
+    return answer;
 }
 
 std::optional<ui::ColorDialogAnswer> QtHost::ShowColorDialog(const ui::ColorDialogRequest& r) {
-    return RunColorDialog(r, DialogParent());
+    auto answer = RunColorDialog(r, DialogParent());
+    ModalClosed();
+    return answer;
 }
 
 std::string QtHost::DocumentsFolder() {

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QApplication;
 class QTimer;
@@ -17,8 +18,8 @@ class FormWindow;
 
 // The real host on Qt 6 Widgets: one frameless window per form showing its
 // back buffer, input forwarded to the form, Qt's dialogs and message boxes.
-// Creating it sets up Qt, hands the program arguments to the application
-// object and attaches to it.
+// Creating it sets up Qt, hands the program arguments, untouched, to the
+// application object and attaches to it.
 //
 //   int main(int argc, char** argv) {
 //       host_qt::QtHost host(argc, argv);
@@ -47,9 +48,11 @@ class QtHost : public ui::Host {
     void ActivateWindow(ui::Form& form) override;
     void Present(ui::Form& form, gfx::Rect dirty) override;
     void RequestPaint(ui::Form& form) override;
+    void FlushWindow(ui::Form& form) override;
     void SetAcceptDrops(ui::Form& form, bool accept) override;
     void StartSystemMove(ui::Form& form) override;
     void MinimizeAll() override;
+    void SetWindowOwner(ui::Form& form, ui::Form* owner) override;
     void SetApplicationTitle(const std::string& title) override;
     gfx::Rect WorkArea(gfx::Rect near) override;
     void SetWindowCursor(ui::Form& form, ui::Cursor cursor) override;
@@ -64,14 +67,23 @@ class QtHost : public ui::Host {
 
     // After an input event at the top level: paint and free closed forms.
     void AfterEvent();
+    // `window` came back from the taskbar: so do the others minimised with it.
+    void Restored(FormWindow& window);
 
   private:
     FormWindow* WindowOf(const ui::Form& form) const;
+    // A modal window closed: ours are shown afresh where it lay.
+    void ModalClosed();
 
+    // What Qt sees of the command line; it must outlive the application object.
+    int qtArgc_ = 1;
+    std::vector<char*> qtArgv_;
     std::unique_ptr<QApplication> app_;
     std::unique_ptr<QTranslator> translator_;
     std::unique_ptr<QTimer> wake_;
     std::map<const ui::Form*, std::unique_ptr<FormWindow>> windows_;
+    // The windows the last MinimizeAll() sent to the taskbar.
+    std::vector<FormWindow*> minimised_;
     std::string appTitle_;
     std::int64_t startMs_ = 0;
     bool quit_ = false;

@@ -209,6 +209,11 @@ std::size_t TestHost::PendingAnswers() const {
     return fileAnswers_.size() + colorAnswers_.size() + messageAnswers_.size();
 }
 
+void TestHost::OpenModal() {
+    for (ui::Form* f : ui::App().Forms())
+        if (IsShown(*f)) f->HostMouseLeave();
+}
+
 void TestHost::RunDialogHook() {
     if (!dialogHook_) return;
     std::function<void()> hook = std::move(dialogHook_);
@@ -218,6 +223,7 @@ void TestHost::RunDialogHook() {
 
 ui::MessageResult TestHost::ShowMessageBox(const ui::MessageBoxRequest& request) {
     messageBoxes_.push_back(request);
+    OpenModal();
     RunDialogHook();
     if (!messageAnswers_.empty()) {
         const ui::MessageResult r = messageAnswers_.front();
@@ -237,6 +243,7 @@ ui::MessageResult TestHost::ShowMessageBox(const ui::MessageBoxRequest& request)
 
 std::optional<ui::FileDialogAnswer> TestHost::ShowFileDialog(const ui::FileDialogRequest& r) {
     fileDialogs_.push_back(r);
+    OpenModal();
     RunDialogHook();
     if (fileAnswers_.empty()) return std::nullopt;
     auto answer = fileAnswers_.front();
@@ -246,6 +253,7 @@ std::optional<ui::FileDialogAnswer> TestHost::ShowFileDialog(const ui::FileDialo
 
 std::optional<ui::ColorDialogAnswer> TestHost::ShowColorDialog(const ui::ColorDialogRequest& r) {
     colorDialogs_.push_back(r);
+    OpenModal();
     RunDialogHook();
     if (colorAnswers_.empty()) return std::nullopt;
     auto answer = colorAnswers_.front();
@@ -260,6 +268,8 @@ void TestHost::CreateWindow(ui::Form& form) {
 
 void TestHost::DestroyWindow(ui::Form& form) {
     windows_.erase(&form);
+    for (auto& [f, w] : windows_)
+        if (w.owner == &form) w.owner = nullptr;
     if (lastMove_ == &form) lastMove_ = nullptr;
 }
 
@@ -301,6 +311,16 @@ void TestHost::WarpPointer(gfx::Point screen) {
 void TestHost::ShowToolTip(gfx::Point screen, const std::string& text) {
     toolTip_ = text;
     toolTipPos_ = screen;
+    toolTipsShown_.push_back(text);
+}
+
+void TestHost::SetWindowOwner(ui::Form& form, ui::Form* owner) {
+    if (auto it = windows_.find(&form); it != windows_.end()) it->second.owner = owner;
+}
+
+const ui::Form* TestHost::OwnerOf(const ui::Form& form) const {
+    auto it = windows_.find(&form);
+    return it == windows_.end() ? nullptr : it->second.owner;
 }
 
 bool TestHost::IsShown(const ui::Form& form) const {

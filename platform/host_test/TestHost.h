@@ -92,6 +92,10 @@ class TestHost : public ui::Host {
     const ui::Form* LastSystemMove() const { return lastMove_; }
     bool AcceptsDrops(const ui::Form& form) const;
     const std::string& ToolTip() const { return toolTip_; }
+    // Every hint shown so far, in order.
+    const std::vector<std::string>& ToolTipsShown() const { return toolTipsShown_; }
+    // The window `form`'s window belongs to (nullptr: its own, with a taskbar button).
+    const ui::Form* OwnerOf(const ui::Form& form) const;
     gfx::Point ToolTipPos() const { return toolTipPos_; }
     const std::string& ApplicationTitle() const { return appTitle_; }
     bool LoopRunning() const { return loopDepth_ > 0; }
@@ -125,9 +129,11 @@ class TestHost : public ui::Host {
     void ActivateWindow(ui::Form& form) override;
     void Present(ui::Form&, gfx::Rect) override {}
     void RequestPaint(ui::Form&) override {}
+    void FlushWindow(ui::Form&) override {}
     void SetAcceptDrops(ui::Form& form, bool accept) override;
     void StartSystemMove(ui::Form& form) override;
     void MinimizeAll() override { minimized_ = true; }
+    void SetWindowOwner(ui::Form& form, ui::Form* owner) override;
     void SetApplicationTitle(const std::string& title) override { appTitle_ = title; }
     gfx::Rect WorkArea(gfx::Rect) override { return workArea_; }
     void SetWindowCursor(ui::Form& form, ui::Cursor cursor) override;
@@ -145,6 +151,7 @@ class TestHost : public ui::Host {
         bool shown = false;
         bool acceptDrops = false;
         ui::Cursor cursor = ui::Cursor::Arrow;
+        const ui::Form* owner = nullptr;
     };
     struct Scheduled {
         std::int64_t at;
@@ -153,6 +160,8 @@ class TestHost : public ui::Host {
     };
     void RunScheduled();
     void RunDialogHook();
+    // A modal window comes up under the pointer: ours lose it.
+    void OpenModal();
     gfx::Point Screen(const ui::Form& form, int x, int y) const;
     void Settle();
 
@@ -171,6 +180,7 @@ class TestHost : public ui::Host {
     int systemMoves_ = 0;
     const ui::Form* lastMove_ = nullptr;
     std::string toolTip_;
+    std::vector<std::string> toolTipsShown_;
     gfx::Point toolTipPos_;
     std::string appTitle_;
     gfx::Rect workArea_{0, 0, 1280, 994};

@@ -35,9 +35,11 @@ class NullHost : public Host {
     void ActivateWindow(Form&) override {}
     void Present(Form&, gfx::Rect) override {}
     void RequestPaint(Form&) override {}
+    void FlushWindow(Form&) override {}
     void SetAcceptDrops(Form&, bool) override {}
     void StartSystemMove(Form&) override {}
     void MinimizeAll() override {}
+    void SetWindowOwner(Form&, Form*) override {}
     void SetApplicationTitle(const std::string&) override {}
     gfx::Rect WorkArea(gfx::Rect) override { return {0, 0, 1280, 1024}; }
     void SetWindowCursor(Form&, Cursor) override {}
@@ -140,6 +142,8 @@ void Application::RegisterForm(Form* f) {
 
 void Application::UnregisterForm(Form* f) {
     forms_.erase(std::remove(forms_.begin(), forms_.end(), f), forms_.end());
+    for (Form* other : forms_)
+        if (other->windowOwner_ == f) other->windowOwner_ = nullptr;
     toReap_.erase(std::remove(toReap_.begin(), toReap_.end(), f), toReap_.end());
     if (mainForm_ == f) mainForm_ = nullptr;
 }
@@ -262,10 +266,25 @@ void Application::CancelHint() {
     hintControl_ = nullptr;
 }
 
+// A control whose hint may show now: on screen and still wanting it (a press
+// handler may have switched it off, or hidden the control, meanwhile).
+bool Application::HintWanted(const Control& c) const {
+    if (!showHints_ || !c.ShowHint() || c.Hint().empty()) return false;
+    for (const Control* p = &c; p; p = p->Parent())
+        if (!p->Visible()) return false;
+    const Form* f = c.ParentForm();
+    return f && f->windowShown_;
+}
+
 void Application::CheckHint() {
     if (!hintControl_) return;
     const std::int64_t now = Now();
     if (!hintShownFor_ && now - hintSince_ >= hintPause_) {
+        if (!HintWanted(*hintControl_)) {
+            // Not shown, and not again until the pointer moves on to another control.
+            hintControl_ = nullptr;
+            return;
+        }
         hintShownFor_ = hintControl_;
         shownHint_ = hintControl_->Hint();
         hintShownAt_ = now;
@@ -282,7 +301,9 @@ MessageResult Application::MessageBox(const std::string& text, const std::string
     ReleaseCapture();
     CancelHint();
     PaintAll();
-    return GetHost().ShowMessageBox({text, caption, icon, buttons});
+    const MessageResult result = GetHost().ShowMessageBox({text, caption, icon, buttons});
+    PointerBack();
+    return result;
 }
 
 std::optional<FileDialogAnswer> Application::ExecuteFileDialog(const FileDialogRequest& request) {
@@ -290,6 +311,7 @@ std::optional<FileDialogAnswer> Application::ExecuteFileDialog(const FileDialogR
     CancelHint();
     PaintAll();
     auto answer = GetHost().ShowFileDialog(request);
+    PointerBack();
     if (answer && request.kind == FileDialogKind::Save)
         answer->fileName = ApplyDefaultExt(answer->fileName, request.defaultExt);
     return answer;
@@ -300,7 +322,23 @@ Application::ExecuteColorDialog(const ColorDialogRequest& request) {
     ReleaseCapture();
     CancelHint();
     PaintAll();
-    return GetHost().ShowColorDialog(request);
+    auto answer = GetHost().ShowColorDialog(request);
+    PointerBack();
+    return answer;
+}
+
+void Application::PointerBack() {
+    const gfx::Point screen = GetHost().PointerPos();
+    Form* under = nullptr;
+    for (Form* f : forms_) {
+        if (!f->windowShown_ || f->destroyed_ || !f->BoundsRect().Contains(screen)) continue;
+        // The active window lies on top of the others.
+        if (!under || f->Active()) under = f;
+    }
+    if (!under) return;
+    cursorPos_ = screen;
+    // No button is held: the dialog took the press and the release.
+    under->HostMouseMove(ShiftState{}, screen - under->BoundsRect().TopLeft());
 }
 
 std::string Application::DocumentsFolder() {

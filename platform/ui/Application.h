@@ -155,6 +155,10 @@ class Application {
     void Reset();
     void ScheduleWake();
     void CheckHint();
+    bool HintWanted(const Control& c) const;
+    // After a modal dialog: the window under the still pointer has the input
+    // again; its controls are told where the pointer is.
+    void PointerBack();
 
     Host* host_ = nullptr;
     std::unique_ptr<Host> nullHost_;

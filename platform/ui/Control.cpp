@@ -156,7 +156,10 @@ void Control::Invalidate() {
 }
 
 void Control::Update() {
-    if (Form* f = ParentForm()) f->PaintPending();
+    if (Form* f = ParentForm()) {
+        f->PaintPending();
+        App().GetHost().FlushWindow(*f);
+    }
 }
 
 void Control::Repaint() {

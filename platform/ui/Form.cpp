@@ -184,6 +184,12 @@ void Form::SetAcceptFiles(bool v) {
     App().GetHost().SetAcceptDrops(*this, v);
 }
 
+void Form::SetWindowOwner(Form* owner) {
+    if (owner == this || owner == windowOwner_) return;
+    windowOwner_ = owner;
+    App().GetHost().SetWindowOwner(*this, owner);
+}
+
 void Form::StartSystemMove() {
     App().ReleaseCapture();
     App().CancelHint();

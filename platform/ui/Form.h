@@ -48,6 +48,11 @@ class Form : public WinControl {
     bool AcceptFiles() const { return acceptFiles_; }
     void SetAcceptFiles(bool v);
 
+    // A secondary window belongs to `owner`'s: it has no taskbar button of
+    // its own and is minimised and restored with it. nullptr: its own window.
+    Form* WindowOwner() const { return windowOwner_; }
+    void SetWindowOwner(Form* owner);
+
     // Hands the window to the window system's interactive move (from a press);
     // the mouse capture is released first.
     void StartSystemMove();
@@ -127,6 +132,7 @@ class Form : public WinControl {
     Control* hover_ = nullptr; // told MouseEnter, not yet MouseLeave
     Control* over_ = nullptr;  // topmost visible control under the pointer
     Control* pressed_ = nullptr;
+    Form* windowOwner_ = nullptr;
 };
 
 } // namespace ui

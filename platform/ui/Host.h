@@ -47,9 +47,15 @@ class Host {
     virtual void Present(Form& form, gfx::Rect dirty) = 0;
     // Something of the form is invalid: Form::PaintPending() should run soon.
     virtual void RequestPaint(Form& form) = 0;
+    // What was presented of the form reaches the screen before this returns
+    // (a handler that paints now and then works on expects it to be seen).
+    virtual void FlushWindow(Form& form) = 0;
     virtual void SetAcceptDrops(Form& form, bool accept) = 0;
     virtual void StartSystemMove(Form& form) = 0;
     virtual void MinimizeAll() = 0;
+    // The form's window belongs to `owner`'s (no taskbar button of its own,
+    // kept above it); nullptr: a window of its own.
+    virtual void SetWindowOwner(Form& form, Form* owner) = 0;
     virtual void SetApplicationTitle(const std::string& title) = 0;
 
     // Work area (screen minus panels) of the monitor nearest to `near`.

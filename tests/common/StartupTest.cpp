@@ -67,6 +67,9 @@ TEST_F(StartupTest, StrapixShowsForm1AndKeepsItsTinyMainWindowHidden) {
     EXPECT_FALSE(host.IsShown(*forms.form3));
     EXPECT_EQ(forms.form1->Caption(), "Strapix");
     EXPECT_EQ(ui::App().Title(), "Strapix");
+    // Form1 has its own taskbar button; the side window belongs to it.
+    EXPECT_EQ(host.OwnerOf(*forms.form1), nullptr);
+    EXPECT_EQ(host.OwnerOf(*forms.form2), forms.form1);
     host.At(10, [&] { forms.form3->Close(); });
     EXPECT_TRUE(host.RunFor(1000));
     EXPECT_FALSE(host.IsShown(*forms.form3));
@@ -92,6 +95,8 @@ TEST_F(StartupTest, TilboTakesOneExistingFileAndMakesPzzlTheMainWindow) {
     EXPECT_EQ(ui::App().MainForm(), forms->pzzl);
     EXPECT_EQ(forms->pzzl->startFile, path.string());
     EXPECT_EQ(forms->pzzl->form2, forms->form2.get());
+    EXPECT_EQ(host.OwnerOf(*forms->form2), forms->pzzl);
+    EXPECT_EQ(host.OwnerOf(*forms->pzzl), nullptr);
     EXPECT_EQ(ui::App().Title(), "Tilbo");
     EXPECT_TRUE(host.MessageBoxes().empty());
     std::filesystem::remove(path);

@@ -115,6 +115,18 @@ TEST_F(TPictBtnTest, PlainButtonClicksOnReleaseOverItself) {
     EXPECT_EQ(log_, (Events{"down", "up"}));
 }
 
+// A message box closed with the keyboard over the still pointer: the button
+// learns again that the pointer is over it, so the next click counts.
+TEST_F(TPictBtnTest, ClickRightAfterADialogWithoutMovingCounts) {
+    b->SetSnap(true);
+    host_.MouseMove(form(), 20, 20);
+    ui::App().MessageBox("Fertig", "Info", ui::MessageIcon::Information);
+    EXPECT_EQ(host_.Render(form()).Pixel(20, 20), kFrames[1]);
+    host_.MouseDown(form(), 20, 20);
+    host_.MouseUp(form(), 20, 20);
+    EXPECT_EQ(log_, (Events{"down", "click", "up"}));
+}
+
 TEST_F(TPictBtnTest, TransparentPixelsDoNotReact) {
     b->SetTransparency(true);
     ClickAt(11, 11); // in the key-coloured corner

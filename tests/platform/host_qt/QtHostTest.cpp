@@ -23,6 +23,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -75,6 +77,25 @@ TEST(QtHostWindow, BlitsTheBackBufferAndFollowsTheForm) {
     EXPECT_FALSE(window->isVisible());
     form->Close();
     EXPECT_TRUE(ui::App().Terminated());
+}
+
+// Qt's own options are file names to our programs: nothing is taken out.
+TEST(QtHostArguments, TheProgramSeesItsArgumentsAsGiven) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"-reverse", "bild.pux"}, {"-name", "x.pux"}, {"-style", "-platform", "a b.stpx"}};
+    for (const auto& given : cases) {
+        std::vector<std::string> storage = {"tilbo"};
+        storage.insert(storage.end(), given.begin(), given.end());
+        std::vector<char*> argv;
+        for (std::string& a : storage)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        int argc = static_cast<int>(storage.size());
+        host_qt::QtHost host(argc, argv.data());
+        EXPECT_EQ(ui::App().Arguments(), given);
+        EXPECT_EQ(argc, static_cast<int>(storage.size()));
+        EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    }
 }
 
 TEST(QtHostClock, SleepAndTimersUseTheOneClock) {

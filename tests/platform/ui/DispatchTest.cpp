@@ -220,6 +220,51 @@ TEST_F(Dispatch, HintShowsAfterHoverDelayOnlyWhenSwitchedOn) {
     EXPECT_EQ(host.ToolTip(), "");
 }
 
+// A hint is checked again when it is due: its press handler may have switched
+// it off (a dragged piece), or the control may be gone from view.
+TEST_F(Dispatch, HintSwitchedOffOrHiddenBeforeItIsDueNeverShows) {
+    b->SetHint("Mit der linken Maustaste schieben");
+    b->SetShowHint(true);
+    b->OnMouseDown = [this](MouseButton, ui::ShiftState, int, int) { b->SetShowHint(false); };
+    host.MouseMove(form, 120, 20);
+    host.MouseDown(form, 120, 20);
+    for (int x = 121; x < 140; ++x) {
+        host.MouseMove(form, x, 20, ui::ShiftState::kLeft);
+        host.Advance(100);
+    }
+    host.MouseUp(form, 140, 20);
+    host.Advance(1000);
+    EXPECT_THAT(host.ToolTipsShown(), IsEmpty());
+
+    b->SetShowHint(true);
+    host.MouseMove(form, 20, 20);
+    host.MouseMove(form, 120, 20);
+    host.Advance(200);
+    b->Hide();
+    host.Advance(1000);
+    EXPECT_THAT(host.ToolTipsShown(), IsEmpty());
+}
+
+// The window system takes the pointer from our windows while a modal dialog
+// is open; when it closes over the still pointer, the controls under it are
+// told at once, so the next click counts without a move.
+TEST_F(Dispatch, AfterAModalDialogTheControlUnderTheStillPointerIsEnteredAgain) {
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+    } cases[] = {
+        {"message box", [] { ui::App().MessageBox("Fehler", "FEHLER", ui::MessageIcon::Error); }},
+        {"file dialog", [] { ui::App().ExecuteFileDialog({}); }},
+        {"colour dialog", [] { ui::App().ExecuteColorDialog({}); }},
+    };
+    for (const Case& c : cases) {
+        host.MouseMove(form, 20, 20);
+        log.clear();
+        c.open();
+        EXPECT_THAT(log, ElementsAre("a:leave", "a:enter", "a:move 10,10")) << c.name;
+    }
+}
+
 TEST_F(Dispatch, KeysDialogCharsAndDroppedFiles) {
     std::vector<std::string> seen;
     form.OnKeyUp = [&](ui::Key& key, ui::ShiftState) {
