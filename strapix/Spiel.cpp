@@ -32,6 +32,12 @@ void Spiel::NextBar() {
     }
 }
 
+bool Spiel::Waehle(int i) {
+    if (i < 0 || i >= Total() || steine_[i].W < 1) return false;
+    current_ = i;
+    return true;
+}
+
 bool Spiel::Place(gfx::Point cell) {
     if (Finished() || steine_[current_].W < 1) return false;
     if (!belegt_.Cover(cell.x, cell.y, steine_[current_].L)) return false;

@@ -30,6 +30,8 @@ class Spiel {
     void Deal(std::mt19937& random);
     // The next bar still to place after the current one, wrapping round.
     void NextBar();
+    // Makes bar `i` the current one; false if there is none such to place.
+    bool Waehle(int i);
     // Puts the current bar down with its leftmost cell at `cell`. Refused
     // (nothing changes) when it would reach outside the grid.
     bool Place(gfx::Point cell);

@@ -4,6 +4,7 @@
 #include "common/Border.h"
 #include "common/Startup.h"
 #include "common/WindowFrame.h"
+#include "common/Zeittext.h"
 #include "platform/base/FileIo.h"
 #include "resources/Resources.h"
 #include "resources/strapix/StrapixArt.h"
@@ -158,6 +159,16 @@ TForm1::TForm1() {
     Timer2 = Make<ui::Timer>();
     Timer2->SetInterval(0);
     Timer2->OnTimer = [this] { lauf(); };
+    Label5 = Make<ui::Label>();
+    Label5->SetParent(this);
+    Label5->SetTransparent(true);
+    Label5->SetFont(gfx::Font::Arial(12, false, kClockInk));
+    Label5->Hide();
+    Label6 = Make<ui::Label>();
+    Label6->SetParent(this);
+    Label6->SetTransparent(true);
+    Label6->SetFont(gfx::Font::Arial(12, true, kClockInk));
+    Label6->Hide();
 
     // The frame: title drag and the about picture on the icon.
     common::AddDragSource(*Label1, *this);
@@ -181,6 +192,7 @@ TForm1::TForm1() {
     OnCreate = [this] { FormCreate(); };
     OnShow = [this] { FormShow(); };
     OnClose = [this](ui::CloseAction& action) { FormClose(action); };
+    OnSessionEnd = [this] { Behalten(); };
 
     random_.seed(static_cast<std::mt19937::result_type>(
         std::chrono::high_resolution_clock::now().time_since_epoch().count()));
@@ -234,6 +246,7 @@ void TForm1::FormShow() {
 }
 
 void TForm1::FormClose(ui::CloseAction&) {
+    Behalten();
     for (ui::Form* f : ui::App().Forms())
         if (auto* hidden = dynamic_cast<TForm3*>(f)) hidden->Close();
 }
@@ -248,14 +261,19 @@ TForm2* TForm1::Side() {
 void TForm1::LadenClick(bool fromCommandLine) {
     if (!fromCommandLine && !od1->Execute()) return;
     ui::App().SetScreenCursor(ui::Cursor::HourGlass);
+    auto bytes = base::ReadFile(od1->FileName());
+    Behalten(bytes.ok() ? std::span<const std::uint8_t>(*bytes) : std::span<const std::uint8_t>());
+    ablage_.reset();
     // The running game ends here even when the file cannot be read, so no
     // side window or clock of it outlives the empty board.
     Timer1->SetInterval(0);
     uhr_.Reset();
+    verlauf_.clear();
     LSG->SetDown(false);
     if (Side()) Side()->Hide();
     stern->Hide();
-    auto bytes = base::ReadFile(od1->FileName());
+    Label5->Hide();
+    Label6->Hide();
     if (!bytes.ok()) {
         OpenFailure();
         return;
@@ -273,10 +291,10 @@ void TForm1::LadenClick(bool fromCommandLine) {
         OpenFailure();
         return;
     }
-    ApplyDocument(std::move(load.document));
+    ApplyDocument(std::move(load.document), *bytes);
 }
 
-void TForm1::ApplyDocument(bar_puzzle::Document doc) {
+void TForm1::ApplyDocument(bar_puzzle::Document doc, std::span<const std::uint8_t> datei) {
     const WindowLayout fits =
         WindowLayout::For({doc.picture.Width(), doc.picture.Height()}, doc.Mass, workArea_,
                           {anf->Width(), anf->Height()}, LongestBar(doc.Steine));
@@ -327,6 +345,71 @@ void TForm1::ApplyDocument(bar_puzzle::Document doc) {
     ui::App().ProcessMessages();
     LSG->SetSnap(daneben_);
     Timer2->SetInterval(300);
+    ablage_.emplace(common::Programm::Strapix, datei);
+    Weiterspielen();
+}
+
+void TForm1::Behalten(std::span<const std::uint8_t> neu) {
+    if (!ablage_) return;
+    if (!neu.empty() && common::KennungVon(neu) == ablage_->Puzzle()) {
+        ablage_->SpielVergessen();
+        return;
+    }
+    // A game has begun with the first drag (which starts the clock).
+    const bool begonnen = Timer1->Interval() != 0 || spiel_.Placed() > 0;
+    if (!begonnen || spiel_.Finished() || spiel_.Total() == 0) return;
+    ablage_->SpielBehalten(
+        Kodieren(Spielstand{uhr_.Seconds(), spiel_.Current(), hintergrund_, verlauf_}));
+}
+
+void TForm1::Weiterspielen() {
+    const auto daten = ablage_->Spiel();
+    if (!daten) return;
+    const auto stand = Dekodieren(*daten, spiel_.Total());
+    strapix::Spiel spiel = spiel_;
+    gfx::Bitmap brett = schild->Picture();
+    if (!stand ||
+        !Nachspielen(*stand, {loesung->Picture(), mass_, gitter_, kWindowColor}, spiel, brett)) {
+        ablage_->SpielVergessen();
+        return;
+    }
+    if (ui::App().MessageBox("Dieses Puzzle wurde nicht zu Ende gespielt. Weiterspielen?",
+                             ui::App().Title(), ui::MessageIcon::Question,
+                             ui::MessageButtons::YesNo) != ui::MessageResult::Yes) {
+        ablage_->SpielVergessen();
+        return;
+    }
+    spiel_ = std::move(spiel);
+    schild->SetPicture(std::move(brett));
+    verlauf_ = stand->verlauf;
+    hintergrund_ = stand->hintergrund;
+    boardPen_ = ContrastPen(hintergrund_);
+    uhr_.Set(stand->sekunden);
+    l2();
+    // The game goes on as after its first drag: no hint, no blinking frame.
+    Timer2->SetInterval(0);
+    anf->Hide();
+    zusatz->Hide();
+    drauf();
+    Panel1->Show();
+    l4();
+    next->SetEnabled(spiel_.Remaining() >= 2);
+    Timer1->SetInterval(1000);
+}
+
+void TForm1::ZeitZeigen() {
+    const bool neu = ablage_ && ablage_->ZeitEintragen(uhr_.Seconds());
+    const auto best = ablage_ ? ablage_->Bestzeit() : std::nullopt;
+    Label5->SetCaption("Ihre Zeit: " + uhr_.Text());
+    Label6->SetCaption(neu || !best ? std::string("Bestzeit!")
+                                    : "Bestzeit: " + common::Zeittext(*best));
+    int top = home_.y;
+    for (ui::Label* l : {Label5, Label6}) {
+        l->SetLeft(Laden->Left() + (Laden->Width() - l->Width()) / 2);
+        l->SetTop(top);
+        top += l->Height() + 4;
+        l->Show();
+    }
 }
 
 void TForm1::OpenFailure() {
@@ -351,6 +434,8 @@ void TForm1::wieder() {
     Label2->SetVisible(zt->Down());
     zt->SetDown(false);
     Label4->Hide();
+    Label5->Hide();
+    Label6->Hide();
     spiel_ = strapix::Spiel();
     dragging_ = false;
     higru();
@@ -423,12 +508,8 @@ void TForm1::drauf() {
     const int w = s.L * mass_;
     home_.x = Laden->Left() + (Laden->Width() - w) / 2;
     Panel1->SetBounds(home_.x, home_.y, w, mass_);
-    gfx::Bitmap bar(w, mass_, gfx::PixelFormat::Bgr24, hintergrund_);
-    gfx::Canvas c(bar);
-    c.CopyRect(bar.Bounds(), loesung->Picture(),
-               gfx::Rect::FromXywh(s.X * mass_, s.Y * mass_, w, mass_));
     balken->SetBounds(0, 0, w, mass_);
-    balken->SetPicture(std::move(bar));
+    balken->SetPicture(Balkenbild(loesung->Picture(), s, mass_, hintergrund_));
 }
 
 void TForm1::umrand() {
@@ -488,7 +569,9 @@ void TForm1::balkenMouseUp() {
     const gfx::Rect bar = Panel1->BoundsRect();
     const gfx::Rect board = schild->BoundsRect();
     const auto cell = DropRule(mass_).Cell(bar, board);
+    const int stein = spiel_.Current();
     if (cell && spiel_.Place(*cell)) {
+        verlauf_.push_back({Brettschritt::Art::Legen, stein, *cell, {}});
         schild->Canvas().Draw(cell->x * mass_, cell->y * mass_, balken->Picture());
         Panel1->Hide();
         schild->Invalidate();
@@ -533,6 +616,8 @@ void TForm1::EndDisplay() {
     Timer2->OnTimer = [this] { Timer2Timer(); };
 
     const bool won = schild->Picture() == loesung->Picture();
+    if (ablage_) ablage_->SpielVergessen();
+    if (won) ZeitZeigen();
     LSG->SetEnabled(false);
     if (won) {
         LSG->SetDown(false);
@@ -590,6 +675,10 @@ void TForm1::hinterClick() {
     cd1->SetColor(hintergrund_);
     if (!cd1->Execute()) return;
     hintergrund_ = cd1->Color();
+    // Only the last of several colours in a row leaves its mark on the board.
+    if (!verlauf_.empty() && verlauf_.back().art == Brettschritt::Art::Hintergrund)
+        verlauf_.pop_back();
+    verlauf_.push_back({Brettschritt::Art::Hintergrund, 0, {}, hintergrund_});
     anf->Hide();
     boardPen_ = ContrastPen(hintergrund_);
     RefillEmptyCells(schild->MutablePicture(), spiel_.Belegt(), mass_, gitter_, hintergrund_,

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "bar_puzzle/Document.h"
+#include "common/Spielablage.h"
 #include "common/TPictBtn.h"
 #include "platform/ui/Ui.h"
 #include "strapix/Spiel.h"
+#include "strapix/Spielstand.h"
 #include "strapix/Uhr.h"
 
+#include <optional>
 #include <random>
 #include <string>
 
@@ -49,6 +52,8 @@ class TForm1 : public ui::Form {
     ui::ColorDialog* cd1;
     ui::Timer* Timer1;
     ui::Timer* Timer2;
+    ui::Label* Label5; // the time of a won game
+    ui::Label* Label6; // "Bestzeit!" or the best time
 
     // --- state, read by the side window and by tests ---
     int Mass() const { return mass_; }
@@ -65,6 +70,8 @@ class TForm1 : public ui::Form {
 
     // The load command; `fromCommandLine` takes the name already in od1.
     void LadenClick(bool fromCommandLine);
+    // The kept games and best times of the loaded puzzle.
+    const std::optional<common::Spielablage>& Ablage() const { return ablage_; }
 
   private:
     void FormCreate();
@@ -81,7 +88,12 @@ class TForm1 : public ui::Form {
     void umrand();
     void makegitter();
     void OpenFailure();
-    void ApplyDocument(bar_puzzle::Document doc);
+    void ApplyDocument(bar_puzzle::Document doc, std::span<const std::uint8_t> datei);
+    // Keeps an unfinished game when it is left; `neu` is the file opened
+    // instead (the same puzzle again starts afresh).
+    void Behalten(std::span<const std::uint8_t> neu = {});
+    void Weiterspielen();
+    void ZeitZeigen();
 
     void balkenMouseDown(ui::MouseButton button, int x, int y);
     void balkenMouseMove(int x, int y);
@@ -117,6 +129,8 @@ class TForm1 : public ui::Form {
     bool shown_ = false;
     int blink_ = 0;
     std::mt19937 random_;
+    std::optional<common::Spielablage> ablage_;
+    std::vector<Brettschritt> verlauf_;
 };
 
 } // namespace strapix

@@ -9,6 +9,8 @@ namespace strapix {
 class Uhr {
   public:
     void Reset() { seconds_ = 0; }
+    // Goes on from a kept game's time.
+    void Set(int seconds) { seconds_ = ((seconds % kDay) + kDay) % kDay; }
     void Tick() { seconds_ = (seconds_ + 1) % kDay; }
     int Seconds() const { return seconds_; }
     // "hh:mm:ss"

@@ -9,4 +9,9 @@ namespace base {
 // known. The folder need not exist.
 std::string XdgConfigHome();
 
+// The user's state folder (data that outlives a run but is not worth a
+// backup, such as unfinished games): $XDG_STATE_HOME when absolute, else
+// $HOME/.local/state; empty when neither is known.
+std::string XdgStateHome();
+
 } // namespace base

@@ -12,6 +12,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
+#include <QSessionManager>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
@@ -68,6 +69,12 @@ QtHost::QtHost(int& argc, char** argv) {
                          ui::App().HostApplicationActive(state == Qt::ApplicationActive);
                          AfterEvent();
                      });
+    // Logging out asks the program to keep its data; quitting in any other
+    // way passes through aboutToQuit. The players keep an unfinished game.
+    QObject::connect(app_.get(), &QGuiApplication::commitDataRequest,
+                     [](QSessionManager&) { ui::App().HostSessionEnding(); });
+    QObject::connect(app_.get(), &QCoreApplication::aboutToQuit,
+                     [] { ui::App().HostSessionEnding(); });
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i)
         args.emplace_back(argv[i]);

@@ -165,6 +165,11 @@ void TestHost::CloseWindow(ui::Form& form) {
     Settle();
 }
 
+void TestHost::EndSession() {
+    ui::App().HostSessionEnding();
+    Settle();
+}
+
 void TestHost::Activate(ui::Form& form, bool active) {
     if (active) {
         ActivateWindow(form);

@@ -61,6 +61,8 @@ class TestHost : public ui::Host {
     void Activate(ui::Form& form, bool active);
     // The user switched to another program (false) or back (true).
     void SetApplicationActive(bool active);
+    // The desktop session ends (the user logs out).
+    void EndSession();
     // Runs `action` when the clock reaches `atMs` inside a pump or Advance()
     // (for input that arrives while a handler waits in a loop).
     void At(std::int64_t atMs, std::function<void()> action);

@@ -465,6 +465,16 @@ void Application::HostApplicationActive(bool active) {
     }
 }
 
+void Application::HostSessionEnding() {
+    // A handler may close or free forms; walk a copy.
+    const std::vector<Form*> forms = forms_;
+    EnterHandler();
+    for (Form* f : forms)
+        if (std::find(forms_.begin(), forms_.end(), f) != forms_.end() && f->OnSessionEnd)
+            f->OnSessionEnd();
+    LeaveHandler();
+}
+
 void Application::ControlGone(Control* c) {
     if (capture_ == c) capture_ = nullptr;
     if (hintControl_ == c || hintShownFor_ == c) CancelHint();

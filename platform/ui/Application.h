@@ -142,6 +142,9 @@ class Application {
     // The window system moved the focus to or away from the program (not
     // between two of its windows).
     void HostApplicationActive(bool active);
+    // The window system ends the session or the program quits: every form's
+    // OnSessionEnd runs, in creation order.
+    void HostSessionEnding();
     void ControlGone(Control* c);
     int NestingDepth() const { return depth_; }
     // Current cursor for a control, with the override and hidden pointer applied.

@@ -80,6 +80,9 @@ class Form : public WinControl {
     std::function<void(Key& key, ShiftState shift)> OnKeyDown;
     std::function<void(Key& key, ShiftState shift)> OnKeyUp;
     std::function<void(const std::vector<std::string>& files)> OnDropFiles;
+    // The desktop session ends (the user logs out) or the program is about
+    // to quit: the last chance to keep what the user would lose.
+    std::function<void()> OnSessionEnd;
 
     // --- entry points of the hosts (positions in form coordinates) ---
     void HostMouseDown(MouseButton button, ShiftState shift, gfx::Point p);

@@ -4,6 +4,14 @@
 
 namespace test_support {
 
+HeadlessWindow::HeadlessWindow() : stateHome(FreshStateHome()) {}
+
+void HeadlessWindow::RestartHost() {
+    // The new host lives where the old one did, so `host` stays good.
+    host_.reset();
+    host_.emplace();
+}
+
 gfx::Point HeadlessWindow::Centre(const ui::Control& c) {
     const gfx::Rect r = c.FormRect();
     return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
 #include <string>
 
 namespace test_support {
@@ -14,6 +16,8 @@ namespace test_support {
 // host, and the mouse aimed at the centre of a control in its own form.
 class HeadlessWindow : public ::testing::Test {
   protected:
+    HeadlessWindow();
+
     // The centre of `c` in its form's coordinates.
     static gfx::Point Centre(const ui::Control& c);
     // Move there, press and release the left button.
@@ -27,7 +31,18 @@ class HeadlessWindow : public ::testing::Test {
     // for a person to look at.
     void SavePng(ui::Form& form, const std::string& folder, const std::string& name);
 
-    host_test::TestHost host;
+    // Ends the program (its forms go with the host) and starts a new host,
+    // as when the user starts the program again; `host` names the new one.
+    void RestartHost();
+
+    // Kept games of the programs go here, one folder per test.
+    std::filesystem::path stateHome;
+
+  private:
+    std::optional<host_test::TestHost> host_{std::in_place};
+
+  protected:
+    host_test::TestHost& host = *host_;
 };
 
 } // namespace test_support

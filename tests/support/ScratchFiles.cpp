@@ -1,5 +1,6 @@
 #include "tests/support/ScratchFiles.h"
 
+#include <cstdlib>
 #include <fstream>
 
 namespace test_support {
@@ -21,6 +22,15 @@ std::string WriteScratchFile(const std::string& folder, const std::string& name,
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
     return path;
+}
+
+std::filesystem::path FreshStateHome() {
+    static int count = 0;
+    const auto dir = std::filesystem::temp_directory_path() / ("state-" + std::to_string(++count));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    setenv("XDG_STATE_HOME", dir.c_str(), 1);
+    return dir;
 }
 
 } // namespace test_support

@@ -20,4 +20,8 @@ std::string ScratchPath(const std::string& folder, const std::string& name);
 std::string WriteScratchFile(const std::string& folder, const std::string& name,
                              const std::vector<std::uint8_t>& bytes);
 
+// Points XDG_STATE_HOME at an empty folder of its own below the temporary
+// folder, so kept games of one test never reach another (or the user's).
+std::filesystem::path FreshStateHome();
+
 } // namespace test_support

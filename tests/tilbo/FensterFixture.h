@@ -25,6 +25,8 @@ class Fenster : public ::testing::Test {
         ordner = std::filesystem::temp_directory_path() / "tilbo-fenster";
         std::filesystem::remove_all(ordner);
         std::filesystem::create_directories(ordner / "docs");
+        std::filesystem::create_directories(ordner / "state");
+        setenv("XDG_STATE_HOME", (ordner / "state").c_str(), 1);
         host = std::make_unique<host_test::TestHost>();
         host->SetDocumentsFolder((ordner / "docs").string());
         setenv("XDG_CONFIG_HOME", (ordner / "config").c_str(), 1);

@@ -36,5 +36,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, XdgConfigHomeCase,
                                          Umgebung{"rel/conf", "/home/a", "/home/a/.config"},
                                          Umgebung{nullptr, nullptr, ""}));
 
+TEST(XdgStateHome, FollowsTheSameConventionBelowLocalState) {
+    Setze("HOME", "/home/a");
+    Setze("XDG_STATE_HOME", "/x/state");
+    EXPECT_EQ(XdgStateHome(), "/x/state");
+    Setze("XDG_STATE_HOME", "rel/state");
+    EXPECT_EQ(XdgStateHome(), "/home/a/.local/state");
+    Setze("XDG_STATE_HOME", nullptr);
+    EXPECT_EQ(XdgStateHome(), "/home/a/.local/state");
+    Setze("HOME", nullptr);
+    EXPECT_EQ(XdgStateHome(), "");
+}
+
 } // namespace
 } // namespace base

@@ -135,4 +135,14 @@ TEST_F(Dialogs, MinimiseWorkAreaTitleAndDocumentsFolder) {
     EXPECT_EQ(ui::App().DocumentsFolder(), "/home/u/Dokumente");
 }
 
+TEST_F(Dialogs, EndOfTheSessionReachesEveryFormThatListens) {
+    int calls = 0;
+    form.OnSessionEnd = [&] { ++calls; };
+    ui_test::PlainForm quiet;
+    host.EndSession();
+    EXPECT_EQ(calls, 1);
+    host.EndSession();
+    EXPECT_EQ(calls, 2);
+}
+
 } // namespace

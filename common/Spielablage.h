@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace common {
+
+// Which player a stored record belongs to.
+enum class Programm : std::uint8_t { Strapix = 1, Cellix = 2, Tilbo = 3 };
+
+// What a stored record holds.
+enum class Satzart : std::uint8_t { Spiel = 1, Bestzeit = 2 };
+
+// A puzzle file's content hash: the same puzzle wherever its file lies.
+using Kennung = std::array<std::uint8_t, 32>;
+
+Kennung KennungVon(std::span<const std::uint8_t> puzzleDatei);
+
+// A record on disk: "PZSP", version, kind, player, the puzzle's hash, the
+// length of the content, the content, and the first 8 bytes of the SHA-256
+// of all that came before. Anything else is refused.
+std::vector<std::uint8_t> Einpacken(Satzart art, Programm programm, const Kennung& puzzle,
+                                    std::span<const std::uint8_t> inhalt);
+std::optional<std::vector<std::uint8_t>> Auspacken(std::span<const std::uint8_t> satz, Satzart art,
+                                                   Programm programm, const Kennung& puzzle);
+
+// The kept games and best times of one player for one puzzle, under
+// $XDG_STATE_HOME/puzzle-suite/<player>/ (default ~/.local/state), one file
+// each, named by the puzzle's hash. Files that do not pass the check are
+// removed when read. Without a home folder nothing is kept.
+class Spielablage {
+  public:
+    Spielablage(Programm programm, std::span<const std::uint8_t> puzzleDatei);
+
+    // The folder of the suite's state, empty when there is none.
+    static std::string Ordner();
+
+    const Kennung& Puzzle() const { return puzzle_; }
+    std::string SpielPfad() const;
+    std::string BestzeitPfad() const;
+
+    // The content of the kept game, if one is kept and passes the check.
+    std::optional<std::vector<std::uint8_t>> Spiel() const;
+    // Writes the game atomically; false when it could not be kept.
+    bool SpielBehalten(std::span<const std::uint8_t> inhalt) const;
+    void SpielVergessen() const;
+
+    std::optional<std::int64_t> Bestzeit() const;
+    // Records the time of a won game; true when it beats the kept best time
+    // (or none was kept).
+    bool ZeitEintragen(std::int64_t sekunden) const;
+
+  private:
+    std::optional<std::vector<std::uint8_t>> Lies(const std::string& pfad, Satzart art) const;
+    bool Schreibe(const std::string& pfad, Satzart art, std::span<const std::uint8_t> inhalt) const;
+    std::string Pfad(const char* endung) const;
+
+    Programm programm_;
+    Kennung puzzle_;
+};
+
+} // namespace common
