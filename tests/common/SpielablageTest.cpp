@@ -123,10 +123,12 @@ TEST(Satzleser, BoundsEveryField) {
     common::Satzleser zuGross(b);
     EXPECT_EQ(zuGross.Zahl(4), 0u);
     EXPECT_FALSE(zuGross.ok());
-    common::Satzleser zuViele(Bytes{3, 0, 0, 0, 1, 1});
+    const Bytes drei = {3, 0, 0, 0, 1, 1};
+    common::Satzleser zuViele(drei);
     EXPECT_EQ(zuViele.Anzahl(100, 1), 0u);
     EXPECT_FALSE(zuViele.ok());
-    common::Satzleser keinJa(Bytes{2});
+    const Bytes zwei = {2};
+    common::Satzleser keinJa(zwei);
     keinJa.Ja();
     EXPECT_FALSE(keinJa.ok());
 }
