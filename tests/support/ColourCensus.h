@@ -5,26 +5,29 @@
 #include "platform/gfx/Rect.h"
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 namespace test_support {
 
-// How many pixels of `shot` inside `area` (cut to the picture) lie within
-// `tolerance` of `colour` on every channel: text is checked by its ink, and
-// smoothed small letters reach their ink only nearly.
-int CountColour(const gfx::Bitmap& shot, gfx::Rect area, gfx::Color colour, int tolerance = 0);
+// How many pixels of `shot` inside `area` (cut to the picture) are exactly
+// `colour`.
+int CountColour(const gfx::Bitmap& shot, gfx::Rect area, gfx::Color colour);
 
-// One characteristic colour of a window: at least `least` pixels of `area`.
+// The ink of text on `background` inside `area`: the pixel farthest from
+// the background. Smoothed letters blend their ink into the background, so
+// only the strongest pixel tells one ink from another.
+std::optional<gfx::Color> InkOf(const gfx::Bitmap& shot, gfx::Rect area, gfx::Color background);
+
+// One characteristic colour of a window: at least `least` pixels of `area`
+// in `colour`, or, for text (`on` set), ink of `colour` on that background.
 struct ColourMark {
     std::string what;
     gfx::Rect area;
     gfx::Color colour;
     int least = 1;
-    int tolerance = 0;
+    std::optional<gfx::Color> on = std::nullopt;
 };
-
-// Smoothed text: near enough to tell an ink from its neighbours' colours.
-inline constexpr int kTextTolerance = 24;
 
 // Checks every mark on `shot`, naming the failing ones.
 void ExpectColours(const gfx::Bitmap& shot, const std::initializer_list<ColourMark>& marks);
