@@ -9,6 +9,8 @@
 #include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QIcon>
+#include <QImage>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
@@ -255,6 +257,24 @@ void QtHost::SetApplicationTitle(const std::string& title) {
     appTitle_ = title;
     for (auto& [form, window] : windows_)
         if (form->Caption().empty()) window->setWindowTitle(QString::fromStdString(title));
+}
+
+void QtHost::SetDesktopIdentity(const std::string& desktopId,
+                                const std::vector<gfx::Bitmap>& icons) {
+    // Wayland compositors find the entry, and with it the icon, by this name;
+    // X11 taskbars read the icon the windows carry.
+    QGuiApplication::setDesktopFileName(QString::fromStdString(desktopId));
+    QIcon icon;
+    for (const gfx::Bitmap& bm : icons) {
+        if (bm.IsEmpty()) continue;
+        // Bytes B, G, R, A in memory are Qt's ARGB32 on a little-endian machine.
+        const QImage image =
+            bm.Format() == gfx::PixelFormat::Bgra32
+                ? QImage(bm.Data(), bm.Width(), bm.Height(), bm.Stride(), QImage::Format_ARGB32)
+                : QImage(bm.Data(), bm.Width(), bm.Height(), bm.Stride(), QImage::Format_BGR888);
+        icon.addPixmap(QPixmap::fromImage(image.copy()));
+    }
+    if (!icon.isNull()) QApplication::setWindowIcon(icon);
 }
 
 gfx::Rect QtHost::WorkArea(gfx::Rect near) {

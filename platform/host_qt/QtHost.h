@@ -54,6 +54,8 @@ class QtHost : public ui::Host {
     void MinimizeAll() override;
     void SetWindowOwner(ui::Form& form, ui::Form* owner) override;
     void SetApplicationTitle(const std::string& title) override;
+    void SetDesktopIdentity(const std::string& desktopId,
+                            const std::vector<gfx::Bitmap>& icons) override;
     gfx::Rect WorkArea(gfx::Rect near) override;
     void SetWindowCursor(ui::Form& form, ui::Cursor cursor) override;
     gfx::Point PointerPos() override;

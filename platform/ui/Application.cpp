@@ -129,6 +129,11 @@ void Application::SetTitle(const std::string& title) {
     GetHost().SetApplicationTitle(title);
 }
 
+void Application::SetDesktopIdentity(const std::string& desktopId,
+                                     const std::vector<gfx::Bitmap>& icons) {
+    GetHost().SetDesktopIdentity(desktopId, icons);
+}
+
 void Application::AdoptForm(std::unique_ptr<Form> form) {
     Form* raw = form.get();
     ownedForms_.push_back(std::move(form));

@@ -39,6 +39,8 @@ class Application {
 
     const std::string& Title() const { return title_; }
     void SetTitle(const std::string& title);
+    // See Host::SetDesktopIdentity.
+    void SetDesktopIdentity(const std::string& desktopId, const std::vector<gfx::Bitmap>& icons);
     // The program's arguments without the program name.
     const std::vector<std::string>& Arguments() const { return arguments_; }
     void SetArguments(std::vector<std::string> args) { arguments_ = std::move(args); }

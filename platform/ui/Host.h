@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Rect.h"
 #include "platform/ui/ColorDialogRequest.h"
 #include "platform/ui/Cursor.h"
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ui {
 
@@ -57,6 +59,11 @@ class Host {
     // kept above it); nullptr: a window of its own.
     virtual void SetWindowOwner(Form& form, Form* owner) = 0;
     virtual void SetApplicationTitle(const std::string& title) = 0;
+    // The desktop entry the program belongs to (its file name without
+    // ".desktop") and the program's icon at several sizes, for taskbars and
+    // window lists. A host without a desktop has no use for it.
+    virtual void SetDesktopIdentity(const std::string& /*desktopId*/,
+                                    const std::vector<gfx::Bitmap>& /*icons*/) {}
 
     // Work area (screen minus panels) of the monitor nearest to `near`.
     virtual gfx::Rect WorkArea(gfx::Rect near) = 0;
