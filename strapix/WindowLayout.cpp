@@ -3,6 +3,8 @@
 #include "common/WindowPlace.h"
 #include "platform/gfx/Bitmap.h"
 
+#include <algorithm>
+
 namespace strapix {
 
 WindowLayout WindowLayout::For(gfx::Size board, int mass, gfx::Rect workArea, gfx::Size hintSize,
@@ -10,8 +12,10 @@ WindowLayout WindowLayout::For(gfx::Size board, int mass, gfx::Rect workArea, gf
     constexpr int a = Frame::a;
     WindowLayout l;
     l.divider = board.width + 2 * a + 70;
-    // Room right of the divider for a bar of four cells.
-    const int width = l.divider + 6 * a + 4 * mass + 20;
+    // Room right of the divider for a bar of four cells, or for the longest
+    // bar of the file, which is dragged from there.
+    const int cells = std::max(4, longestBar);
+    const int width = l.divider + 6 * a + cells * mass + 20;
     int height = Frame::kTitleHeight + board.height + 3 * a + 70;
     // A board of few rows would leave the bar at home below the window.
     constexpr int kBelowBar = a + 28;
@@ -37,8 +41,11 @@ bool WindowLayout::Drawable() const {
 }
 
 int SideWindowLeft(gfx::Rect mainWindow, int sideWidth, gfx::Rect workArea) {
-    const int left = mainWindow.left - sideWidth;
-    return left < workArea.left ? mainWindow.right : left;
+    int left = mainWindow.left - sideWidth;
+    if (left < workArea.left) left = mainWindow.right;
+    // Where neither side has room it stays whole on the work area: its close
+    // button must be reachable. One wider than the area starts at its left.
+    return std::clamp(left, workArea.left, std::max(workArea.left, workArea.right - sideWidth));
 }
 
 } // namespace strapix

@@ -37,13 +37,13 @@ struct WindowLayout {
 
     // `longestBar` is the longest bar in cells, 0 while no puzzle is loaded;
     // with a bar the window is at least tall enough for it at home and the
-    // count below it.
+    // count below it, and wide enough for it beside the board.
     static WindowLayout For(gfx::Size board, int mass, gfx::Rect workArea,
                             gfx::Size hintSize = {200, 166}, int longestBar = 0);
 };
 
 // Left of the side window: left of the main window, or right of it when it
-// would start left of the work area.
+// would start left of the work area; never partly off the work area.
 int SideWindowLeft(gfx::Rect mainWindow, int sideWidth, gfx::Rect workArea);
 
 } // namespace strapix

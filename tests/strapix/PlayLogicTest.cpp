@@ -138,6 +138,23 @@ TEST(WindowLayout, LowBoardsStillHoldTheBarAndTheCountBelowIt) {
     }
 }
 
+// The button column holds four cells, or the longest bar of the file.
+TEST(WindowLayout, ColumnIsWideEnoughForTheLongestBar) {
+    const Rect work{0, 0, 1280, 1000};
+    struct Case {
+        int longestBar, width;
+    } cases[] = {{0, 628 + 24 + 4 * 55 + 20}, {1, 892}, {4, 892}, {5, 892 + 55}, {7, 892 + 3 * 55}};
+    for (const Case& c : cases) {
+        const auto l = WindowLayout::For({550, 385}, 55, work, {200, 166}, c.longestBar);
+        EXPECT_EQ(l.window.Width(), c.width) << c.longestBar;
+        EXPECT_EQ(l.window.left, (1280 - c.width) / 2) << c.longestBar;
+        // The bar, centred under the buttons, lies inside the frame.
+        const int barLeft = l.buttonLeft + (Frame::kButtonWidth - c.longestBar * 55) / 2;
+        EXPECT_GE(barLeft, l.divider + 4) << c.longestBar;
+        EXPECT_LE(barLeft + c.longestBar * 55, c.width - 2 * Frame::a) << c.longestBar;
+    }
+}
+
 TEST(WindowLayout, RefusesWindowsNoBitmapCanHold) {
     const Rect work{0, 0, 1280, 1000};
     EXPECT_TRUE(WindowLayout::For({550, 385}, 55, work).Drawable());
@@ -158,6 +175,21 @@ TEST(WindowLayout, SideWindowGoesLeftUnlessThatLeavesTheWorkArea) {
     EXPECT_EQ(SideWindowLeft(Rect::FromXywh(300, 50, 400, 300), 300, work), 0);
     EXPECT_EQ(SideWindowLeft(Rect::FromXywh(0, 50, 400, 300), 300, work), 400);
     EXPECT_EQ(SideWindowLeft(Rect::FromXywh(299, 50, 400, 300), 300, work), 699);
+}
+
+// Neither side has room: the window stays whole inside the work area, so its
+// close button can be reached.
+TEST(WindowLayout, SideWindowNeverLeavesTheWorkArea) {
+    struct Case {
+        Rect main, work;
+        int sideWidth, left;
+    } cases[] = {
+        {Rect::FromXywh(410, 50, 571, 300), {0, 0, 1280, 1024}, 430, 850},
+        {Rect::FromXywh(110, 50, 1000, 300), {100, 40, 1380, 1064}, 400, 980},
+        {Rect::FromXywh(200, 50, 400, 300), {0, 0, 1280, 1024}, 1400, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SideWindowLeft(c.main, c.sideWidth, c.work), c.left) << c.sideWidth;
 }
 
 } // namespace
