@@ -576,6 +576,11 @@ void TForm1::l2() {
 }
 
 void TForm1::mkm() {
+    // "Teile erstellen" stays off: the user is told why.
+    if (!HasCells()) {
+        Mstatus(kStatusKeinTeil);
+        return;
+    }
     const int sum = fit_.randLinks + fit_.randRechts + fit_.randOben + fit_.randUnten;
     Mstatus(sum <= 0 ? kStatusGenerieren : kStatusMaske);
 }

@@ -18,6 +18,7 @@ inline constexpr std::string_view kStatusMaske = "Die Maske läßt sich mit der 
 inline constexpr std::string_view kStatusZuschnitt =
     "Linke Maustaste rechten und linken Rand anklicken; rechte Maustaste oben und unten";
 inline constexpr std::string_view kStatusZuKlein = "Bild zu klein für Verarbeitung";
+inline constexpr std::string_view kStatusKeinTeil = "Bild zu flach oder zu schmal für ganze Teile";
 
 inline constexpr std::string_view kVerkleinern = "Verkleinern";
 inline constexpr std::string_view kBestaetigen = "Bestätigen";

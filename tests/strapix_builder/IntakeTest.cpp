@@ -156,6 +156,7 @@ TEST_F(Intake, APictureWithoutAWholeRowCannotBeGenerated) {
     ASSERT_TRUE(f->BildGeladen());
     EXPECT_EQ(f->Raender().Zeilen, 0);
     EXPECT_FALSE(f->erstellen->Enabled());
+    EXPECT_EQ(Status(), "Bild zu flach oder zu schmal für ganze Teile");
     Click(*f->Labelu);
     EXPECT_TRUE(f->Check2->Checked());
     EXPECT_FALSE(f->erstellen->Enabled());
