@@ -64,6 +64,7 @@ void Drehe(Tl& teil, Drehung modus) {
     drehbild(teil.b, modus);
     teil.bu = DreheKanten(teil.bu, modus);
     zuweisen(teil);
+    teil.lage = (teil.lage + static_cast<int>(modus) + 1) % 4;
 }
 
 } // namespace tilbo

@@ -247,6 +247,11 @@ bool Puzzle::prf() const {
     for (const auto& spalte : brett)
         for (const Drei& d : spalte)
             if (d[0] != d[2]) return false;
+    // With turning on, a piece home but turned leaves part of the picture
+    // upside down, however well its edges fit.
+    for (const auto& spalte : stuecke)
+        for (const Tl& t : spalte)
+            if (t.lage != 0) return false;
     return true;
 }
 

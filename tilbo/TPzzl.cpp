@@ -279,7 +279,7 @@ TPzzl::TPzzl(std::string startdatei, TForm2& form2)
         c->OnMouseMove = [this, c](ui::ShiftState, int x, int y) {
             bandMouseMove(c->ClientToForm({x, y}));
         };
-        c->OnMouseUp = [this](ui::MouseButton, ui::ShiftState, int, int) { bandMouseUp(); };
+        c->OnMouseUp = [this](ui::MouseButton b, ui::ShiftState, int, int) { bandMouseUp(b); };
     }
     Slider1->OnPosition = [this] { Slider1Position(); };
     pnr->OnMouseDown = [this](ui::MouseButton, ui::ShiftState, int, int) { Pfeil(pnr, true, 1); };
@@ -394,7 +394,9 @@ void TPzzl::FormPaint() {
         linie(6 - i, P + i, W - 6 + i, P + i);
         if (mitBand) linie(6 - i, S + 10 + i, W - 6 + i, S + 10 + i);
     }
-    for (int i = 0; i <= 2; ++i) {
+    // No frame around a board that a failed load took away.
+    const bool mitBrett = pu->Visible();
+    for (int i = 0; mitBrett && i <= 2; ++i) {
         c.MoveTo(r + i, t - i);
         c.LineTo(r + i, b + i);
         c.LineTo(l - i - 1, b + i);
@@ -404,7 +406,7 @@ void TPzzl::FormPaint() {
         linie(3 + i, P + 3 + i, W - 3 - i, P + 3 + i);
         if (mitBand) linie(3 + i, S + 13 + i, W - 3 - i, S + 13 + i);
     }
-    for (int i = 0; i <= 2; ++i) {
+    for (int i = 0; mitBrett && i <= 2; ++i) {
         c.MoveTo(l - i - 1, b + i);
         c.LineTo(l - i - 1, t - i - 1);
         c.LineTo(r + i + 1, t - i - 1);
@@ -578,8 +580,10 @@ bool TPzzl::laden(const std::string& s) {
         puzzle_.brettbild = titelbild_;
         pu->SetBild(&puzzle_.brettbild);
         // A load error before may have hidden the board; the title picture
-        // belongs on it.
+        // belongs on it. The buttons of the puzzle before have nothing to act on.
         pu->Show();
+        rbutton2->Hide();
+        RButton3->Hide();
         masze();
         mitte();
         app.ProcessMessages();
@@ -832,7 +836,9 @@ void TPzzl::nachziehen(gfx::Point p) {
     teil->SetBounds(left, top, teil->Width(), teil->Height());
 }
 
-void TPzzl::bandMouseUp() {
+void TPzzl::bandMouseUp(ui::MouseButton button) {
+    // Only the left button, which holds the piece, lets it go.
+    if (ziehen_ && button != ui::MouseButton::Left) return;
     ui::App().SetScreenCursor(ui::Cursor::Default);
     if (!ziehen_) return;
     ziehen_ = false;
@@ -846,6 +852,9 @@ void TPzzl::bandMouseUp() {
                         obergrenze_ == 0 ? std::optional<int>(aktplatz_) : std::nullopt);
         teil->Hide();
         pu->Invalidate();
+        // The slider may have moved meanwhile (a scroll under way when the
+        // piece was taken): the band view follows it now.
+        Bandkopieren();
         if (puzzle_.prf()) Geschafft();
         return;
     }

@@ -114,7 +114,7 @@ class TPzzl : public ui::Form {
     void Timer2Timer();
     void bandMouseDown(ui::MouseButton button, int x, int y);
     void bandMouseMove(gfx::Point fenster);
-    void bandMouseUp();
+    void bandMouseUp(ui::MouseButton button);
     void puMouseDown(ui::MouseButton button, int x, int y);
     void maketeil(gfx::Point ort);
     void shandle(gfx::Point fenster);

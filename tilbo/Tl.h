@@ -19,6 +19,9 @@ struct Tl {
     int w3 = 0; // overhang bottom
     int z = 0;  // band slot it was dealt to
     int s = 0;  // serial number in file order: column * rows + row
+    // Quarter turns clockwise away from upright (0..3): a piece whose edges
+    // fit either way may still show its picture turned.
+    int lage = 0;
 };
 
 // One board cell: [0] serial of the piece that belongs here, [1] `z` and

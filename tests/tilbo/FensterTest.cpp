@@ -330,6 +330,86 @@ TEST_F(Fenster, RightPressDuringADragTurnsNothing) {
     EXPECT_EQ(*f->aktteil(), erstes);
 }
 
+TEST_F(Fenster, OnlyTheLeftReleaseDropsTheDraggedPiece) {
+    ASSERT_TRUE(Starten());
+    Oeffnen(Puzzle(3, 2));
+    const Point ort{0, 0};
+    const Tl& t = Stueck(ort);
+    const Point von = ImBand(ort), ziel = ImBrett(ort, ort);
+    const Point griff{t.w0 + 38, t.w1 + 38};
+    host->MouseMove(*f, von.x + griff.x, von.y + griff.y);
+    host->MouseDown(*f, von.x + griff.x, von.y + griff.y);
+    host->MouseMove(*f, ziel.x + griff.x, ziel.y + griff.y);
+    for (ui::MouseButton b : {ui::MouseButton::Right, ui::MouseButton::Middle}) {
+        host->MouseDown(*f, ziel.x + griff.x, ziel.y + griff.y, b);
+        host->MouseUp(*f, ziel.x + griff.x, ziel.y + griff.y, b);
+        EXPECT_TRUE(f->teil->Visible());
+        EXPECT_FALSE((f->Spiel().brett[0][0][2] != kLeer));
+    }
+    // Still in hand: it follows the pointer until the left button lets go.
+    host->MouseMove(*f, ziel.x + griff.x + 5, ziel.y + griff.y);
+    EXPECT_EQ(f->teil->Left(), ziel.x + 5);
+    host->MouseUp(*f, ziel.x + griff.x, ziel.y + griff.y);
+    EXPECT_TRUE((f->Spiel().brett[0][0][2] != kLeer));
+    EXPECT_FALSE(f->teil->Visible());
+}
+
+// The arrows scroll on while a piece is in hand; the drop shows the band
+// for where the scroll ended.
+TEST_F(Fenster, AnAcceptedDropRedrawsTheBandForTheScrolledPosition) {
+    ASSERT_TRUE(Starten());
+    Oeffnen(Puzzle(4, 3));
+    const Point ort = *f->Spiel().findteil(0);
+    const Tl& t = Stueck(ort);
+    const Point pfeil = Mitte(*f->pnr);
+    host->MouseMove(*f, pfeil.x, pfeil.y);
+    host->MouseDown(*f, pfeil.x, pfeil.y);
+    host->MouseUp(*f, pfeil.x, pfeil.y);
+    const Point von{f->band->Left() + (kPlatz - t.b.Width()) / 2,
+                    f->band->Top() + (kBandHoehe - t.b.Height()) / 2};
+    const Point griff{t.w0 + 38, t.w1 + 38};
+    host->MouseMove(*f, von.x + griff.x, von.y + griff.y);
+    host->MouseDown(*f, von.x + griff.x, von.y + griff.y);
+    ASSERT_TRUE(f->teil->Visible());
+    host->Advance(500);
+    ASSERT_EQ(f->Pos(), 130);
+    const Point ziel = ImBrett(ort, ort);
+    host->MouseMove(*f, ziel.x + griff.x, ziel.y + griff.y);
+    host->MouseUp(*f, ziel.x + griff.x, ziel.y + griff.y);
+    ASSERT_TRUE((f->Spiel().brett[ort.x][ort.y][2] != kLeer));
+    gfx::Bitmap erwartet(f->band->Width(), kBandHoehe, gfx::PixelFormat::Bgr24, kGrundfarbe);
+    f->Spiel().bandbild.Kopieren(erwartet, 130);
+    EXPECT_EQ(f->band->Picture(), erwartet);
+}
+
+TEST_F(Fenster, AFailedLoadLeavesNoDeadButtonsAndNoEmptyFrame) {
+    Inhaltplan falsch = GlattePlatte(2, 2);
+    falsch.version = "Version 1.4";
+    Inhaltplan kaputt = GlattePlatte(2, 2);
+    kaputt.marke = "AUX";
+    ASSERT_TRUE(Starten());
+    const std::string gut = Puzzle(2, 2);
+
+    Oeffnen(gut);
+    ASSERT_TRUE(f->RButton3->Visible());
+    Oeffnen(Datei("falsch.pux", Gepackt(falsch)));
+    // The title picture is back, as at the start: nothing to recolour or show.
+    EXPECT_FALSE(f->rbutton2->Visible());
+    EXPECT_FALSE(f->RButton3->Visible());
+
+    Oeffnen(gut);
+    Oeffnen(Datei("kaputt.pux", Gepackt(kaputt)));
+    ASSERT_FALSE(f->pu->Visible());
+    // Where the board's frame was, the window shows its own colour.
+    const gfx::Bitmap bild = Bild();
+    const int r = f->pu->Left() + f->pu->Width(), b = f->pu->Top() + f->pu->Height();
+    for (const Point p : {Point{r + 1, f->pu->Top() + 20}, Point{f->pu->Left() + 20, b + 1},
+                          Point{f->pu->Left() - 2, f->pu->Top() + 20}})
+        if (p.x < f->ClientWidth() - 6 && p.y < f->ClientHeight() - 6) {
+            EXPECT_EQ(bild.Pixel(p.x, p.y), f->Color()) << p.x << "," << p.y;
+        }
+}
+
 TEST_F(Fenster, FileDroppedDuringAnAnimationOpensAndTheAnimationLeavesItAlone) {
     ASSERT_TRUE(Starten());
     const std::string neu = Puzzle(3, 2, 0, "neu.pux");
@@ -545,7 +625,8 @@ std::string Lies(const std::filesystem::path& p) {
 
 TEST_F(Fenster, SettingsAreWrittenAtTheEndAndReadAtTheStart) {
     ASSERT_TRUE(Starten());
-    EXPECT_EQ(f->Einstellungsdatei(), (ordner / "config" / "puzzle-suite" / "pzzlzom.ini").string());
+    EXPECT_EQ(f->Einstellungsdatei(),
+              (ordner / "config" / "puzzle-suite" / "pzzlzom.ini").string());
     EXPECT_EQ(f->ordner(), f->Programmordner());
     const std::filesystem::path unter = ordner / "puzzles";
     std::filesystem::create_directories(unter);
@@ -639,7 +720,8 @@ TEST_F(Fenster, AConfigFolderThatCannotBeWrittenOrIsMissingDoesNotStopTheProgram
     EXPECT_EQ(f->ordner(), unter.string());
     host.reset();
     fenster.reset();
-    EXPECT_TRUE(std::filesystem::exists(ordner / "neu" / "config" / "puzzle-suite" / "pzzlzom.ini"));
+    EXPECT_TRUE(
+        std::filesystem::exists(ordner / "neu" / "config" / "puzzle-suite" / "pzzlzom.ini"));
     EXPECT_FALSE(std::filesystem::exists(ordner / "docs" / "pzzlzom.ini"));
 }
 

@@ -130,6 +130,34 @@ TEST_F(Brett, FittingPieceInTheWrongCellIsAcceptedButDoesNotComplete) {
     EXPECT_TRUE(q.prf());
 }
 
+// Straight edges fit whichever way a piece lies: with turning on, only
+// pieces turned back upright finish the picture.
+TEST(Drehen, ATurnedPieceHomeDoesNotFinishThePuzzle) {
+    test::Inhaltplan plan = test::GlattePlatte(3, 2);
+    plan.mitdrehen = 1;
+    Puzzle q;
+    ASSERT_EQ(q.Laden(make_pux::Packen(plan.Bauen()), SaatZufall(7)).status, LadeStatus::Geladen);
+    ASSERT_GT(q.gedreht, 0);
+    auto alleHeim = [&q] {
+        for (int c = 0; c < 3; ++c)
+            for (int r = 0; r < 2; ++r) {
+                ASSERT_EQ(q.Ablageziel({c, r}, q.BrettPosition({c, r}, q.Stueck({c, r}))),
+                          (Point{c, r}));
+                q.Ablegen({c, r}, {c, r}, std::nullopt);
+            }
+    };
+    alleHeim();
+    EXPECT_FALSE(q.prf());
+
+    ASSERT_EQ(q.Laden(make_pux::Packen(plan.Bauen()), SaatZufall(7)).status, LadeStatus::Geladen);
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < 2; ++r)
+            for (int k = 0; k < 3 && q.Stueck({c, r}).lage != 0; ++k)
+                q.ImBandDrehen(q.Stueck({c, r}).z);
+    alleHeim();
+    EXPECT_TRUE(q.prf());
+}
+
 TEST_F(Brett, FinishedBoardShowsTheSolution) {
     AlleDaheim();
     EXPECT_TRUE(p.prf());
