@@ -62,7 +62,8 @@ TEST_F(PlayerWindow, LoadingPreparesBoardBarHintAndSideWindow) {
 
     EXPECT_EQ(f1->Mass(), 40);
     EXPECT_EQ(f1->schild->BoundsRect(), gfx::Rect::FromXywh(43, 75, 200, 120));
-    EXPECT_EQ(f1->Width(), 200 + 78 + 24 + 160 + 20);
+    // The button column holds the longest bar, five cells.
+    EXPECT_EQ(f1->Width(), 200 + 78 + 24 + 5 * 40 + 20);
     // Three rows are too few for the bar column: the window reaches below
     // the bar at home (199 + 40) and the count under it.
     EXPECT_EQ(f1->Height(), 199 + 40 + 4 + 28);
@@ -120,7 +121,9 @@ TEST_F(PlayerWindow, WithoutGitterNoViewShowsGridLines) {
 }
 
 TEST_F(PlayerWindow, LayoutFollowsABoardOf550By385WithMass55) {
-    Load(Puzzle(55, {{4, 3, 3}, {10}, {5, 5}, {2, 4, 4}, {10}, {1, 9}, {3, 3, 4}}));
+    // Bars of at most four cells: the column keeps its room for four.
+    Load(Puzzle(
+        55, {{4, 3, 3}, {4, 4, 2}, {1, 4, 1, 4}, {2, 4, 4}, {3, 4, 3}, {1, 4, 4, 1}, {3, 3, 4}}));
     ASSERT_EQ(f1->schild->Width(), 550);
     EXPECT_EQ(f1->Width(), 892);
     EXPECT_EQ(f1->Height(), 499);
@@ -232,17 +235,32 @@ TEST_F(PlayerWindow, WithDanebenEachClickTogglesTheSideWindowLeftOfThePlayer) {
 
 class PlayerAtLeftEdge : public PlayerWindow {
   protected:
-    // A work area just as wide as the player: it sits at its left edge.
-    void SetUp() override { StartProgram({0, 0, 500, 994}); }
+    // A work area too narrow for the side window left of the centred player
+    // (229 < 230), just wide enough right of it.
+    void SetUp() override { StartProgram({0, 0, 981, 994}); }
 };
 
 TEST_F(PlayerAtLeftEdge, SideWindowOpensToTheRight) {
     Load(Puzzle(40, {{2, 3}, {5}}, false, true));
-    ASSERT_EQ(f1->Width(), 200 + 78 + 24 + 160 + 20);
-    ASSERT_EQ(f1->Left(), (500 - f1->Width()) / 2);
+    ASSERT_EQ(f1->Width(), 200 + 78 + 24 + 5 * 40 + 20);
+    ASSERT_EQ(f1->Left(), (981 - f1->Width()) / 2);
     Click(*f1->LSG);
     ASSERT_TRUE(host.IsShown(*f2));
     EXPECT_EQ(f2->Left(), f1->Left() + f1->Width());
+}
+
+class PlayerInANarrowWorkArea : public PlayerWindow {
+  protected:
+    // Just as wide as the player: no room for the side window on either side.
+    void SetUp() override { StartProgram({0, 0, 530, 994}); }
+};
+
+TEST_F(PlayerInANarrowWorkArea, SideWindowStaysWholeOnTheWorkArea) {
+    Load(Puzzle(40, {{2, 3}, {5}}, false, true));
+    Click(*f1->LSG);
+    ASSERT_TRUE(host.IsShown(*f2));
+    EXPECT_EQ(f2->Left(), 530 - f2->Width());
+    EXPECT_EQ(f2->Top(), f1->Top());
 }
 
 TEST_F(PlayerWindow, HintergrundRefillsOnlyTheEmptyCells) {
