@@ -1,5 +1,6 @@
 # Shared by the install tests: the arguments, a scratch DESTDIR install and
-# a way to fail. Sourced, not run.
+# a way to fail. Sourced, not run. With --installed in place of the build
+# folder the suite installed on this machine (by its package) is checked.
 set -euo pipefail
 build=$1
 source_dir=$2
@@ -28,4 +29,10 @@ finish() {
 # program|desktop id|window title|puzzle type
 field() { cut -d'|' -f"$2" <<<"$1"; }
 
-DESTDIR="$dest" cmake --install "$build" --prefix "$prefix" >"$work/install.log"
+if [[ "$build" == --installed ]]; then
+  dest=""
+  share="$prefix/share"
+  bin="$prefix/bin"
+else
+  DESTDIR="$dest" cmake --install "$build" --prefix "$prefix" >"$work/install.log"
+fi
