@@ -3,6 +3,7 @@
 // host: the players with a bundled sample, the makers with a picture drawn
 // by code, each written small as OUT-DIR/<program>.png. Run again whenever a
 // window changes, so the pictures stay current.
+#include "bar_puzzle/ClockRandom.h"
 #include "cellix/Program.h"
 #include "cellix/TForm1.h"
 #include "cellix_maker/Program.h"
@@ -19,6 +20,7 @@
 #include "tilbo/Program.h"
 #include "tilbo/TForm2.h"
 #include "tilbo/TPzzl.h"
+#include "tilbo/Zufall.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -73,8 +75,10 @@ int main(int argc, char** argv) {
     const Shot shots[] = {
         {"strapix",
          [&](host_test::TestHost& host) -> ui::Form* {
-             ui::App().SetArguments({(samples / "sample.stpx").string()});
              strapix::TForm1* f = strapix::Start().form1;
+             f->Random().seed(1);
+             host.AnswerFileDialog((samples / "sample.stpx").string());
+             Click(host, *f->Laden);
              host.Advance(500);
              // A few bars already in place.
              for (int i = 0; i < 6; ++i) {
@@ -93,6 +97,9 @@ int main(int argc, char** argv) {
          [&](host_test::TestHost& host) -> ui::Form* {
              strapix_builder::TForm1* f = strapix_builder::Start();
              f->Show();
+             f->SetRandom(std::make_unique<bar_puzzle::ClockRandom>([n = 0ull]() mutable {
+                 return n++;
+             }));
              host.AnswerFileDialog(picture);
              Click(host, *f->Laden);
              Click(host, *f->erstellen);
@@ -101,9 +108,11 @@ int main(int argc, char** argv) {
          }},
         {"cellix",
          [&](host_test::TestHost& host) -> ui::Form* {
-             ui::App().SetArguments({(samples / "sample.celx").string()});
              cellix::TForm1* f = cellix::Start();
              f->Show();
+             f->Zufall().seed(1);
+             host.AnswerFileDialog((samples / "sample.celx").string());
+             Click(host, *f->Laden);
              host.Advance(500);
              return f;
          }},
@@ -120,9 +129,13 @@ int main(int argc, char** argv) {
         {"tilbo",
          [&](host_test::TestHost& host) -> ui::Form* {
              static std::optional<tilbo::Fenster> fenster;
-             fenster = tilbo::Start({(samples / "sample.pux").string()});
+             fenster = tilbo::Start({});
              if (!fenster) return nullptr;
-             fenster->pzzl->Show();
+             tilbo::TPzzl* f = fenster->pzzl;
+             f->Show();
+             f->SetZufall(tilbo::SaatZufall(1));
+             host.AnswerFileDialog((samples / "sample.pux").string());
+             Click(host, *f->rbutton1);
              host.Advance(3000);
              return fenster->pzzl;
          }},
@@ -138,7 +151,6 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "make-screenshots: %s: no picture\n", shot.program);
             ++failed;
         }
-        ui::App().SetArguments({});
     }
     return failed == 0 ? 0 : 1;
 }
