@@ -30,13 +30,26 @@ class Checksum {
     // Eight bytes per step through tables derived from the same table.
     std::uint32_t Sliced(std::span<const std::uint8_t> data,
                          std::uint32_t C = kChecksumStart) const;
-    // Sixteen bytes per step, the same way; what checksum() uses.
+    // Sixteen bytes per step, the same way.
     std::uint32_t Sliced16(std::span<const std::uint8_t> data,
                            std::uint32_t C = kChecksumStart) const;
+    // Four lanes of eight bytes per step over four neighbouring stretches,
+    // joined afterwards; what checksum() uses. The register is linear in its
+    // input, so a stretch checksummed from zero joins the one before it
+    // once that one's register is carried over the stretch's length.
+    std::uint32_t Interleaved(std::span<const std::uint8_t> data,
+                              std::uint32_t C = kChecksumStart) const;
+
+    // Bytes per lane and stretch in Interleaved().
+    static constexpr std::size_t kStretch = 2048;
 
   private:
+    // The register after kStretch zero bytes, from its four bytes.
+    std::uint32_t CarryOverStretch(std::uint32_t C) const;
+
     std::uint32_t polynom_;
     std::array<std::array<std::uint32_t, 256>, 16> tables_{};
+    std::array<std::array<std::uint32_t, 256>, 4> stretch_{};
 };
 
 // The checksum of all of `data`. The tables for kPolynom are built once.

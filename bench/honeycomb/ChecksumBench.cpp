@@ -39,6 +39,11 @@ void BM_ChecksumSliced(benchmark::State& state) {
     Run(state, [&](const auto& d) { return c.Sliced(d); });
 }
 
+void BM_ChecksumSliced16(benchmark::State& state) {
+    const honeycomb::Checksum c(honeycomb::kPolynom);
+    Run(state, [&](const auto& d) { return c.Sliced16(d); });
+}
+
 // The call the .celx reader and writer make.
 void BM_CelxChecksum(benchmark::State& state) {
     Run(state, [](const auto& d) { return honeycomb::checksum(d); });
@@ -54,5 +59,6 @@ void BM_ZlibCrc32(benchmark::State& state) {
 
 BENCHMARK(BM_ChecksumBytewise);
 BENCHMARK(BM_ChecksumSliced);
+BENCHMARK(BM_ChecksumSliced16);
 BENCHMARK(BM_CelxChecksum);
 BENCHMARK(BM_ZlibCrc32);

@@ -78,6 +78,30 @@ TEST(ChecksumTest, SlicedMatchesBytewiseForEveryLengthAndOffset) {
     EXPECT_EQ(checksum(big), c.Bytewise(big));
 }
 
+// Every length through two whole blocks of the four lanes and a little more,
+// at every alignment, against the byte loop carried along byte by byte.
+TEST(ChecksumTest, InterleavedMatchesBytewiseForEveryLengthAndOffset) {
+    constexpr std::size_t kBlock = 4 * Checksum::kStretch;
+    const auto data = RandomBytes(2 * kBlock + 100 + 8, 13);
+    for (std::uint32_t poly : {kPolynom, 0x04C11DB7u}) {
+        const Checksum c(poly);
+        for (std::size_t off = 0; off < 8; ++off) {
+            std::uint32_t reference = kChecksumStart;
+            for (std::size_t len = 0; off + len < data.size(); ++len) {
+                const std::span<const std::uint8_t> part(data.data() + off, len);
+                ASSERT_EQ(c.Interleaved(part), reference)
+                    << "poly " << std::hex << poly << std::dec << " off " << off << " len " << len;
+                reference = c.Bytewise({data.data() + off + len, 1}, reference);
+            }
+        }
+    }
+    const auto big = RandomBytes((5 << 20) + 12345, 17);
+    const Checksum c(kPolynom);
+    EXPECT_EQ(c.Interleaved(big), c.Bytewise(big));
+    EXPECT_EQ(c.Interleaved(std::span<const std::uint8_t>(big).subspan(3), 0x12345678u),
+              c.Bytewise(std::span<const std::uint8_t>(big).subspan(3), 0x12345678u));
+}
+
 TEST(ChecksumTest, ContinuesFromAGivenRegister) {
     const auto data = RandomBytes(1000, 3);
     const Checksum c(kPolynom);
