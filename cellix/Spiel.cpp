@@ -29,6 +29,13 @@ Gabe Spiel::naechste(std::mt19937& zufall, bool abz) {
     return {rest_ >= 1 ? Austeilen::Leer : Austeilen::Ende, -1};
 }
 
+void Spiel::Uebernehmen(std::vector<int> felder, std::vector<int> ausgeteilt, int rest) {
+    if (felder.size() != teile_.size() || ausgeteilt.size() != teile_.size()) return;
+    felder_ = std::move(felder);
+    ausgeteilt_ = std::move(ausgeteilt);
+    rest_ = rest;
+}
+
 Ziel Spiel::fach(int L, int T, gfx::Point board) const {
     const honeycomb::Wabenmass& m = Mass();
     const int X = L + m.h - board.x;

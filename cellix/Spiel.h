@@ -64,6 +64,10 @@ class Spiel {
     void setzen(int feld, int W);
     void leeren(int feld);
 
+    // Takes over a kept game's fields, dealt cells and count of cells left
+    // (checked by the caller against this puzzle).
+    void Uebernehmen(std::vector<int> felder, std::vector<int> ausgeteilt, int rest);
+
     // Row and place of a field index.
     Ziel Lage(int feld) const;
     // The top-left corner of the field's square on the board.

@@ -6,6 +6,7 @@
 #include "common/WindowFrame.h"
 #include "common/WindowPlace.h"
 #include "honeycomb/CelxReader.h"
+#include "platform/base/FileIo.h"
 #include "resources/Resources.h"
 #include "resources/cellix/CellixArt.h"
 
@@ -182,6 +183,8 @@ TForm1::TForm1() {
 
     OnCreate = [this] { FormCreate(); };
     OnShow = [this] { FormShow(); };
+    OnClose = [this](ui::CloseAction&) { Behalten(); };
+    OnSessionEnd = [this] { Behalten(); };
 }
 
 TForm1::~TForm1() = default;
@@ -225,6 +228,13 @@ void TForm1::FormCreate() {
         s->OnMouseUp = [this, i](ui::MouseButton, ui::ShiftState, int, int) { SchieberUp(i); };
         Schieber[i] = s;
     }
+    for (ui::Label** l : {&Zeit, &Bestzeit}) {
+        *l = Make<ui::Label>();
+        (*l)->SetParent(this);
+        (*l)->SetTransparent(true);
+        (*l)->SetFont(gfx::Font::Arial(12, true, kSchrift));
+        (*l)->Hide();
+    }
 
     SetColor(Label1->Color());
     hig->SetLeft(0);
@@ -257,6 +267,14 @@ void TForm1::FormShow() {
 
 void TForm1::LadenClick(Absender Sender) {
     if (Sender == Absender::Knopf && !od1->Execute()) return;
+    const auto datei = base::ReadFile(od1->FileName());
+    Behalten(datei.ok() ? std::span<const std::uint8_t>(*datei) : std::span<const std::uint8_t>());
+    ablage_.reset();
+    verlauf_.clear();
+    schieberIndex_ = {-1, -1, -1};
+    letzteIndex_ = -1;
+    Zeit->Hide();
+    Bestzeit->Hide();
 
     zufall_.seed(static_cast<std::mt19937::result_type>(
         std::chrono::high_resolution_clock::now().time_since_epoch().count()));
@@ -332,6 +350,103 @@ void TForm1::LadenClick(Absender Sender) {
         if (b->Visible()) unten = b;
     jn->SetLeft(Laden->Left());
     jn->SetTop(unten->Top() + unten->Height() + 1);
+    if (!datei.ok()) return;
+    ablage_.emplace(common::Programm::Cellix, *datei);
+    Weiterspielen();
+}
+
+void TForm1::Behalten(std::span<const std::uint8_t> neu) {
+    if (!ablage_) return;
+    if (!neu.empty() && common::KennungVon(neu) == ablage_->Puzzle()) {
+        ablage_->SpielVergessen();
+        return;
+    }
+    // A game has begun with the first press on a cell (which starts the clock).
+    if (!spielLaeuft_ || (Timer1->Interval() == 0 && spiel_.rest() == spiel_.Anzahl())) return;
+    Spielstand st;
+    st.sekunden = Spielzeit_;
+    st.hintergrund = Hintergrundfarbe_;
+    st.markierung = jn->Visible() && jn->Down();
+    st.verlauf = verlauf_;
+    if (letzteWabe->Visible()) {
+        st.letzteTeil = letzteIndex_;
+        st.letzteFeld = letzteFeld_;
+    }
+    st.schieber = schieberIndex_;
+    ablage_->SpielBehalten(Kodieren(st));
+}
+
+gfx::Bitmap TForm1::Zelle(int teil) const {
+    const honeycomb::Teil& t = spiel_.Teile()[teil];
+    gfx::Bitmap bm;
+    Wabenmaler(spiel_.Mass()).drauf(bm, Loesung->Picture(), t.X, t.Y, Hintergrundfarbe_);
+    return bm;
+}
+
+void TForm1::Weiterspielen() {
+    const auto daten = ablage_->Spiel();
+    if (!daten) return;
+    const auto stand = Dekodieren(*daten, spiel_.Anzahl());
+    cellix::Spiel spiel = spiel_;
+    if (!stand || !Fortsetzen(*stand, spiel)) {
+        ablage_->SpielVergessen();
+        return;
+    }
+    if (ui::App().MessageBox("Dieses Puzzle wurde nicht zu Ende gespielt. Weiterspielen?",
+                             ui::App().Title(), ui::MessageIcon::Question,
+                             ui::MessageButtons::YesNo) != ui::MessageResult::Yes) {
+        ablage_->SpielVergessen();
+        return;
+    }
+    spiel_ = std::move(spiel);
+    Nachmalen(*stand, spiel_, Loesung->Picture(), Hintergrundfarbe_, Brett());
+    Bild->Invalidate();
+    verlauf_ = stand->verlauf;
+    Hintergrundfarbe_ = stand->hintergrund;
+    const Wabenmaler maler(spiel_.Mass());
+    maler.makewabe(leerWabe_, 0, 0, Hintergrundfarbe_, Hintergrundfarbe_, true);
+    for (int i = 0; i < 3; ++i) {
+        schieberIndex_[i] = stand->schieber[i];
+        Schieber[i]->SetVisible(stand->schieber[i] >= 0);
+        if (stand->schieber[i] < 0) continue;
+        Schieber[i]->SetPicture(Zelle(stand->schieber[i]));
+        schieberTeil_[i] = spiel_.Teile()[stand->schieber[i]].W;
+    }
+    if (korrekturAn_) jn->SetDown(stand->markierung);
+    if (stand->letzteTeil >= 0) {
+        letzteIndex_ = stand->letzteTeil;
+        letzteFeld_ = stand->letzteFeld;
+        letzteNr_ = spiel_.Teile()[letzteIndex_].W;
+        letzteKopie_ = Zelle(letzteIndex_);
+        letzteWabe->SetPicture(letzteKopie_);
+        if (jn->Visible() && jn->Down()) maler.makerahmen(letzteWabe->MutablePicture());
+        const gfx::Point pos = FeldPos(spiel_.Lage(letzteFeld_));
+        letzteWabe->SetLeft(pos.x);
+        letzteWabe->SetTop(pos.y);
+        letzteWabe->Show();
+        letzteWabe->BringToFront();
+        letzteX_ = pos.x;
+        letzteY_ = pos.y;
+    }
+    Spielzeit_ = stand->sekunden;
+    lz();
+    vorsatz_ = "noch ";
+    l2();
+    Timer1->SetInterval(1000);
+}
+
+void TForm1::ZeitZeigen() {
+    const bool neu = ablage_ && ablage_->ZeitEintragen(Spielzeit_);
+    const auto best = ablage_ ? ablage_->Bestzeit() : std::nullopt;
+    Zeit->SetCaption("Ihre Zeit: " + Zeittext(Spielzeit_));
+    Bestzeit->SetCaption(neu || !best ? std::string("Bestzeit!") : "Bestzeit: " + Zeittext(*best));
+    int top = Laden->Top() + Laden->Height() + 12;
+    for (ui::Label* l : {Zeit, Bestzeit}) {
+        l->SetLeft(Laden->Left() + (Laden->Width() - l->Width()) / 2);
+        l->SetTop(top);
+        top += l->Height() + 4;
+        l->Show();
+    }
 }
 
 void TForm1::Fehler(std::string_view text) {
@@ -347,6 +462,7 @@ void TForm1::Fehler(std::string_view text) {
         s->Hide();
     spielLaeuft_ = false;
     spiel_ = cellix::Spiel();
+    ablage_.reset();
     ori();
     sehen->Hide();
     grund->Hide();
@@ -424,6 +540,7 @@ void TForm1::naechste(int slot, bool abz) {
         s->SetShowHint(true);
         s->Show();
         schieberTeil_[slot] = t.W;
+        schieberIndex_[slot] = g.teil;
         return;
     }
     if (g.was == Austeilen::Ende) Ende();
@@ -470,6 +587,7 @@ void TForm1::SchieberDown(int slot, ui::MouseButton button, int x, int y) {
     ui::App().SetPointerVisible(false);
     if (Timer1->Interval() == 0) Timer1->SetInterval(1000);
     aktTeil_ = schieberTeil_[slot];
+    aktIndex_ = schieberIndex_[slot];
 }
 
 void TForm1::Ziehen(ui::Image& img, int x, int y) {
@@ -501,6 +619,7 @@ void TForm1::SchieberUp(int slot) {
     }
     if (letzteWabe->Visible()) {
         malen();
+        verlauf_.push_back({Wabenschritt::Art::Malen, letzteIndex_, letzteFeld_, {}});
         letzteWabe->Hide();
     }
     const gfx::Point pos = FeldPos(z);
@@ -510,6 +629,8 @@ void TForm1::SchieberUp(int slot) {
     spiel_.setzen(feldNr_, aktTeil_);
     letzteFeld_ = feldNr_;
     letzteNr_ = aktTeil_;
+    letzteIndex_ = aktIndex_;
+    schieberIndex_[slot] = -1;
     if (jn->Visible() && jn->Down()) {
         Wabenmaler(spiel_.Mass()).makerahmen(letzteWabe->MutablePicture());
         letzteWabe->Invalidate();
@@ -637,6 +758,8 @@ void TForm1::Ende() {
     anpassen();
 
     const bool gleich = Bild->Picture() == Loesung->Picture();
+    if (ablage_) ablage_->SpielVergessen();
+    if (gleich) ZeitZeigen();
     endbild->SetPicture(resources::Bitmap(gleich ? resources::kCellixGut : resources::kCellixNo));
     endbild->SetLeft(Bild->Left() + (Bild->Width() - endbild->Width()) / 2);
     endbild->SetTop(Bild->Top() + (Bild->Height() - endbild->Height()) / 2);
@@ -686,6 +809,10 @@ void TForm1::grundClick() {
     gfx::Color c = cd1->Color();
     if (c == Color::Black()) c = kSchwarzErsatz;
     Hintergrundfarbe_ = c;
+    // Only the last of several colours in a row leaves its mark on the board.
+    if (!verlauf_.empty() && verlauf_.back().art == Wabenschritt::Art::Hintergrund)
+        verlauf_.pop_back();
+    verlauf_.push_back({Wabenschritt::Art::Hintergrund, 0, 0, c});
     const Wabenmaler maler(spiel_.Mass());
     maler.makewabe(leerWabe_, 0, 0, c, c, true);
     maler.faerben(Brett(), spiel_.Gitter(), spiel_.Felder(), leerWabe_);

@@ -3,6 +3,8 @@
 #include "cellix/Anordnung.h"
 #include "cellix/Gleiten.h"
 #include "cellix/Spiel.h"
+#include "cellix/Spielstand.h"
+#include "common/Spielablage.h"
 #include "common/TPictBtn.h"
 #include "common/TRButton.h"
 #include "platform/ui/Ui.h"
@@ -58,6 +60,8 @@ class TForm1 : public ui::Form {
     ui::Image* Loesung = nullptr;
     ui::Image* letzteWabe = nullptr;
     std::array<ui::Image*, 3> Schieber{};
+    ui::Label* Zeit = nullptr;     // the time of a won game
+    ui::Label* Bestzeit = nullptr; // "Bestzeit!" or the best time
 
     void LadenClick(Absender Sender);
 
@@ -80,6 +84,7 @@ class TForm1 : public ui::Form {
     bool Zieht() const { return zug_.has_value(); }
     bool Gleitet() const { return !gleiten_.empty(); }
     std::mt19937& Zufall() { return zufall_; }
+    const std::optional<common::Spielablage>& Ablage() const { return ablage_; }
 
   private:
     struct Zug {
@@ -105,6 +110,12 @@ class TForm1 : public ui::Form {
     void farbene(bool b);
     void findfehler();
     void Ende();
+    // Keeps an unfinished game when it is left; `neu` is the file opened
+    // instead (the same puzzle again starts afresh).
+    void Behalten(std::span<const std::uint8_t> neu = {});
+    void Weiterspielen();
+    void ZeitZeigen();
+    gfx::Bitmap Zelle(int teil) const;
 
     void SchieberDown(int slot, ui::MouseButton button, int x, int y);
     void SchieberMove(int slot, int x, int y);
@@ -153,6 +164,11 @@ class TForm1 : public ui::Form {
     std::string vorsatz_;
     std::array<int, 3> schieberX_{};
     std::array<int, 3> schieberTeil_{};
+    std::array<int, 3> schieberIndex_{-1, -1, -1}; // index into Teile per slot
+    int aktIndex_ = -1;
+    int letzteIndex_ = -1;
+    std::optional<common::Spielablage> ablage_;
+    std::vector<Wabenschritt> verlauf_;
     std::optional<Zug> zug_;
     std::vector<Gleitbahn> gleiten_;
     bool blinken_ = false;

@@ -68,6 +68,7 @@ TEST_F(Weiterspielen, TakesTheGameUpAgainExactlyAsItWasLeft) {
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.was);
+        test_support::FreshStateHome();
         RestartHost();
         StartProgram();
         Dateien(Puzzle(40, {{2, 2, 2}, {1, 3, 2}, {3, 3}}, fall.gitter));
