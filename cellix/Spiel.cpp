@@ -44,7 +44,8 @@ Ziel Spiel::fach(int L, int T, gfx::Point board) const {
     if (Y < m.q && T < board.y - 10)
         z.zeile = -1;
     else
-        z.zeile = Y / (m.h + m.q);
+        // Rows lie one pitch apart; with h + q a tall board drifts a row off.
+        z.zeile = Y / m.p;
     z.zeile = std::min(z.zeile, zeilen() - 1);
     const bool ungerade = honeycomb::Wabengitter::IsOdd(z.zeile);
     z.spalte = ungerade ? (X + m.h) / m.s - 1 : X / m.s;

@@ -295,6 +295,13 @@ void TForm1::LadenClick(Absender Sender) {
         return;
     }
     honeycomb::CelxDocument& doc = load.document;
+    // The window is laid out for the maker's cell sizes; a hand-made file
+    // with another would put buttons, count and clock outside it.
+    if (std::find(honeycomb::kWabengroessen.begin(), honeycomb::kWabengroessen.end(),
+                  doc.Wabengroesse) == honeycomb::kWabengroessen.end()) {
+        Fehler(honeycomb::FaultText(honeycomb::CelxFault::Unreadable));
+        return;
+    }
     Hintergrundfarbe_ = kStartfarbe;
     const honeycomb::Wabenmass m = honeycomb::Wabenmass::makemass(doc.Wabengroesse);
     leerWabe_.Reset(m.s, m.s);

@@ -1,5 +1,6 @@
 #include "cellix/Wabenmaler.h"
 
+#include "honeycomb/Hexagon.h"
 #include "honeycomb/Sechseck.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/Tint.h"
@@ -45,10 +46,20 @@ void Wabenmaler::umrandung(gfx::Bitmap& board, const gfx::Bitmap& loesung,
 }
 
 void Wabenmaler::makerahmen(gfx::Bitmap& bm) const {
-    gfx::Canvas c(bm);
-    c.SetBrush({Color::Black(), gfx::BrushStyle::Clear});
-    c.SetPen({Color::Black(), 1, gfx::PenStyle::Solid, gfx::PenMode::NotXor});
-    honeycomb::Sechseck(c, m_, 0, 0);
+    {
+        gfx::Canvas c(bm);
+        c.SetBrush({Color::Black(), gfx::BrushStyle::Clear});
+        c.SetPen({Color::Black(), 1, gfx::PenStyle::Solid, gfx::PenMode::NotXor});
+        honeycomb::Sechseck(c, m_, 0, 0);
+    }
+    // White turns into black, the cell's transparent colour: there the
+    // outline would vanish. It shows in the black that is not transparent.
+    const honeycomb::Hexagon hex(m_);
+    const int w = std::min(bm.Width(), m_.s), h = std::min(bm.Height(), m_.s);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (hex.OnOutline(x, y) && bm.Pixel(x, y) == Color::Black())
+                bm.SetPixel(x, y, kSchwarzErsatz);
 }
 
 void Wabenmaler::findfehler(gfx::Bitmap& board, const std::vector<gfx::Point>& quadrate,

@@ -78,11 +78,27 @@ TEST(SpielTest, DropTargets) {
         {"right of an odd row", 18 + 300, 128 + 40, {1, 1}},
         {"left of the board", 8, 128 + 40, {1, 0}},
         {"below the last row", 18, 128 + 400, {3, 0}},
-        {"upper middle just in row 1", 18 + 26, 128 + 34, {1, 0}},
-        {"upper middle still in row 0", 18 + 26, 128 + 33, {0, 1}},
+        {"upper middle just in row 1", 18 + 26, 128 + 35, {1, 0}},
+        {"upper middle still in row 0", 18 + 26, 128 + 34, {0, 1}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(sp.fach(c.L, c.T, board), c.ziel) << c.what;
+}
+
+// Rows lie a pitch of h + q + 1 apart: a cell let go exactly on its field
+// lands there however far down the board it lies.
+TEST(SpielTest, DropOnItsFieldLandsThereInEveryRowOfATallPuzzle) {
+    for (const int s : honeycomb::kWabengroessen) {
+        const auto d = testing::Puzzle(s, 3, 60, true);
+        const Wabenmass m = Wabenmass::makemass(s);
+        const Spiel sp(m, d.Teile, d.Bild.Width(), d.Bild.Height());
+        const gfx::Point board{18, s + 76};
+        for (int feld = 0; feld < sp.Anzahl(); ++feld) {
+            const gfx::Point q = sp.Quadrat(feld);
+            ASSERT_EQ(sp.fach(board.x + q.x, board.y + q.y, board), sp.Lage(feld))
+                << "s " << s << ", field " << feld;
+        }
+    }
 }
 
 TEST(SpielTest, FieldIndexRoundTripAndInvalidTargetsCountAsTaken) {

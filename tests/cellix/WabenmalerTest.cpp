@@ -110,6 +110,25 @@ TEST(WabenmalerTest, OutlineInvertsTwiceToTheOriginal) {
     EXPECT_TRUE(bm == vorher);
 }
 
+// On white the inverted outline would be black, the cells' transparent
+// colour; it is drawn in the black that shows.
+TEST(WabenmalerTest, OutlineStaysVisibleWhereThePictureIsWhite) {
+    const Wabenmass m = Wabenmass::makemass(52);
+    const Hexagon hex(m);
+    Bitmap bm(52, 52, gfx::PixelFormat::Bgr24, Color::White());
+    Wabenmaler(m).makerahmen(bm);
+    int rand = 0;
+    for (int y = 0; y < 52; ++y)
+        for (int x = 0; x < 52; ++x)
+            if (hex.OnOutline(x, y)) {
+                ++rand;
+                ASSERT_EQ(bm.Pixel(x, y), kSchwarzErsatz) << x << "," << y;
+            } else {
+                ASSERT_EQ(bm.Pixel(x, y), Color::White()) << x << "," << y;
+            }
+    EXPECT_GT(rand, 4 * 26);
+}
+
 TEST(WabenmalerTest, ErrorMarksAreTheOutlineAndDotsOnOddPixelsInside) {
     Brett b;
     b.AllesLegen();

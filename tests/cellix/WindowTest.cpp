@@ -134,6 +134,9 @@ TEST_F(PlayerWindow, BadFilesGiveTheirMessageAndLeaveTheWindowIdle) {
         {"empty", write("empty.celx", {}), "Ungültige oder beschädigte Datei"},
         {"a folder", folder, "Fehler beim Öffnen der Datei"},
         {"a named pipe with no writer", pipe, "Fehler beim Öffnen der Datei"},
+        // Cell sizes the maker never writes: the window is not laid out for them.
+        {"cell size 8", WritePuzzle("s8.celx", Puzzle(8)), "Fehler beim Öffnen der Datei"},
+        {"cell size 60", WritePuzzle("s60.celx", Puzzle(60)), "Fehler beim Öffnen der Datei"},
     };
     for (const auto& c : cases) {
         Load(good);
