@@ -6,10 +6,9 @@ namespace cellix_maker {
 
 void maske(gfx::Bitmap& bild, const gfx::Bitmap& Vorlage, const honeycomb::GridFit& fit,
            gfx::Color Maskenfarbe) {
-    bild = Vorlage.Format() == gfx::PixelFormat::Bgr24 ? Vorlage : Vorlage.ToBgr24();
-    const gfx::Rect kept{fit.randLinks, fit.randOben, bild.Width() - fit.randRechts,
-                         bild.Height() - fit.randUnten};
-    gfx::TintOutside(bild, kept, Maskenfarbe);
+    const gfx::Rect kept{fit.randLinks, fit.randOben, Vorlage.Width() - fit.randRechts,
+                         Vorlage.Height() - fit.randUnten};
+    gfx::CopyTintedOutside(Vorlage, kept, Maskenfarbe, bild);
 }
 
 bool WeisseSchrift(gfx::Color c) {

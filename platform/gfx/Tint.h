@@ -14,8 +14,16 @@ namespace gfx {
 // mask, so it works on 16 pixels at a time.
 void TintTwoThirds(std::uint8_t* bgr, int pixels, Color toward);
 
+// The same from `from` into `to` (which may be `from`).
+void TintTwoThirds(const std::uint8_t* from, std::uint8_t* to, int pixels, Color toward);
+
 // Tints every pixel of a 24-bit picture outside `kept` (half-open, cut to the
 // picture) two thirds towards `toward`; an empty `kept` tints all of it.
 void TintOutside(Bitmap& picture, Rect kept, Color toward);
+
+// `picture` becomes a 24-bit copy of `source` tinted outside `kept` as
+// above, every byte written once: the builders redraw their mask this way
+// on every mouse move.
+void CopyTintedOutside(const Bitmap& source, Rect kept, Color toward, Bitmap& picture);
 
 } // namespace gfx
