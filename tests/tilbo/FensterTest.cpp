@@ -16,6 +16,19 @@ std::vector<std::uint8_t> Gepackt(const Inhaltplan& p) {
     return make_pux::Packen(p.Bauen());
 }
 
+// A file of a version the player does not know, and one damaged after its
+// pieces.
+Inhaltplan FalscheVersion() {
+    Inhaltplan p = GlattePlatte(2, 2);
+    p.version = "Version 1.4";
+    return p;
+}
+Inhaltplan Beschaedigt() {
+    Inhaltplan p = GlattePlatte(2, 2);
+    p.marke = "AUX";
+    return p;
+}
+
 // A piece with a knob on its left side.
 Point Linksknopf(const Puzzle& p) {
     for (int c = 0; c < p.Spalten(); ++c)
@@ -101,10 +114,7 @@ TEST_F(Fenster, OpenDialogAndADealtPuzzle) {
 }
 
 TEST_F(Fenster, BadFilesGetTheirMessageAndLeaveNoPuzzle) {
-    Inhaltplan falsch = GlattePlatte(2, 2);
-    falsch.version = "Version 1.4";
-    Inhaltplan kaputt = GlattePlatte(2, 2);
-    kaputt.marke = "AUX";
+    const Inhaltplan falsch = FalscheVersion(), kaputt = Beschaedigt();
     ASSERT_TRUE(Starten());
     const std::string gut = Puzzle(2, 2);
 
@@ -383,22 +393,18 @@ TEST_F(Fenster, AnAcceptedDropRedrawsTheBandForTheScrolledPosition) {
 }
 
 TEST_F(Fenster, AFailedLoadLeavesNoDeadButtonsAndNoEmptyFrame) {
-    Inhaltplan falsch = GlattePlatte(2, 2);
-    falsch.version = "Version 1.4";
-    Inhaltplan kaputt = GlattePlatte(2, 2);
-    kaputt.marke = "AUX";
     ASSERT_TRUE(Starten());
     const std::string gut = Puzzle(2, 2);
 
     Oeffnen(gut);
     ASSERT_TRUE(f->RButton3->Visible());
-    Oeffnen(Datei("falsch.pux", Gepackt(falsch)));
+    Oeffnen(Datei("falsch.pux", Gepackt(FalscheVersion())));
     // The title picture is back, as at the start: nothing to recolour or show.
     EXPECT_FALSE(f->rbutton2->Visible());
     EXPECT_FALSE(f->RButton3->Visible());
 
     Oeffnen(gut);
-    Oeffnen(Datei("kaputt.pux", Gepackt(kaputt)));
+    Oeffnen(Datei("kaputt.pux", Gepackt(Beschaedigt())));
     ASSERT_FALSE(f->pu->Visible());
     // Where the board's frame was, the window shows its own colour.
     const gfx::Bitmap bild = Bild();
