@@ -9,8 +9,9 @@ namespace codecs {
 // The filter of the builders' open-picture dialog: description|patterns pairs.
 inline constexpr std::string_view kOpenPictureFilter =
     "Alle unterstützten Dateien|*.gif;*.png;*.bmp;*.tga;*.tif;*.tiff;*.emf;*.wmf;*.jpg;*.jpeg;"
-    "*.jp2;*.j2k;*.jpc|GIF|*.gif|PNG|*.png|BMP|*.bmp|TGA|*.tga|WMF / EMF|*.emf;*.wmf|"
-    "TIF / TIFF|*.tif;*tiff|JPG /JPEG|*.jpg;*.jpeg|JPeg2000|*.jp2;*.j2k;*.jpc";
+    "*.jp2;*.j2k;*.jpc;*.webp;*.heic;*.heif;*.avif|GIF|*.gif|PNG|*.png|BMP|*.bmp|TGA|*.tga|"
+    "WMF / EMF|*.emf;*.wmf|TIF / TIFF|*.tif;*tiff|JPG /JPEG|*.jpg;*.jpeg|JPeg2000|*.jp2;*.j2k;*.jpc|"
+    "WebP|*.webp|HEIC / HEIF|*.heic;*.heif|AVIF|*.avif";
 
 struct FilterEntry {
     std::string description;

@@ -4,13 +4,16 @@
 #include "platform/codecs/AlphaUse.h"
 #include "platform/codecs/Bmp.h"
 #include "platform/codecs/Gif.h"
+#include "platform/codecs/Heif.h"
 #include "platform/codecs/Ico.h"
 #include "platform/codecs/Jpeg.h"
 #include "platform/codecs/Jpeg2000.h"
 #include "platform/codecs/Metafile.h"
+#include "platform/codecs/Orientation.h"
 #include "platform/codecs/Png.h"
 #include "platform/codecs/Tga.h"
 #include "platform/codecs/Tiff.h"
+#include "platform/codecs/Webp.h"
 #include "platform/gfx/Resample.h"
 
 #include <algorithm>
@@ -21,7 +24,7 @@
 namespace codecs {
 namespace {
 
-constexpr std::array<PictureFormat, 14> kFormats = {{
+constexpr std::array<PictureFormat, 18> kFormats = {{
     {"bmp", "Bitmaps", PictureReader::Bmp},
     {"ico", "Symbole", PictureReader::Ico},
     {"wmf", "Metadateien", PictureReader::Wmf},
@@ -36,6 +39,10 @@ constexpr std::array<PictureFormat, 14> kFormats = {{
     {"jp2", "JPEG 2000 Image", PictureReader::Jpeg2000},
     {"j2k", "JPEG 2000 Image", PictureReader::Jpeg2000},
     {"jpc", "JPEG 2000 Image", PictureReader::Jpeg2000},
+    {"webp", "WebP-Bild", PictureReader::Webp},
+    {"heic", "HEIC-Bild", PictureReader::Heif},
+    {"heif", "HEIF-Bild", PictureReader::Heif},
+    {"avif", "AVIF-Bild", PictureReader::Heif},
 }};
 
 // Larger files are refused unread.
@@ -82,8 +89,27 @@ base::Result<gfx::Bitmap> Decode(PictureReader reader, std::span<const std::uint
         return ReadTga(data);
     case PictureReader::Jpeg2000:
         return ReadJpeg2000(data);
+    case PictureReader::Webp:
+        return ReadWebp(data);
+    case PictureReader::Heif:
+        return ReadHeif(data);
     }
     return base::Fail("unknown reader");
+}
+
+// How the file says its picture is to be turned; HEIF pictures come
+// turned from their reader.
+Orientation OrientationOf(PictureReader reader, std::span<const std::uint8_t> data) {
+    switch (reader) {
+    case PictureReader::Jpeg:
+        return JpegOrientation(data);
+    case PictureReader::Png:
+        return PngOrientation(data);
+    case PictureReader::Tiff:
+        return TiffOrientation(data);
+    default:
+        return 1;
+    }
 }
 
 } // namespace
@@ -104,8 +130,9 @@ base::Result<ScaledPicture> DecodePictureScaled(std::span<const std::uint8_t> da
     const PictureFormat* f = FindPictureFormat(extension);
     if (!f) return base::Fail("no reader for this extension");
     ScaledPicture pic;
-    if (f->reader == PictureReader::Jpeg) {
-        auto scaled = ReadJpegScaled(data, keepSide);
+    if (f->reader == PictureReader::Jpeg || f->reader == PictureReader::Webp) {
+        auto scaled = f->reader == PictureReader::Jpeg ? ReadJpegScaled(data, keepSide)
+                                                       : ReadWebpScaled(data, keepSide);
         if (!scaled) return scaled.error();
         pic = std::move(*scaled);
     } else {
@@ -116,6 +143,7 @@ base::Result<ScaledPicture> DecodePictureScaled(std::span<const std::uint8_t> da
     }
     if (pic.bitmap.IsEmpty() || !gfx::Bitmap::SizeAllowed(pic.bitmap.Width(), pic.bitmap.Height()))
         return base::Fail("picture empty or too large");
+    Orient(pic, OrientationOf(f->reader, data));
     return pic;
 }
 
@@ -134,6 +162,7 @@ base::Result<ScaledPicture> LoadPictureScaled(const std::string& path, int keepS
         auto pic = ReadJpegFileScaled(path, keepSide);
         if (pic && !gfx::Bitmap::SizeAllowed(pic->bitmap.Width(), pic->bitmap.Height()))
             return base::Fail("picture too large");
+        if (pic) Orient(*pic, JpegFileOrientation(path));
         return pic;
     }
     auto bytes = base::ReadFile(path, kMaxFileBytes);

@@ -12,7 +12,7 @@
 
 namespace codecs {
 
-enum class PictureReader { Bmp, Ico, Wmf, Emf, Tiff, Jpeg, Png, Gif, Tga, Jpeg2000 };
+enum class PictureReader { Bmp, Ico, Wmf, Emf, Tiff, Jpeg, Png, Gif, Tga, Jpeg2000, Webp, Heif };
 
 // One registered extension. The descriptions are carried, never shown: the
 // builders give their dialog an explicit filter.
@@ -31,13 +31,16 @@ const PictureFormat* FindPictureFormat(std::string_view extensionOrPath);
 
 // The decoded picture: 24 bits, or 32 bits where the file has alpha.
 // `keepSide` is the largest side the caller keeps after fitting (0: all);
-// readers that can decode smaller (JPEG by DCT scaling) then return a
+// readers that can decode smaller (JPEG by DCT scaling, WebP by the
+// library's scaling) then return a
 // picture at least large enough for that fit, which the caller
 // area-averages into the fitted size as before; no side drops below
 // kMinScaledSide (or the picture's own side) either. `fullSize` is the
 // size the file states: fit sizes computed from it are exactly those of
 // the full decode. Pictures larger than Bitmap::SizeAllowed are refused
-// before they are decoded.
+// before they are decoded. A picture whose file says it is turned (EXIF
+// of JPEG and PNG, the TIFF orientation tag) comes back upright, its
+// `fullSize` turned with it.
 base::Result<ScaledPicture> DecodePictureScaled(std::span<const std::uint8_t> data,
                                                 std::string_view extension, int keepSide);
 base::Result<gfx::Bitmap> DecodePicture(std::span<const std::uint8_t> data,

@@ -169,8 +169,12 @@ base::Result<gfx::Bitmap> ReadTiff(std::span<const std::uint8_t> data) {
     bool alpha = false;
     if (TIFFGetField(tif.get(), TIFFTAG_EXTRASAMPLES, &extraCount, &extra) && extraCount > 0)
         alpha = extra[0] == EXTRASAMPLE_ASSOCALPHA || extra[0] == EXTRASAMPLE_UNASSALPHA;
+    // Rows as stored: asking for the file's own orientation keeps libtiff
+    // from flipping, and the registry turns the picture for all eight.
+    std::uint16_t orientation = ORIENTATION_TOPLEFT;
+    TIFFGetFieldDefaulted(tif.get(), TIFFTAG_ORIENTATION, &orientation);
     std::vector<std::uint32_t> raster(static_cast<std::size_t>(w) * h);
-    if (!TIFFReadRGBAImageOriented(tif.get(), w, h, raster.data(), ORIENTATION_TOPLEFT, 1))
+    if (!TIFFReadRGBAImageOriented(tif.get(), w, h, raster.data(), orientation, 1))
         return base::Fail("tiff: cannot decode");
 
     gfx::Bitmap out(static_cast<int>(w), static_cast<int>(h),

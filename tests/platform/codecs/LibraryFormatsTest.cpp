@@ -1,9 +1,12 @@
+#include "platform/codecs/AlphaUse.h"
 #include "platform/codecs/Gif.h"
+#include "platform/codecs/Heif.h"
 #include "platform/codecs/Jpeg.h"
 #include "platform/codecs/Jpeg2000.h"
 #include "platform/codecs/Metafile.h"
 #include "platform/codecs/Png.h"
 #include "platform/codecs/Tiff.h"
+#include "platform/codecs/Webp.h"
 #include "platform/gfx/Resample.h"
 #include "tests/platform/codecs/MetafileFixture.h"
 #include "fixtures/TestEncoders.h"
@@ -26,6 +29,16 @@ int MaxChannelDiff(const gfx::Bitmap& a, const gfx::Bitmap& b) {
                 {worst, std::abs(p.R() - q.R()), std::abs(p.G() - q.G()), std::abs(p.B() - q.B())});
         }
     return worst;
+}
+
+double MeanChannelDiff(const gfx::Bitmap& a, const gfx::Bitmap& b) {
+    double sum = 0;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x) {
+            const gfx::Color p = a.Pixel(x, y), q = b.Pixel(x, y);
+            sum += std::abs(p.R() - q.R()) + std::abs(p.G() - q.G()) + std::abs(p.B() - q.B());
+        }
+    return sum / (3.0 * a.Width() * a.Height());
 }
 
 // Few colours, so it fits a GIF palette unchanged.
@@ -62,6 +75,60 @@ TEST(PngRead, SixteenBitFilesAreSrgbInEveryLayout) {
             ASSERT_TRUE(back.ok()) << back.error().message;
             EXPECT_EQ(*back, pic);
         }
+}
+
+TEST(WebpRead, LosslessRoundTripsAndLossyStaysClose) {
+    for (bool alpha : {false, true}) {
+        SCOPED_TRACE(alpha ? "alpha" : "opaque");
+        // The encoder may change the colour of pixels nobody sees.
+        const gfx::Bitmap pic = TestPicture(37, 21, alpha);
+        auto exact = ReadWebp(EncodeWebp(pic, true));
+        ASSERT_TRUE(exact.ok()) << exact.error().message;
+        ASSERT_EQ(exact->Format(), pic.Format());
+        EXPECT_EQ(FlattenOnto(*exact, gfx::Color::White()), FlattenOnto(pic, gfx::Color::White()));
+        const gfx::Bitmap photo = PhotoLikePicture(64, 48);
+        auto lossy = ReadWebp(EncodeWebp(photo, false, 95));
+        ASSERT_TRUE(lossy.ok()) << lossy.error().message;
+        EXPECT_LE(MeanChannelDiff(*lossy, photo), 6.0); // the grain suffers most
+    }
+}
+
+TEST(WebpRead, ScalesWhileDecodingAndTellsTheFullSize) {
+    EXPECT_EQ(WebpDecodeSize(2400, 1200, 300), (gfx::Size{550, 275}));
+    EXPECT_EQ(WebpDecodeSize(1200, 2400, 1000), (gfx::Size{500, 1000}));
+    EXPECT_EQ(WebpDecodeSize(200, 100, 50), (gfx::Size{200, 100}));
+    EXPECT_EQ(WebpDecodeSize(2400, 1200, 0), (gfx::Size{2400, 1200}));
+    const gfx::Bitmap pic = PhotoLikePicture(1200, 600);
+    auto scaled = ReadWebpScaled(EncodeWebp(pic, false, 90), 300);
+    ASSERT_TRUE(scaled.ok()) << scaled.error().message;
+    EXPECT_EQ(scaled->fullSize, (gfx::Size{1200, 600}));
+    ASSERT_EQ(scaled->bitmap.Width(), 550);
+    ASSERT_EQ(scaled->bitmap.Height(), 275);
+    EXPECT_LE(MeanChannelDiff(gfx::Halftone(scaled->bitmap, 300, 150), gfx::Halftone(pic, 300, 150)),
+              3.0);
+}
+
+TEST(HeifRead, DecodesHeicCloseToTheOriginal) {
+    const gfx::Bitmap pic = PhotoLikePicture(64, 48);
+    gfx::Bitmap withAlpha(64, 48, gfx::PixelFormat::Bgra32);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x) {
+            withAlpha.SetPixel(x, y, pic.Pixel(x, y));
+            withAlpha.SetAlpha(x, y, x < 32 ? 0 : 255);
+        }
+    for (const gfx::Bitmap* source : {&pic, static_cast<const gfx::Bitmap*>(&withAlpha)}) {
+        SCOPED_TRACE(source == &pic ? "opaque" : "alpha");
+        auto back = ReadHeif(EncodeHeic(*source, 95));
+        ASSERT_TRUE(back.ok()) << back.error().message;
+        ASSERT_EQ(back->Width(), 64);
+        ASSERT_EQ(back->Height(), 48);
+        ASSERT_EQ(back->Format(), source->Format());
+        EXPECT_LE(MeanChannelDiff(*back, pic), 4.0);
+        if (source == &withAlpha) {
+            EXPECT_LT(back->Alpha(10, 10), 16);
+            EXPECT_GT(back->Alpha(50, 10), 240);
+        }
+    }
 }
 
 TEST(JpegRead, DecodesColourAndGreyCloseToTheOriginal) {

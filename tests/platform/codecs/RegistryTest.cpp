@@ -42,6 +42,10 @@ TEST(PictureRegistry, HasOneEntryPerExtensionWithItsDescription) {
         {"jp2", PictureReader::Jpeg2000, "JPEG 2000 Image"},
         {"j2k", PictureReader::Jpeg2000, "JPEG 2000 Image"},
         {"jpc", PictureReader::Jpeg2000, "JPEG 2000 Image"},
+        {"webp", PictureReader::Webp, "WebP-Bild"},
+        {"heic", PictureReader::Heif, "HEIC-Bild"},
+        {"heif", PictureReader::Heif, "HEIF-Bild"},
+        {"avif", PictureReader::Heif, "AVIF-Bild"},
     };
     EXPECT_EQ(PictureFormats().size(), std::size(wants));
     for (const Want& w : wants) {
@@ -69,12 +73,14 @@ TEST(OpenPictureFilter, IsTheDialogsFilterAndMatchesNames) {
         kOpenPictureFilter,
         "Alle unterstützten "
         "Dateien|*.gif;*.png;*.bmp;*.tga;*.tif;*.tiff;*.emf;*.wmf;*.jpg;*.jpeg;*.jp2;*.j2k;*.jpc"
+        ";*.webp;*.heic;*.heif;*.avif"
         "|GIF|*.gif|PNG|*.png|BMP|*.bmp|TGA|*.tga|WMF / EMF|*.emf;*.wmf|TIF / TIFF|*.tif;*tiff"
-        "|JPG /JPEG|*.jpg;*.jpeg|JPeg2000|*.jp2;*.j2k;*.jpc");
+        "|JPG /JPEG|*.jpg;*.jpeg|JPeg2000|*.jp2;*.j2k;*.jpc"
+        "|WebP|*.webp|HEIC / HEIF|*.heic;*.heif|AVIF|*.avif");
     const auto entries = ParseFilter(kOpenPictureFilter);
-    ASSERT_EQ(entries.size(), 9u);
+    ASSERT_EQ(entries.size(), 12u);
     EXPECT_EQ(entries[0].description, "Alle unterstützten Dateien");
-    EXPECT_EQ(entries[0].patterns.size(), 13u);
+    EXPECT_EQ(entries[0].patterns.size(), 17u);
     EXPECT_EQ(entries[6].description, "TIF / TIFF");
     EXPECT_EQ(entries[6].patterns, (std::vector<std::string>{"*.tif", "*tiff"}));
     EXPECT_EQ(entries[7].description, "JPG /JPEG");
@@ -90,6 +96,9 @@ TEST(OpenPictureFilter, IsTheDialogsFilterAndMatchesNames) {
         {1, "a.gifx", false},   {1, "gif", false},           {0, "Foto.JPeG", true},
         {0, "foto.jpc", true},  {0, "foto.stpx", false},     {8, "a.j2k", true},
         {5, "x.emf", true},     {5, "x.wmf", true},          {5, "x.bmp", false},
+        {0, "Handy.HEIC", true}, {0, "a.webp", true},        {0, "a.avif", true},
+        {9, "a.WebP", true},    {10, "a.heif", true},        {10, "a.avif", false},
+        {11, "a.avif", true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MatchesFilter(entries[c.entry], c.name), c.matches)
@@ -215,6 +224,43 @@ std::vector<Fixture> Fixtures() {
                                               })},
          }});
     v.push_back({"J2K", EncodeJpeg2000(pic, 4, false), {}});
+
+    const auto webp = EncodeWebp(pic, true);
+    v.push_back({"webp",
+                 webp,
+                 {
+                     // The lossless header packs 14 bits of width - 1 and of height - 1.
+                     {"size beyond the data", Patched(webp,
+                                                      [](auto& f) {
+                                                          PutLe16(f, 21, 0xFFFF);
+                                                          f[23] = 0xFF;
+                                                          f[24] |= 0x0F;
+                                                      })},
+                     {"chunk of another kind", Patched(webp, [](auto& f) { f[15] = 'X'; })},
+                 }});
+    const auto heic = EncodeHeic(pic);
+    v.push_back({"HEIC",
+                 heic,
+                 {
+                     // The coded size; a crop box makes the picture smaller.
+                     {"size above the limit", Patched(heic,
+                                                      [](auto& f) { // every item's
+                                                          const std::string box = "ispe";
+                                                          for (auto it = f.begin();
+                                                               (it = std::search(it, f.end(),
+                                                                                 box.begin(),
+                                                                                 box.end())) !=
+                                                               f.end();
+                                                               ++it) {
+                                                              const auto at =
+                                                                  static_cast<std::size_t>(
+                                                                      it - f.begin());
+                                                              PutBe32(f, at + 8, 30000);
+                                                              PutBe32(f, at + 12, 20000);
+                                                          }
+                                                      })},
+                 }});
+    v.push_back({"avif", heic, {}}); // the same reader: the extension picks it, not the brand
 
     const auto bmp = WriteBmp24(pic);
     v.push_back({"Bmp",

@@ -189,7 +189,7 @@ TEST_F(QtDialogs, OpenPictureDialogPreviewsTheHighlightedFileWithOurReaders) {
         EXPECT_EQ(shown.toImage().pixelColor(10, 10).rgb() & 0xFFFFFF, 0x2040C0u);
         emit dialog->currentChanged(QString::fromStdString((dir / "fehlt.png").string()));
         EXPECT_TRUE(pane->pixmap().isNull());
-        EXPECT_EQ(dialog->nameFilters().size(), 9);
+        EXPECT_EQ(dialog->nameFilters().size(), 12);
         inspected = true;
         dialog->reject();
     });

@@ -1,0 +1,138 @@
+#include "platform/codecs/Orientation.h"
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace codecs {
+namespace {
+
+std::uint32_t Be32(const std::uint8_t* p) {
+    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) |
+           p[3];
+}
+
+std::uint16_t Be16(const std::uint8_t* p) {
+    return static_cast<std::uint16_t>((p[0] << 8) | p[1]);
+}
+
+Orientation Valid(unsigned v) {
+    return v >= 1 && v <= 8 ? static_cast<Orientation>(v) : 1;
+}
+
+// Camera blocks sit near the start; a head this long holds any APP1.
+constexpr std::size_t kJpegHeadBytes = 256 * 1024;
+
+} // namespace
+
+Orientation TiffOrientation(std::span<const std::uint8_t> t) {
+    if (t.size() < 8) return 1;
+    const bool little = t[0] == 'I' && t[1] == 'I';
+    if (!little && !(t[0] == 'M' && t[1] == 'M')) return 1;
+    auto u16 = [&](std::size_t at) {
+        return little ? static_cast<std::uint16_t>(t[at] | (t[at + 1] << 8)) : Be16(&t[at]);
+    };
+    auto u32 = [&](std::size_t at) {
+        return little ? std::uint32_t(u16(at)) | (std::uint32_t(u16(at + 2)) << 16)
+                      : Be32(&t[at]);
+    };
+    if (u16(2) != 42) return 1;
+    const std::uint32_t ifd = u32(4);
+    if (ifd > t.size() - 2) return 1;
+    const std::size_t count = u16(ifd);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t e = ifd + 2 + 12 * i;
+        if (e > t.size() - 12) return 1;
+        constexpr std::uint16_t kOrientationTag = 274, kShort = 3;
+        if (u16(e) == kOrientationTag) return u16(e + 2) == kShort ? Valid(u16(e + 8)) : 1;
+    }
+    return 1;
+}
+
+Orientation JpegOrientation(std::span<const std::uint8_t> j) {
+    if (j.size() < 4 || j[0] != 0xFF || j[1] != 0xD8) return 1;
+    std::size_t p = 2;
+    while (p + 4 <= j.size()) {
+        if (j[p] != 0xFF) return 1;
+        const std::uint8_t marker = j[p + 1];
+        if (marker == 0xFF) { // fill byte
+            ++p;
+            continue;
+        }
+        if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+            p += 2;
+            continue;
+        }
+        if (marker == 0xDA || marker == 0xD9) return 1; // pixels begin: no block before them
+        const std::size_t length = Be16(&j[p + 2]);
+        if (length < 2 || length > j.size() - p - 2) return 1;
+        const std::span<const std::uint8_t> body = j.subspan(p + 4, length - 2);
+        static constexpr std::uint8_t kExif[6] = {'E', 'x', 'i', 'f', 0, 0};
+        if (marker == 0xE1 && body.size() >= 6 && std::memcmp(body.data(), kExif, 6) == 0)
+            return TiffOrientation(body.subspan(6));
+        p += 2 + length;
+    }
+    return 1;
+}
+
+Orientation JpegFileOrientation(const std::string& path) {
+    struct Closer {
+        void operator()(std::FILE* f) const { std::fclose(f); }
+    };
+    std::unique_ptr<std::FILE, Closer> f(std::fopen(path.c_str(), "rb"));
+    if (!f) return 1;
+    std::vector<std::uint8_t> head(kJpegHeadBytes);
+    head.resize(std::fread(head.data(), 1, head.size(), f.get()));
+    return JpegOrientation(head);
+}
+
+Orientation PngOrientation(std::span<const std::uint8_t> png) {
+    std::size_t p = 8;
+    while (p + 12 <= png.size()) {
+        const std::size_t length = Be32(&png[p]);
+        if (length > png.size() - p - 12) return 1;
+        const std::uint8_t* type = &png[p + 4];
+        if (std::memcmp(type, "eXIf", 4) == 0) return TiffOrientation(png.subspan(p + 8, length));
+        if (std::memcmp(type, "IEND", 4) == 0) return 1;
+        p += 12 + length;
+    }
+    return 1;
+}
+
+gfx::Bitmap Orient(const gfx::Bitmap& s, Orientation o) {
+    if (o < 2 || o > 8 || s.IsEmpty()) return s;
+    const int w = s.Width(), h = s.Height();
+    const bool swap = o >= 5;
+    gfx::Bitmap d(swap ? h : w, swap ? w : h, s.Format());
+    const int bpp = s.BytesPerPixel();
+    const int dw = d.Width(), dh = d.Height();
+    for (int y = 0; y < dh; ++y) {
+        std::uint8_t* row = d.Row(y);
+        for (int x = 0; x < dw; ++x) {
+            int sx = x, sy = y;
+            switch (o) {
+            case 2: sx = w - 1 - x; break;
+            case 3: sx = w - 1 - x; sy = h - 1 - y; break;
+            case 4: sy = h - 1 - y; break;
+            case 5: sx = y; sy = x; break;
+            case 6: sx = y; sy = h - 1 - x; break;
+            case 7: sx = w - 1 - y; sy = h - 1 - x; break;
+            case 8: sx = w - 1 - y; sy = x; break;
+            default: break;
+            }
+            std::memcpy(row + static_cast<std::size_t>(x) * bpp,
+                        s.Row(sy) + static_cast<std::size_t>(sx) * bpp, bpp);
+        }
+    }
+    return d;
+}
+
+void Orient(ScaledPicture& picture, Orientation o) {
+    if (o < 2 || o > 8) return;
+    picture.bitmap = Orient(picture.bitmap, o);
+    if (o >= 5) std::swap(picture.fullSize.width, picture.fullSize.height);
+}
+
+} // namespace codecs
