@@ -61,7 +61,7 @@ done
 # MIME types, by name and, for the two formats with a magic, by content.
 mime_xml="$share/mime/packages/puzzle-suite.xml"
 [[ -f "$mime_xml" ]] || fail "no $mime_xml"
-update-mime-database "$share/mime"
+update-mime-database "$share/mime" 2>"$work/mime.log" || fail "update-mime-database: $(cat "$work/mime.log")"
 samples="$work/samples"
 mkdir -p "$samples"
 cp "$source_dir/samples/sample.stpx" "$source_dir/samples/sample.celx" \
@@ -89,10 +89,14 @@ grep -qx 'MimeType=application/x-strapix-puzzle;application/x-cellix-puzzle;appl
   "$entry" || fail "$entry: MimeType"
 thumbs="$work/thumbs"
 mkdir -p "$thumbs"
+# As a file manager runs it: briefly, in bounded memory (1 GiB of address space).
+thumbnail() {
+  (ulimit -v 1048576 && timeout 5 "$bin/puzzle-thumbnailer" -s "$@")
+}
 for file in sample.stpx sample.celx sample.pux umbenannt.dat; do
   for size in 128 40; do
     out="$thumbs/$file-$size.png"
-    if ! timeout 5 "$bin/puzzle-thumbnailer" -s "$size" "$samples/$file" "$out"; then
+    if ! thumbnail "$size" "$samples/$file" "$out"; then
       fail "no thumbnail of $file at $size"
       continue
     fi
@@ -113,7 +117,7 @@ printf '\x55' | dd of="$samples/kippe.celx" bs=1 seek=4000 conv=notrunc status=n
 for file in kurz.stpx kurz.celx kurz.pux kippe.celx leer.pux; do
   out="$thumbs/$file.png"
   status=0
-  timeout 5 "$bin/puzzle-thumbnailer" -s 128 "$samples/$file" "$out" 2>/dev/null || status=$?
+  thumbnail 128 "$samples/$file" "$out" 2>/dev/null || status=$?
   ((status != 0 && status != 124)) || fail "damaged $file: exit $status"
   [[ ! -e "$out" ]] || fail "damaged $file left $out"
 done
