@@ -55,6 +55,23 @@ TEST_F(PlayerWindow, DraggedCellLiftsHidesThePointerAndIsConfined) {
     EXPECT_FALSE(ui::App().Confinement().has_value());
 }
 
+// The press switches the cell's hint off: no hint follows the hidden pointer
+// during the drag, and none shows over the board afterwards.
+TEST_F(PlayerWindow, NoHintShowsDuringOrAfterADrag) {
+    Load(Puzzle());
+    const ui::Image& img = *f->Schieber[0];
+    const gfx::Point grab{img.Left() + img.Width() / 2, img.Top() + img.Height() / 2};
+    host.MouseMove(*f, grab.x, grab.y);
+    host.MouseDown(*f, grab.x, grab.y);
+    for (int i = 1; i <= 10; ++i) {
+        host.MouseMove(*f, grab.x + 3 * i, grab.y + 10 * i);
+        host.Advance(150);
+    }
+    host.MouseUp(*f, grab.x + 30, grab.y + 100);
+    host.Advance(1000);
+    EXPECT_TRUE(host.ToolTipsShown().empty());
+}
+
 TEST_F(PlayerWindow, PlacedCellLiesOnItsFieldAndTheSlotIsDealtAgain) {
     Load(Puzzle());
     host.Advance(4000);
