@@ -3,6 +3,7 @@
 #include "platform/base/ByteReader.h"
 #include "platform/codecs/AlphaUse.h"
 #include "platform/codecs/EmfRecordCheck.h"
+#include "platform/codecs/EmfWork.h"
 #include "platform/codecs/Png.h"
 #include "platform/codecs/WmfTaming.h"
 
@@ -342,6 +343,7 @@ base::Result<gfx::Bitmap> ReadEmf(std::span<const std::uint8_t> data) {
     const double s = FitScale(pxW, pxH);
     const int width = std::max(1, static_cast<int>(std::lround(pxW * s)));
     const int height = std::max(1, static_cast<int>(std::lround(pxH * s)));
+    if (!EmfWorkWithinBudget(data, width, height)) return base::Fail("emf: too costly to draw");
 
     generatorOptions opt;
     std::memset(&opt, 0, sizeof opt);
