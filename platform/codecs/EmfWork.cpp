@@ -26,18 +26,62 @@ constexpr double kMaxShapes = 60000;
 constexpr double kMaxPoints = 800000;
 
 enum : std::uint32_t {
-    kPolyBezier = 2, kPolygon = 3, kPolyline = 4, kPolyBezierTo = 5, kPolylineTo = 6,
-    kPolyPolyline = 7, kPolyPolygon = 8, kSetWindowExt = 9, kSetWindowOrg = 10,
-    kSetViewportExt = 11, kSetViewportOrg = 12, kEof = 14, kSetMapMode = 17,
-    kMoveTo = 27, kScaleViewportExt = 31, kScaleWindowExt = 32, kSaveDc = 33, kRestoreDc = 34,
-    kSetWorldTransform = 35, kModifyWorldTransform = 36, kSelectObject = 37, kCreatePen = 38,
-    kAngleArc = 41, kEllipse = 42, kRectangle = 43, kRoundRect = 44, kArc = 45, kChord = 46,
-    kPie = 47, kLineTo = 54, kArcTo = 55, kPolyDraw = 56, kFillRgn = 71, kFrameRgn = 72,
-    kInvertRgn = 73, kPaintRgn = 74, kBitBlt = 76, kStretchBlt = 77, kMaskBlt = 78,
-    kPlgBlt = 79, kSetDiBitsToDevice = 80, kStretchDiBits = 81, kCreateFont = 82,
-    kTextA = 83, kTextW = 84, kPolyBezier16 = 85, kPolygon16 = 86, kPolyline16 = 87,
-    kPolyBezierTo16 = 88, kPolylineTo16 = 89, kPolyPolyline16 = 90, kPolyPolygon16 = 91,
-    kPolyDraw16 = 92, kExtCreatePen = 95, kAlphaBlend = 114, kTransparentBlt = 116,
+    kPolyBezier = 2,
+    kPolygon = 3,
+    kPolyline = 4,
+    kPolyBezierTo = 5,
+    kPolylineTo = 6,
+    kPolyPolyline = 7,
+    kPolyPolygon = 8,
+    kSetWindowExt = 9,
+    kSetWindowOrg = 10,
+    kSetViewportExt = 11,
+    kSetViewportOrg = 12,
+    kEof = 14,
+    kSetMapMode = 17,
+    kMoveTo = 27,
+    kScaleViewportExt = 31,
+    kScaleWindowExt = 32,
+    kSaveDc = 33,
+    kRestoreDc = 34,
+    kSetWorldTransform = 35,
+    kModifyWorldTransform = 36,
+    kSelectObject = 37,
+    kCreatePen = 38,
+    kAngleArc = 41,
+    kEllipse = 42,
+    kRectangle = 43,
+    kRoundRect = 44,
+    kArc = 45,
+    kChord = 46,
+    kPie = 47,
+    kLineTo = 54,
+    kArcTo = 55,
+    kPolyDraw = 56,
+    kFillRgn = 71,
+    kFrameRgn = 72,
+    kInvertRgn = 73,
+    kPaintRgn = 74,
+    kBitBlt = 76,
+    kStretchBlt = 77,
+    kMaskBlt = 78,
+    kPlgBlt = 79,
+    kSetDiBitsToDevice = 80,
+    kStretchDiBits = 81,
+    kCreateFont = 82,
+    kTextA = 83,
+    kTextW = 84,
+    kPolyBezier16 = 85,
+    kPolygon16 = 86,
+    kPolyline16 = 87,
+    kPolyBezierTo16 = 88,
+    kPolylineTo16 = 89,
+    kPolyPolyline16 = 90,
+    kPolyPolygon16 = 91,
+    kPolyDraw16 = 92,
+    kExtCreatePen = 95,
+    kAlphaBlend = 114,
+    kTransparentBlt = 116,
 };
 
 // Fields of one record; those past it read as 0.
@@ -104,8 +148,8 @@ class WorkEstimate {
     }
 
     double Cost() const {
-        return kAnyRecordCost * any_ + kShapeCost * records_ + kPointCost * points_ + kEdgeRowCost * edgeRows_ +
-               kAreaCost * area_;
+        return kAnyRecordCost * any_ + kShapeCost * records_ + kPointCost * points_ +
+               kEdgeRowCost * edgeRows_ + kAreaCost * area_;
     }
     bool WithinBudget() const {
         return Cost() <= kBudget && records_ <= kMaxShapes && points_ <= kMaxPoints;
@@ -114,9 +158,15 @@ class WorkEstimate {
     void Add(std::uint32_t type, const Fields& f) {
         ++any_;
         switch (type) {
-        case kSetMapMode: map_.mode = f.U32(8); break;
-        case kSetWindowExt: map_.windowX = f.I32(8), map_.windowY = f.I32(12); break;
-        case kSetViewportExt: map_.viewportX = f.I32(8), map_.viewportY = f.I32(12); break;
+        case kSetMapMode:
+            map_.mode = f.U32(8);
+            break;
+        case kSetWindowExt:
+            map_.windowX = f.I32(8), map_.windowY = f.I32(12);
+            break;
+        case kSetViewportExt:
+            map_.viewportX = f.I32(8), map_.viewportY = f.I32(12);
+            break;
         case kScaleViewportExt:
             map_.viewportX *= Ratio(f.I32(8), f.I32(12));
             map_.viewportY *= Ratio(f.I32(16), f.I32(20));
@@ -125,22 +175,40 @@ class WorkEstimate {
             map_.windowX *= Ratio(f.I32(8), f.I32(12));
             map_.windowY *= Ratio(f.I32(16), f.I32(20));
             break;
-        case kSetWorldTransform: map_.world = ReadAffine(f); break;
+        case kSetWorldTransform:
+            map_.world = ReadAffine(f);
+            break;
         case kModifyWorldTransform: {
             const Affine m = ReadAffine(f);
             const std::uint32_t how = f.U32(32);
-            if (how == 1) map_.world = Affine{};
-            else if (how == 2) map_.world = m.Then(map_.world);
-            else if (how == 3) map_.world = map_.world.Then(m);
-            else if (how == 4) map_.world = m;
+            if (how == 1)
+                map_.world = Affine{};
+            else if (how == 2)
+                map_.world = m.Then(map_.world);
+            else if (how == 3)
+                map_.world = map_.world.Then(m);
+            else if (how == 4)
+                map_.world = m;
             break;
         }
-        case kSaveDc: saved_.push_back({map_, pen_}); break;
-        case kRestoreDc: Restore(static_cast<std::int32_t>(f.U32(8))); break;
-        case kCreatePen: Pen(f.U32(8), f.I32(16)); break;
-        case kExtCreatePen: Pen(f.U32(8), f.I32(32)); break;
-        case kSelectObject: Select(f.U32(8)); break;
-        case kMoveTo: at_ = {f.I32(8), f.I32(12)}; break;
+        case kSaveDc:
+            saved_.push_back({map_, pen_});
+            break;
+        case kRestoreDc:
+            Restore(static_cast<std::int32_t>(f.U32(8)));
+            break;
+        case kCreatePen:
+            Pen(f.U32(8), f.I32(16));
+            break;
+        case kExtCreatePen:
+            Pen(f.U32(8), f.I32(32));
+            break;
+        case kSelectObject:
+            Select(f.U32(8));
+            break;
+        case kMoveTo:
+            at_ = {f.I32(8), f.I32(12)};
+            break;
         case kLineTo: {
             const Point to{f.I32(8), f.I32(12)};
             Edge(at_, to);
@@ -148,7 +216,12 @@ class WorkEstimate {
             ++records_;
             break;
         }
-        case kRectangle: case kEllipse: case kRoundRect: case kArc: case kChord: case kPie:
+        case kRectangle:
+        case kEllipse:
+        case kRoundRect:
+        case kArc:
+        case kChord:
+        case kPie:
         case kArcTo:
             Box(f.I32(8), f.I32(12), f.I32(16), f.I32(20));
             break;
@@ -157,33 +230,59 @@ class WorkEstimate {
             Box(f.I32(8) - r, f.I32(12) - r, f.I32(8) + r, f.I32(12) + r);
             break;
         }
-        case kPolyBezier: case kPolygon: case kPolyline: case kPolyBezierTo: case kPolylineTo:
+        case kPolyBezier:
+        case kPolygon:
+        case kPolyline:
+        case kPolyBezierTo:
+        case kPolylineTo:
         case kPolyDraw:
             Points(f, 28, f.U32(24), 8);
             break;
-        case kPolyBezier16: case kPolygon16: case kPolyline16: case kPolyBezierTo16:
-        case kPolylineTo16: case kPolyDraw16:
+        case kPolyBezier16:
+        case kPolygon16:
+        case kPolyline16:
+        case kPolyBezierTo16:
+        case kPolylineTo16:
+        case kPolyDraw16:
             Points(f, 28, f.U32(24), 4);
             break;
-        case kPolyPolyline: case kPolyPolygon:
+        case kPolyPolyline:
+        case kPolyPolygon:
             Points(f, 32 + 4 * static_cast<std::size_t>(f.U32(24)), f.U32(28), 8);
             break;
-        case kPolyPolyline16: case kPolyPolygon16:
+        case kPolyPolyline16:
+        case kPolyPolygon16:
             Points(f, 32 + 4 * static_cast<std::size_t>(f.U32(24)), f.U32(28), 4);
             break;
-        case kFillRgn: case kFrameRgn: case kInvertRgn: case kPaintRgn:
+        case kFillRgn:
+        case kFrameRgn:
+        case kInvertRgn:
+        case kPaintRgn:
             Box(f.I32(8), f.I32(12), f.I32(16), f.I32(20)); // the region's bounds
             break;
-        case kBitBlt: case kStretchBlt: case kMaskBlt: case kAlphaBlend: case kTransparentBlt:
+        case kBitBlt:
+        case kStretchBlt:
+        case kMaskBlt:
+        case kAlphaBlend:
+        case kTransparentBlt:
             Picture(f, 84, f.I32(16), f.I32(20), f.I32(16) + f.I32(32), f.I32(20) + f.I32(36));
             break;
-        case kPlgBlt: Picture(f, 96, f.I32(8), f.I32(12), f.I32(16), f.I32(20)); break;
-        case kSetDiBitsToDevice: case kStretchDiBits:
+        case kPlgBlt:
+            Picture(f, 96, f.I32(8), f.I32(12), f.I32(16), f.I32(20));
+            break;
+        case kSetDiBitsToDevice:
+        case kStretchDiBits:
             Picture(f, 48, f.I32(8), f.I32(12), f.I32(16), f.I32(20));
             break;
-        case kCreateFont: fontHeight_ = std::abs(f.I32(12)); break;
-        case kTextA: case kTextW: Text(f.U32(44)); break;
-        default: break;
+        case kCreateFont:
+            fontHeight_ = std::abs(f.I32(12));
+            break;
+        case kTextA:
+        case kTextW:
+            Text(f.U32(44));
+            break;
+        default:
+            break;
         }
         if (type == kSetMapMode || (type >= kSetWindowExt && type <= kSetViewportOrg) ||
             type == kScaleViewportExt || type == kScaleWindowExt || type == kSetWorldTransform ||
@@ -222,20 +321,33 @@ class WorkEstimate {
         pens_[handle] = std::abs(width);
     }
     void Select(std::uint32_t handle) {
-        if (handle & 0x80000000u) pen_ = 0; // stock objects: hairlines
-        else if (handle < pens_.size() && pens_[handle] > 0) pen_ = pens_[handle];
+        if (handle & 0x80000000u)
+            pen_ = 0; // stock objects: hairlines
+        else if (handle < pens_.size() && pens_[handle] > 0)
+            pen_ = pens_[handle];
     }
 
     // Logical units to output pixels, per axis, after every mapping change.
     void Rescale() {
         double x = 1, y = 1;
         switch (map_.mode) {
-        case 2: x = y = 0.1; break;    // MM_LOMETRIC, in millimetres
-        case 3: x = y = 0.01; break;   // MM_HIMETRIC
-        case 4: x = y = 0.254; break;  // MM_LOENGLISH
-        case 5: x = y = 0.0254; break; // MM_HIENGLISH
-        case 6: x = y = 25.4 / 1440; break;
-        default: break;
+        case 2:
+            x = y = 0.1;
+            break; // MM_LOMETRIC, in millimetres
+        case 3:
+            x = y = 0.01;
+            break; // MM_HIMETRIC
+        case 4:
+            x = y = 0.254;
+            break; // MM_LOENGLISH
+        case 5:
+            x = y = 0.0254;
+            break; // MM_HIENGLISH
+        case 6:
+            x = y = 25.4 / 1440;
+            break;
+        default:
+            break;
         }
         if (map_.mode >= 2 && map_.mode <= 6) {
             x *= pixelsPerMmX_;
@@ -270,7 +382,8 @@ class WorkEstimate {
 
     void Points(const Fields& f, std::size_t at, std::uint32_t count, std::size_t bytes) {
         ++records_;
-        const std::size_t n = std::min<std::size_t>(count, (f.Size() - std::min(f.Size(), at)) / bytes);
+        const std::size_t n =
+            std::min<std::size_t>(count, (f.Size() - std::min(f.Size(), at)) / bytes);
         points_ += n;
         if (n == 0) return;
         auto point = [&](std::size_t i) {
@@ -295,8 +408,7 @@ class WorkEstimate {
         ++records_;
         area_ += Across(r - l) * Down(b - t);
         const std::uint32_t bmi = f.U32(bmiAt);
-        if (f.U32(bmiAt + 4) >= 40)
-            area_ += std::abs(f.I32(bmi + 4)) * std::abs(f.I32(bmi + 8));
+        if (f.U32(bmiAt + 4) >= 40) area_ += std::abs(f.I32(bmi + 4)) * std::abs(f.I32(bmi + 8));
     }
 
     void Text(std::uint32_t chars) {

@@ -14,7 +14,7 @@ namespace codecs {
 // renderers' cost grows with the area). Areas left undrawn are white.
 inline constexpr int kMaxMetafileSide = 2048;
 
-// Windows Metafile (with or without the placeable header), through libwmf.
+// Windows Metafile (with or without the placeable header), played onto cairo.
 base::Result<gfx::Bitmap> ReadWmf(std::span<const std::uint8_t> data);
 
 // Enhanced Metafile, converted to SVG by libemf2svg and drawn by librsvg.

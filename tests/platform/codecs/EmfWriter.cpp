@@ -6,8 +6,7 @@ namespace codecs::testing {
 
 EmfWriter::EmfWriter(int width, int height) {
     // libUEMF builds the file in memory and writes it out at the end.
-    if (emf_start("/dev/null", 1 << 20, 1 << 20, &track_) ||
-        emf_htable_create(128, 128, &handles_))
+    if (emf_start("/dev/null", 1 << 20, 1 << 20, &track_) || emf_htable_create(128, 128, &handles_))
         throw std::runtime_error("libUEMF cannot start a file");
     // 96 pixels per inch: the frame in 0.01 mm, the reference device alike.
     const U_RECTL bounds{0, 0, width - 1, height - 1};

@@ -7,12 +7,11 @@ namespace codecs::testing {
 
 WmfWriter::WmfWriter(double inchesWide, double inchesHigh, unsigned unitsPerInch) {
     // libUEMF builds the file in memory and writes it out at the end.
-    if (wmf_start("/dev/null", 1 << 20, 1 << 20, &track_) ||
-        wmf_htable_create(128, 128, &handles_))
+    if (wmf_start("/dev/null", 1 << 20, 1 << 20, &track_) || wmf_htable_create(128, 128, &handles_))
         throw std::runtime_error("libUEMF cannot start a file");
-    U_PAIRF* frame = inchesWide > 0 ? U_PAIRF_set(static_cast<float>(inchesWide),
-                                                  static_cast<float>(inchesHigh))
-                                    : nullptr;
+    U_PAIRF* frame =
+        inchesWide > 0 ? U_PAIRF_set(static_cast<float>(inchesWide), static_cast<float>(inchesHigh))
+                       : nullptr;
     char* header = U_WMRHEADER_set(frame, unitsPerInch);
     std::free(frame);
     if (!header || wmf_header_append(reinterpret_cast<U_METARECORD*>(header), track_, 1))
