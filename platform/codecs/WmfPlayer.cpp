@@ -2,6 +2,7 @@
 
 #include "platform/base/ByteReader.h"
 #include "platform/codecs/Dib.h"
+#include "platform/codecs/WmfRecord.h"
 
 #include <algorithm>
 #include <cmath>
@@ -192,23 +193,16 @@ class Playback {
     }
 
     bool Play(std::size_t first) {
-        base::ByteReader r(file_);
-        r.Seek(first);
         std::size_t count = 0;
-        while (r.Remaining() >= 6) {
-            const std::size_t start = r.Position();
-            std::uint32_t words = 0;
-            std::uint16_t function = 0;
-            r.ReadU32(words);
-            r.ReadU16(function);
-            if (words < 3 || (words - 3) > r.Remaining() / 2) break;
-            if (function == 0 && words == 3) break;
-            if (++count > kMaxRecords || shapes_ > kMaxShapes) return false;
-            args_ = file_.subspan(start + 6, (words - 3) * 2);
-            Record(function);
-            r.Seek(start + static_cast<std::size_t>(words) * 2);
-        }
-        return true;
+        bool within = true;
+        ForEachWmfRecord(file_, first, WmfEnd::EndRecord, [&](const WmfRecord& r) {
+            within = ++count <= kMaxRecords && shapes_ <= kMaxShapes;
+            if (!within) return false;
+            args_ = file_.subspan(r.args, r.count * 2);
+            Record(r.function);
+            return true;
+        });
+        return within;
     }
 
     // What a measuring play found.

@@ -1,6 +1,8 @@
 #include "platform/codecs/WmfTaming.h"
 
+#include "platform/base/ByteReader.h"
 #include "platform/codecs/Metafile.h"
+#include "platform/codecs/WmfRecord.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,34 +19,27 @@ constexpr double kHairlineCost = 10;
 constexpr double kAreaCost = 0.5;
 constexpr double kBudget = 1e8;
 
+// Callers read inside the checked records.
 int GetI16(const std::vector<unsigned char>& b, std::size_t at) {
-    return static_cast<std::int16_t>(b[at] | (b[at + 1] << 8));
+    base::ByteReader r(b);
+    std::uint16_t v = 0;
+    r.Seek(at);
+    r.ReadU16(v);
+    return static_cast<std::int16_t>(v);
 }
 void PutI16(std::vector<unsigned char>& b, std::size_t at, int v) {
     b[at] = static_cast<unsigned char>(v);
     b[at + 1] = static_cast<unsigned char>(static_cast<std::uint16_t>(v) >> 8);
 }
 
-struct Record {
-    std::size_t args;  // offset of the first argument word
-    std::size_t count; // argument words
-    std::uint16_t function;
-};
+using Record = WmfRecord;
 
-// Calls `visit` for each record from `first` on, up to the end of the data.
-// Function 0 is no end here: the renderer plays past a function-0 record
-// that is longer than three words.
+// Every record from `first` on, up to the end of the data. Function 0 is
+// no end here: libwmf played past a function-0 record of any length, and
+// the bounds below were measured on it.
 template <typename Visit>
 void ForEachRecord(const std::vector<unsigned char>& b, std::size_t first, Visit visit) {
-    std::size_t p = first;
-    while (p + 6 <= b.size()) {
-        const std::uint32_t words = b[p] | (b[p + 1] << 8) | (b[p + 2] << 16) |
-                                    (static_cast<std::uint32_t>(b[p + 3]) << 24);
-        const std::size_t bytes = static_cast<std::size_t>(words) * 2;
-        if (words < 3 || bytes > b.size() - p) return;
-        visit(Record{p + 6, words - 3, static_cast<std::uint16_t>(b[p + 4] | (b[p + 5] << 8))});
-        p += bytes;
-    }
+    ForEachWmfRecord(b, first, WmfEnd::DataEnd, visit);
 }
 
 // What the records draw, in units (upper bounds): the length of outlines,

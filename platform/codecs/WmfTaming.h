@@ -5,10 +5,11 @@
 
 namespace codecs {
 
-// libwmf draws every outline and fill pixel by pixel and clips only then:
-// a pen thousands of pixels wide, letters higher than the picture or
-// shapes far outside it keep it busy for minutes. These edit our copy of
-// the records so that nothing real changes and the drawing stays bounded.
+// A renderer that draws every outline and fill pixel by pixel and clips
+// only then is kept busy for minutes by a pen thousands of pixels wide,
+// letters higher than the picture or shapes far outside it. These edit our
+// copy of the records so that nothing real changes and the drawing stays
+// bounded by that measure, which cairo, clipping first, stays well within.
 // `records` is where the first record starts; the records were checked to
 // lie inside the data. `frameExtent` is the longer side in units of a
 // placeable frame, 0 without a valid one.
