@@ -21,9 +21,11 @@ constexpr double kPointCost = 1000;
 constexpr double kEdgeRowCost = 125;
 constexpr double kAreaCost = 1.0;
 constexpr double kBudget = 1.5e9;
-// About 4 kB of memory stay per drawing record, 210 bytes per point.
+// About 4 kB of memory stay per drawing record, 210 bytes per point, and
+// a picture's pixels twice over (as PNG inside the SVG and decoded).
 constexpr double kMaxShapes = 60000;
 constexpr double kMaxPoints = 800000;
+constexpr double kMaxPicturePixels = 24 << 20;
 
 enum : std::uint32_t {
     kPolyBezier = 2,
@@ -152,7 +154,8 @@ class WorkEstimate {
                kEdgeRowCost * edgeRows_ + kAreaCost * area_;
     }
     bool WithinBudget() const {
-        return Cost() <= kBudget && records_ <= kMaxShapes && points_ <= kMaxPoints;
+        return Cost() <= kBudget && records_ <= kMaxShapes && points_ <= kMaxPoints &&
+               picturePixels_ <= kMaxPicturePixels;
     }
 
     void Add(std::uint32_t type, const Fields& f) {
@@ -408,7 +411,11 @@ class WorkEstimate {
         ++records_;
         area_ += Across(r - l) * Down(b - t);
         const std::uint32_t bmi = f.U32(bmiAt);
-        if (f.U32(bmiAt + 4) >= 40) area_ += std::abs(f.I32(bmi + 4)) * std::abs(f.I32(bmi + 8));
+        if (f.U32(bmiAt + 4) >= 40) {
+            const double pixels = std::abs(f.I32(bmi + 4)) * std::abs(f.I32(bmi + 8));
+            area_ += pixels;
+            picturePixels_ += pixels;
+        }
     }
 
     void Text(std::uint32_t chars) {
@@ -426,7 +433,7 @@ class WorkEstimate {
     std::vector<double> pens_;
     double pen_ = 0, fontHeight_ = 0;
     Point at_;
-    double any_ = 0, records_ = 0, points_ = 0, edgeRows_ = 0, area_ = 0;
+    double any_ = 0, records_ = 0, picturePixels_ = 0, points_ = 0, edgeRows_ = 0, area_ = 0;
 };
 
 } // namespace

@@ -17,12 +17,14 @@ namespace {
 // Beyond these a file is no drawing anyone made: every record costs the
 // player some work, every shape cairo's set-up of a fill or stroke.
 constexpr std::size_t kMaxRecords = 4'000'000;
-constexpr std::size_t kMaxShapes = 400'000;
+constexpr std::size_t kMaxShapes = 250'000;
 // Saved states and clip rectangles kept at most.
 constexpr std::size_t kMaxSaved = 1024;
 constexpr std::size_t kMaxClipRects = 512;
-// Pictures inside the file are drawn up to this many pixels.
+// Pictures inside the file are drawn up to this many pixels each, and
+// decoded up to this many pixels in all: compressed, a few bytes claim many.
 constexpr std::int64_t kMaxDibPixels = 16 << 20;
+constexpr std::int64_t kMaxDecodedPixels = 64 << 20;
 
 enum : std::uint16_t {
     kSaveDc = 0x001E,
@@ -196,7 +198,8 @@ class Playback {
         std::size_t count = 0;
         bool within = true;
         ForEachWmfRecord(file_, first, WmfEnd::EndRecord, [&](const WmfRecord& r) {
-            within = ++count <= kMaxRecords && shapes_ <= kMaxShapes;
+            within = ++count <= kMaxRecords && shapes_ <= kMaxShapes &&
+                     decodedPixels_ <= kMaxDecodedPixels;
             if (!within) return false;
             args_ = file_.subspan(r.args, r.count * 2);
             Record(r.function);
@@ -315,7 +318,7 @@ class Playback {
             SelectClip(&o.region);
     }
 
-    std::shared_ptr<const gfx::Bitmap> DibAt(std::size_t offset) const {
+    std::shared_ptr<const gfx::Bitmap> DibAt(std::size_t offset) {
         if (offset + 16 > args_.size()) return nullptr;
         base::ByteReader h(args_.subspan(offset));
         std::uint32_t size = 0;
@@ -325,6 +328,8 @@ class Playback {
         h.ReadI32(ht);
         const std::int64_t pixels = std::abs(std::int64_t{w}) * std::abs(std::int64_t{ht});
         if (size < 40 || w <= 0 || ht == 0 || pixels > kMaxDibPixels) return nullptr;
+        decodedPixels_ += pixels;
+        if (decodedPixels_ > kMaxDecodedPixels) return nullptr;
         auto dib = detail::DecodeDib(args_, offset, std::nullopt, detail::DibUse::File);
         if (!dib) return nullptr;
         return std::make_shared<const gfx::Bitmap>(std::move(dib->bitmap));
@@ -1147,6 +1152,7 @@ class Playback {
     std::vector<Object> objects_;
     bool clipChanged_ = false;
     std::size_t shapes_ = 0;
+    std::int64_t decodedPixels_ = 0;
     bool windowExtSet_ = false, windowSeen_ = false, drawnAny_ = false;
     WmfFrame windowFrame_;
     double drawnLow_[2] = {0, 0}, drawnHigh_[2] = {0, 0};
