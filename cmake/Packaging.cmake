@@ -23,6 +23,6 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What no linked library names: the metafile readers are opened at run time,
 # the text needs its fonts, and the dialogs speak German with Qt's translations.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libwmf-0.2-7, libemf2svg1, librsvg2-2, fonts-liberation2 | fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcairo2, libemf2svg1, librsvg2-2, fonts-liberation2 | fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-dejavu-core")
 include(CPack)

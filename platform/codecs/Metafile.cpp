@@ -42,7 +42,7 @@ bool WmfRecordsInside(std::span<const std::uint8_t> data) {
         return false;
     if ((type != 1 && type != 2) || headerWords != 9 || (version != 0x0100 && version != 0x0300))
         return false;
-    // libwmf sizes its record buffer by the largest record the header states.
+    // The largest record the header states must fit the file.
     if (maxRecord < 3 || maxRecord > r.Remaining() / 2) return false;
     while (true) {
         std::uint32_t words = 0;
