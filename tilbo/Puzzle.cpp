@@ -23,6 +23,8 @@ void Puzzle::frei() {
     xmax = ymax = -1;
     gedreht = 0;
     geladen = false;
+    drehzuege.clear();
+    verlauf.clear();
 }
 
 void Puzzle::Vorbereiten() {
@@ -77,6 +79,8 @@ void Puzzle::Mischen(const Zufall& zufall) {
 }
 
 void Puzzle::Austeilen(PuxDatei datei, const Zufall& zufall) {
+    drehzuege.clear();
+    verlauf.clear();
     xmax = datei.xmax;
     ymax = datei.ymax;
     mitloesung = datei.mitloesung;
@@ -110,6 +114,7 @@ void Puzzle::Austeilen(PuxDatei datei, const Zufall& zufall) {
             const bool aufrecht = xmax >= 1 && c == 1 && r == 0;
             if (mitdrehen && !aufrecht) {
                 const int k = zufall(4);
+                drehzuege.push_back(k);
                 if (k >= 0 && k <= 2) {
                     Drehe(t, static_cast<Drehung>(k));
                     ++gedreht;
@@ -143,6 +148,7 @@ bool Puzzle::ImBandDrehen(int k) {
     // The slot is cleared and shows the turned piece centred.
     Drehe(t, Drehung::Rechts);
     bandbild.SetzeTeil(k, &t.b);
+    verlauf.push_back({Zug::Art::Drehen, k});
     return true;
 }
 
@@ -153,6 +159,7 @@ std::optional<gfx::Point> Puzzle::AusBandNehmen(int k) {
     const Tl& t = Stueck(*ort);
     const gfx::Point p = BandPosition(k, t.b);
     bandbild.higru(t.b, p.x, p.y, punktfarbe, grundfarbe);
+    verlauf.push_back({Zug::Art::Nehmen, k});
     return ort;
 }
 
@@ -160,6 +167,7 @@ void Puzzle::InsBandZurueck(gfx::Point teil, int k) {
     // Drawn over its own trace, the piece covers every dot of it: the slot
     // shows just the piece again.
     bandbild.SetzeTeil(k, &Stueck(teil).b);
+    verlauf.push_back({Zug::Art::Zurueck, k});
 }
 
 bool Puzzle::Belegt(int c, int r) const {
@@ -203,6 +211,7 @@ bool Puzzle::Ablegen(gfx::Point teil, gfx::Point zelle, std::optional<int> ausPl
     ZeichneTransparent(brettbild, p.x, p.y, t.b, grundfarbe);
     if (ausPlatz && *ausPlatz >= 0 && *ausPlatz < static_cast<int>(plaetze.size()))
         plaetze[*ausPlatz] = kLeer;
+    verlauf.push_back({Zug::Art::Ablegen, zelle.x, zelle.y});
     return true;
 }
 
@@ -239,6 +248,7 @@ std::optional<gfx::Point> Puzzle::Abheben(gfx::Point zelle) {
     const Tl& t = Stueck(ort);
     const gfx::Point p = BrettPosition(zelle, t);
     higru(t.b, brettbild, p.x, p.y, grundfarbe, grundfarbe);
+    verlauf.push_back({Zug::Art::Abheben, zelle.x, zelle.y});
     return ort;
 }
 
@@ -265,6 +275,7 @@ void Puzzle::Untergrund(gfx::Color c) {
     bandbild.umfaerben(grundfarbe, c);
     bandbild.punktefaerben(altePunkte, punktfarbe);
     grundfarbe = c;
+    verlauf.push_back({Zug::Art::Untergrund, 0, 0, c});
 }
 
 std::string Puzzle::Teiletext() const {

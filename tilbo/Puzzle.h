@@ -16,6 +16,17 @@
 
 namespace tilbo {
 
+// One move of play, kept so that an unfinished game can be replayed
+// exactly: band slots in `a`, board cells in (`a`, `b`).
+struct Zug {
+    enum class Art : std::uint8_t { Drehen = 1, Nehmen, Zurueck, Ablegen, Abheben, Untergrund };
+    Art art = Art::Drehen;
+    int a = 0;
+    int b = 0;
+    gfx::Color farbe;
+    bool operator==(const Zug&) const = default;
+};
+
 struct LadeAusgang {
     LadeStatus status = LadeStatus::Ladefehler;
     std::string grund; // for tests and logs
@@ -49,6 +60,9 @@ class Puzzle {
     bool geladen = false; // a dealt puzzle can be played on the board
     gfx::Color grundfarbe = kGrundfarbe;
     gfx::Color punktfarbe = dunkler(kGrundfarbe);
+    // The turning draws of the deal, and every move since, in order.
+    std::vector<int> drehzuege;
+    std::vector<Zug> verlauf;
 
     int Spalten() const { return xmax + 1; }
     int Zeilen() const { return ymax + 1; }

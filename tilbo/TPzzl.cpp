@@ -4,6 +4,7 @@
 #include "common/Startup.h"
 #include "common/WindowFrame.h"
 #include "common/WindowPlace.h"
+#include "platform/base/FileIo.h"
 #include "platform/base/XdgFolders.h"
 #include "platform/gfx/StepTowards.h"
 #include "resources/Resources.h"
@@ -113,6 +114,8 @@ TPzzl::TPzzl(std::string startdatei, TForm2& form2)
     Label4 = Zahl(*this);
     Label3 = Zahl(*this);
     Label3->SetCaption(Uhrtext(0));
+    Zeit = Zahl(*this);
+    Bestzeit = Zahl(*this);
     RButton3 = Knopf(*this, "Untergrund");
     RButton3->Hide();
     pu = Make<Bildflaeche>();
@@ -296,6 +299,8 @@ TPzzl::TPzzl(std::string startdatei, TForm2& form2)
     OnActivate = [this] { FormActivate(); };
     OnPaint = [this] { FormPaint(); };
     OnDestroy = [this] { FormDestroy(); };
+    OnClose = [this](ui::CloseAction&) { Behalten(); };
+    OnSessionEnd = [this] { Behalten(); };
     OnDropFiles = [this](const std::vector<std::string>& files) { wmdropfiles(files); };
 }
 
@@ -464,6 +469,9 @@ void TPzzl::mitte() {
 
 void TPzzl::set3() {
     Label3->SetTop(Unten(RButton3->Visible() ? *RButton3 : *rbutton1) + 6);
+    // A finished puzzle's times stand below the clock's place.
+    Zeit->SetBounds(rbutton1->Left(), Unten(*Label3) + 8, Zeit->Width(), Zeit->Height());
+    Bestzeit->SetBounds(rbutton1->Left(), Unten(*Zeit) + 4, Bestzeit->Width(), Bestzeit->Height());
 }
 
 void TPzzl::l7() {
@@ -487,6 +495,13 @@ void TPzzl::sternm() {
 
 void TPzzl::starten(const std::string& s) {
     const unsigned meine = ++ladung_;
+    // The game being left is kept before anything of it is reset.
+    const auto datei = base::ReadFile(s);
+    Behalten(datei.ok() ? std::span<const std::uint8_t>(*datei) : std::span<const std::uint8_t>());
+    ablage_.reset();
+    gewonnen_ = false;
+    Zeit->Hide();
+    Bestzeit->Hide();
     Timer3->SetEnabled(false);
     stopp_ = true;
     // Whatever the previous puzzle had under way ends here.
@@ -515,6 +530,12 @@ void TPzzl::starten(const std::string& s) {
     }
     const bool ok = laden(s);
     if (meine != ladung_ || IsClosing()) return;
+    std::optional<Spielstand> stand;
+    if (ok && datei.ok()) {
+        ablage_.emplace(common::Programm::Tilbo, *datei);
+        stand = Weiterspielen(s);
+        if (meine != ladung_ || IsClosing()) return;
+    }
     const bool drehen = ok && puzzle_.mitdrehen;
     Label7->SetVisible(drehen);
     if (drehen) {
@@ -534,7 +555,75 @@ void TPzzl::starten(const std::string& s) {
         stern->SetBounds(stern->Left(), stern->Top(), 22, 22);
         sternm();
     }
+    if (stand) {
+        // The labels a press in the band or a new background put away.
+        const auto hat = [&](std::initializer_list<Zug::Art> arten) {
+            return std::any_of(stand->verlauf.begin(), stand->verlauf.end(), [&](const Zug& z) {
+                return std::find(arten.begin(), arten.end(), z.art) != arten.end();
+            });
+        };
+        const bool imBand = hat({Zug::Art::Nehmen, Zug::Art::Drehen});
+        if (imBand) {
+            Label5->Hide();
+            if (puzzle_.mitdrehen) Label4->SetTop(Label5->Top());
+        }
+        if (imBand || hat({Zug::Art::Untergrund})) Label6->Hide();
+        Slider1->SetPosition(std::min(stand->pos, Slider1->Max()));
+        Bandkopieren();
+        sekunden_ = stand->sekunden;
+        make3();
+        UhrAn();
+    }
     sperre_ = false;
+}
+
+void TPzzl::Behalten(std::span<const std::uint8_t> neu) {
+    if (!ablage_) return;
+    if (!neu.empty() && common::KennungVon(neu) == ablage_->Puzzle()) {
+        ablage_->SpielVergessen();
+        return;
+    }
+    // A game has begun once the clock runs: the first piece taken, the band
+    // scrolled or the solution looked at.
+    const bool begonnen = Timer3->Enabled() || sekunden_ > 0 || !puzzle_.verlauf.empty();
+    if (!puzzle_.geladen || gewonnen_ || !begonnen || puzzle_.prf()) return;
+    ablage_->SpielBehalten(Kodieren(StandVon(puzzle_, sekunden_, Slider1->Position())));
+}
+
+std::optional<Spielstand> TPzzl::Weiterspielen(const std::string& s) {
+    const auto daten = ablage_->Spiel();
+    if (!daten) return std::nullopt;
+    // The kept game is tried on a deal of its own before anything is asked.
+    std::optional<Spielstand> stand = Dekodieren(*daten);
+    Puzzle probe;
+    if (!stand || probe.laden(s, Austeilung(*stand)).status != LadeStatus::Geladen ||
+        !Nachspielen(*stand, probe)) {
+        ablage_->SpielVergessen();
+        return std::nullopt;
+    }
+    if (ui::App().MessageBox("Dieses Puzzle wurde nicht zu Ende gespielt. Weiterspielen?", kTitel,
+                             ui::MessageIcon::Question,
+                             ui::MessageButtons::YesNo) != ui::MessageResult::Yes) {
+        ablage_->SpielVergessen();
+        return std::nullopt;
+    }
+    puzzle_ = std::move(probe);
+    pu->SetBild(&puzzle_.brettbild);
+    vorlage->SetBild(&puzzle_.loesung);
+    band->MutablePicture().Fill(puzzle_.grundfarbe);
+    Label5->SetCaption(puzzle_.Drehtext());
+    pu->Invalidate();
+    return stand;
+}
+
+void TPzzl::ZeitZeigen() {
+    const bool neu = ablage_ && ablage_->ZeitEintragen(sekunden_);
+    const auto best = ablage_ ? ablage_->Bestzeit() : std::nullopt;
+    Zeit->SetCaption("Ihre Zeit: " + zeittext(sekunden_));
+    Bestzeit->SetCaption(neu || !best ? std::string("Bestzeit!") : "Bestzeit: " + zeittext(*best));
+    Zeit->Show();
+    Bestzeit->Show();
+    set3();
 }
 
 void TPzzl::Drehhinweis() {
@@ -907,6 +996,13 @@ void TPzzl::Geschafft() {
     const unsigned meine = ladung_;
     feiert_ = true;
     Timer3->SetEnabled(false);
+    if (!gewonnen_) {
+        // Only the first completion counts; a piece lifted and put back
+        // after it finishes nothing new.
+        gewonnen_ = true;
+        if (ablage_) ablage_->SpielVergessen();
+        ZeitZeigen();
+    }
     rbutton2->Hide();
     RButton3->Hide();
     geschafft->Show();

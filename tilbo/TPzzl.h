@@ -1,11 +1,13 @@
 #pragma once
 
+#include "common/Spielablage.h"
 #include "common/TPictBtn.h"
 #include "common/TRButton.h"
 #include "common/TSlider.h"
 #include "platform/ui/Ui.h"
 #include "tilbo/Bildflaeche.h"
 #include "tilbo/Puzzle.h"
+#include "tilbo/Spielstand.h"
 #include "tilbo/Zufall.h"
 
 #include <cstdint>
@@ -28,6 +30,8 @@ class TPzzl : public ui::Form {
     ui::Label* Label5;
     ui::Label* Label4;
     ui::Label* Label3;
+    ui::Label* Zeit;     // the time of a finished puzzle
+    ui::Label* Bestzeit; // "Bestzeit!" or the best time
     common::TRButton* RButton3;
     Bildflaeche* pu;
     Bildflaeche* vorlage;
@@ -72,6 +76,7 @@ class TPzzl : public ui::Form {
     const std::string& Einstellungsdatei() const { return einstellungen_; }
     std::optional<gfx::Point> aktteil() const { return aktteil_; }
     int Pos() const { return Slider1->Position(); }
+    const std::optional<common::Spielablage>& Ablage() const { return ablage_; }
     // Dealing draws from this source (tests replay fixed sequences).
     void SetZufall(Zufall z) { zufall_ = std::move(z); }
 
@@ -123,6 +128,14 @@ class TPzzl : public ui::Form {
     void Geschafft();
     void Bandkopieren();
 
+    // kept games
+    // Keeps an unfinished game when it is left; `neu` is the file opened
+    // instead (the same puzzle again starts afresh).
+    void Behalten(std::span<const std::uint8_t> neu = {});
+    // After a load: offers the kept game of this puzzle and takes it up.
+    std::optional<Spielstand> Weiterspielen(const std::string& s);
+    void ZeitZeigen();
+
     TForm2& form2_;
     std::string startdatei_;
     std::string programmordner_;
@@ -146,6 +159,8 @@ class TPzzl : public ui::Form {
     gfx::Point versatz_;  // pointer minus the piece's top-left at the start of a drag
     gfx::Point herkunft_; // where a refused piece flies back to (window)
     gfx::Point schritt_;  // fly-back step
+    std::optional<common::Spielablage> ablage_;
+    bool gewonnen_ = false;
     int scrollziel_ = 0;
     int scrollschritt_ = 0;
 };
