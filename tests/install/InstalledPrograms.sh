@@ -48,7 +48,7 @@ SCRIPT
 # Tilbo writes its settings at the end: into the scratch folder.
 (cd "$work" && XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb \
   flock /tmp/puzzle-suite-xvfb.lock timeout 120 \
-  xvfb-run -a -s '-screen 0 1280x1024x24' bash run.sh >"$work/screen.txt" 2>&1) ||
+  xvfb-run -a -s '-screen 0 1280x1024x24 -noreset' bash run.sh >"$work/screen.txt" 2>&1) ||
   fail "the virtual screen run failed: $(cat "$work/screen.txt")"
 
 cat "$work/screen.txt"

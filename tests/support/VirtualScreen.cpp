@@ -105,7 +105,7 @@ base::Result<ScreenShot> ShowOnVirtualScreen(const ScreenRun& run) {
                                 " && QT_QPA_PLATFORM=xcb flock /tmp/puzzle-suite-xvfb.lock timeout "
                                 "60 xvfb-run -a -s '-screen 0 " +
                                 std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) +
-                                "x24' bash run.sh > log.txt 2>&1";
+                                "x24 -noreset' bash run.sh > log.txt 2>&1";
     if (std::system(command.c_str()) != 0) return base::Fail("the run failed, see " + log);
 
     ScreenShot shot;
