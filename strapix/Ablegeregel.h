@@ -10,9 +10,9 @@ namespace strapix {
 // Where a dropped bar lands: it may stick out of the board by the tolerance
 // on every side and then snaps to the cell its edges are nearest to (the split
 // lies two pixels past the middle of a cell).
-class DropRule {
+class Ablegeregel {
   public:
-    explicit DropRule(int mass) : mass_(mass) {}
+    explicit Ablegeregel(int mass) : mass_(mass) {}
 
     int Tolerance() const { return mass_ / 2 - 2; }
 

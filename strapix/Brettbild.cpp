@@ -1,4 +1,4 @@
-#include "strapix/BoardPaint.h"
+#include "strapix/Brettbild.h"
 
 #include <algorithm>
 

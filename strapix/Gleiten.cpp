@@ -1,10 +1,10 @@
-#include "strapix/Glide.h"
+#include "strapix/Gleiten.h"
 
 #include "platform/gfx/StepTowards.h"
 
 namespace strapix {
 
-gfx::Point GlideStep(gfx::Point position, gfx::Point home) {
+gfx::Point GleitSchritt(gfx::Point position, gfx::Point home) {
     constexpr int kStep = 5;
     return gfx::StepTowards(position, home, {kStep, kStep});
 }

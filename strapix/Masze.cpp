@@ -1,4 +1,4 @@
-#include "strapix/WindowLayout.h"
+#include "strapix/Masze.h"
 
 #include "common/WindowPlace.h"
 #include "platform/gfx/Bitmap.h"
@@ -7,35 +7,35 @@
 
 namespace strapix {
 
-WindowLayout WindowLayout::For(gfx::Size board, int mass, gfx::Rect workArea, gfx::Size hintSize,
-                               int longestBar) {
-    constexpr int a = Frame::a;
-    WindowLayout l;
+Masze Masze::For(gfx::Size board, int mass, gfx::Rect workArea, gfx::Size hintSize,
+                 int longestBar) {
+    constexpr int a = Masze::a;
+    Masze l;
     l.divider = board.width + 2 * a + 70;
     // Room right of the divider for a bar of four cells, or for the longest
     // bar of the file, which is dragged from there.
     const int cells = std::max(4, longestBar);
     const int width = l.divider + 6 * a + cells * mass + 20;
-    int height = Frame::kTitleHeight + board.height + 3 * a + 70;
+    int height = Masze::kTitleHeight + board.height + 3 * a + 70;
     // A board of few rows would leave the bar at home below the window.
     constexpr int kBelowBar = a + 28;
-    if (longestBar > 0 && height < Frame::kHomeTop + mass + kBelowBar)
-        height = Frame::kHomeTop + mass + kBelowBar;
+    if (longestBar > 0 && height < Masze::kHomeTop + mass + kBelowBar)
+        height = Masze::kHomeTop + mass + kBelowBar;
     const gfx::Point at = common::CentredPlace(workArea, {width, height});
     l.window = gfx::Rect::FromXywh(at.x, at.y, width, height);
-    l.buttonLeft = l.divider + (width - l.divider - Frame::kButtonWidth - a) / 2;
-    l.closeLeft = width - Frame::kFrameButton - 3 * a;
-    l.minimiseLeft = l.closeLeft - 2 - Frame::kFrameButton;
-    l.clockButtonLeft = l.minimiseLeft - 2 - Frame::kFrameButton;
-    const int titleBottom = 2 * a + Frame::kTitleHeight;
+    l.buttonLeft = l.divider + (width - l.divider - Masze::kButtonWidth - a) / 2;
+    l.closeLeft = width - Masze::kFrameButton - 3 * a;
+    l.minimiseLeft = l.closeLeft - 2 - Masze::kFrameButton;
+    l.clockButtonLeft = l.minimiseLeft - 2 - Masze::kFrameButton;
+    const int titleBottom = 2 * a + Masze::kTitleHeight;
     l.hint = {(l.divider - hintSize.width) / 2 + a,
-              titleBottom + 2 * a + (height - Frame::kTitleHeight - 8 * a - hintSize.height) / 2 +
+              titleBottom + 2 * a + (height - Masze::kTitleHeight - 8 * a - hintSize.height) / 2 +
                   3};
     l.remainingTop = height - 28;
     return l;
 }
 
-bool WindowLayout::Drawable() const {
+bool Masze::Drawable() const {
     return window.Width() > 0 && window.Height() > 0 &&
            gfx::Bitmap::SizeAllowed(window.Width(), window.Height());
 }

@@ -5,8 +5,9 @@
 
 namespace strapix {
 
-// Fixed measures of the player's main window.
-struct Frame {
+// The measures of the player's main window: the fixed ones, and where
+// everything goes for a board of a given size.
+struct Masze {
     static constexpr int a = 4;             // frame width: margins, bevel, bar range
     static constexpr int kTitleHeight = 32; // 2a + close button height + 2
     static constexpr int kButtonWidth = 112;
@@ -18,10 +19,7 @@ struct Frame {
     static constexpr int kClockHeight = 16;
     static constexpr int kHomeTop = kClockTop + kClockHeight + 10;
     static constexpr int kEmptyMass = 33;
-};
 
-// Where everything of the main window goes for a board of the given size.
-struct WindowLayout {
     int divider = 0;         // x of the line between board and button column
     gfx::Rect window;        // on screen, centred in the work area
     int buttonLeft = 0;      // x1: left of the text buttons
@@ -38,8 +36,8 @@ struct WindowLayout {
     // `longestBar` is the longest bar in cells, 0 while no puzzle is loaded;
     // with a bar the window is at least tall enough for it at home and the
     // count below it, and wide enough for it beside the board.
-    static WindowLayout For(gfx::Size board, int mass, gfx::Rect workArea,
-                            gfx::Size hintSize = {200, 166}, int longestBar = 0);
+    static Masze For(gfx::Size board, int mass, gfx::Rect workArea, gfx::Size hintSize = {200, 166},
+                     int longestBar = 0);
 };
 
 // Left of the side window: left of the main window, or right of it when it

@@ -8,7 +8,7 @@
 
 namespace strapix {
 
-Windows Start() {
+Fenster Start() {
     resources::SetProgram(resources::Program::Strapix);
     const auto forms = common::StartStrapix<TForm3, TForm1, TForm2>();
     return {forms.form3, forms.form1, forms.form2};

@@ -1,8 +1,8 @@
-#include "strapix/RemainingText.h"
+#include "strapix/Resttext.h"
 
 namespace strapix {
 
-std::string RemainingText(int remaining, int total) {
+std::string Resttext(int remaining, int total) {
     if (remaining <= 0) return {};
     const std::string prefix = remaining == total ? "" : "noch";
     const std::string suffix = remaining == 1 ? "" : "e";

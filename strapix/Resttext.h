@@ -6,6 +6,6 @@ namespace strapix {
 
 // Text of the remaining-count label: "noch" is left out before the first
 // drop, the singular only for the last bar. Empty when nothing remains.
-std::string RemainingText(int remaining, int total);
+std::string Resttext(int remaining, int total);
 
 } // namespace strapix

@@ -3,7 +3,7 @@
 #include "common/Satzleser.h"
 #include "platform/base/ByteWriter.h"
 #include "platform/gfx/Canvas.h"
-#include "strapix/BoardPaint.h"
+#include "strapix/Brettbild.h"
 
 namespace strapix {
 namespace {

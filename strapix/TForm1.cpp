@@ -8,13 +8,13 @@
 #include "platform/base/FileIo.h"
 #include "resources/Resources.h"
 #include "resources/strapix/StrapixArt.h"
-#include "strapix/BoardPaint.h"
-#include "strapix/DropRule.h"
-#include "strapix/Glide.h"
-#include "strapix/RemainingText.h"
+#include "strapix/Ablegeregel.h"
+#include "strapix/Brettbild.h"
+#include "strapix/Gleiten.h"
+#include "strapix/Masze.h"
+#include "strapix/Resttext.h"
 #include "strapix/TForm2.h"
 #include "strapix/TForm3.h"
-#include "strapix/WindowLayout.h"
 
 #include <algorithm>
 #include <chrono>
@@ -24,7 +24,7 @@ namespace {
 
 using gfx::Color;
 
-constexpr int a = Frame::a;
+constexpr int a = Masze::a;
 constexpr Color kWindowColor = resources::kStrapixWindow;
 constexpr Color kLight = resources::kStrapixLight;
 constexpr Color kShadow = resources::kStrapixShadow;
@@ -205,15 +205,15 @@ void TForm1::FormCreate() {
     SetCaption(kTitle);
     SLD();
     workArea_ = ui::App().WorkAreaFor(this);
-    Label1->SetHeight(Frame::kTitleHeight);
+    Label1->SetHeight(Masze::kTitleHeight);
     SetColor(kWindowColor);
-    schild->SetLeft(Frame::kBoard.x);
-    schild->SetTop(Frame::kBoard.y);
+    schild->SetLeft(Masze::kBoard.x);
+    schild->SetTop(Masze::kBoard.y);
     hig->SetBounds(0, 0, hig->Width(), hig->Height());
     aus->SetTop(3 * a + 1);
     mini->SetTop(3 * a + 1);
     zt->SetTop(3 * a + 1);
-    Label1->SetBounds(2 * a, 2 * a, Label1->Width(), Frame::kTitleHeight);
+    Label1->SetBounds(2 * a, 2 * a, Label1->Width(), Masze::kTitleHeight);
     Label1->SetCaption(std::string(11, ' ') + ui::App().Title());
     Laden->SetTop(Label1->Top() + Label1->Height() + 10);
     hintergrund_ = kWindowColor;
@@ -227,7 +227,7 @@ void TForm1::FormCreate() {
     next->SetTop(hinter->Top() + hinter->Height() + 2);
     LSG->SetTop(next->Top() + next->Height() + 2);
     Label2->SetTop(LSG->Top() + LSG->Height() + 5);
-    home_.y = Label2->Top() + Frame::kClockHeight + 10;
+    home_.y = Label2->Top() + Masze::kClockHeight + 10;
     Panel1->SetTop(home_.y);
     balken->SetLeft(0);
     balken->SetTop(0);
@@ -295,9 +295,8 @@ void TForm1::LadenClick(bool fromCommandLine) {
 }
 
 void TForm1::ApplyDocument(bar_puzzle::Document doc, std::span<const std::uint8_t> datei) {
-    const WindowLayout fits =
-        WindowLayout::For({doc.picture.Width(), doc.picture.Height()}, doc.Mass, workArea_,
-                          {anf->Width(), anf->Height()}, LongestBar(doc.Steine));
+    const Masze fits = Masze::For({doc.picture.Width(), doc.picture.Height()}, doc.Mass, workArea_,
+                                  {anf->Width(), anf->Height()}, LongestBar(doc.Steine));
     if (!fits.Drawable()) {
         OpenFailure();
         return;
@@ -414,7 +413,7 @@ void TForm1::ZeitZeigen() {
 
 void TForm1::OpenFailure() {
     ui::App().SetScreenCursor(ui::Cursor::Default);
-    mass_ = Frame::kEmptyMass;
+    mass_ = Masze::kEmptyMass;
     wieder();
     Label4->Hide();
     ui::App().MessageBox("Fehler beim Öffnen der Datei", kFehler, ui::MessageIcon::Error);
@@ -446,9 +445,8 @@ void TForm1::SLD() {
 }
 
 void TForm1::higru() {
-    const WindowLayout l =
-        WindowLayout::For({schild->Width(), schild->Height()}, mass_, workArea_,
-                          {anf->Width(), anf->Height()}, LongestBar(spiel_.Steine()));
+    const Masze l = Masze::For({schild->Width(), schild->Height()}, mass_, workArea_,
+                               {anf->Width(), anf->Height()}, LongestBar(spiel_.Steine()));
     SetBounds(l.window.left, l.window.top, l.window.Width(), l.window.Height());
     hig->SetPicture(gfx::Bitmap(Width(), Height(), gfx::PixelFormat::Bgr24, kWindowColor));
     hig->SetBounds(0, 0, Width(), Height());
@@ -498,7 +496,7 @@ void TForm1::l2() {
 void TForm1::l4() {
     const int r = spiel_.Remaining();
     Label4->SetVisible(r > 0);
-    Label4->SetCaption(RemainingText(r, spiel_.Total()));
+    Label4->SetCaption(Resttext(r, spiel_.Total()));
     Label4->SetLeft(Laden->Left() + (Laden->Width() - Label4->Width()) / 2);
 }
 
@@ -568,7 +566,7 @@ void TForm1::balkenMouseUp() {
 
     const gfx::Rect bar = Panel1->BoundsRect();
     const gfx::Rect board = schild->BoundsRect();
-    const auto cell = DropRule(mass_).Cell(bar, board);
+    const auto cell = Ablegeregel(mass_).Cell(bar, board);
     const int stein = spiel_.Current();
     if (cell && spiel_.Place(*cell)) {
         verlauf_.push_back({Brettschritt::Art::Legen, stein, *cell, {}});
@@ -587,7 +585,7 @@ void TForm1::GlideHome() {
     while (!IsClosing()) {
         const gfx::Point now{Panel1->Left(), Panel1->Top()};
         if (now == home_) break;
-        const gfx::Point step = GlideStep(now, home_);
+        const gfx::Point step = GleitSchritt(now, home_);
         Panel1->SetBounds(step.x, step.y, Panel1->Width(), Panel1->Height());
         ui::App().ProcessMessages();
         ui::App().Sleep(6);

@@ -4,15 +4,15 @@
 #include "common/WindowFrame.h"
 #include "resources/Resources.h"
 #include "resources/strapix/StrapixArt.h"
+#include "strapix/Masze.h"
 #include "strapix/TForm1.h"
-#include "strapix/WindowLayout.h"
 
 #include <string>
 
 namespace strapix {
 namespace {
 
-constexpr int a = Frame::a;
+constexpr int a = Masze::a;
 constexpr gfx::Color kWindowColor = resources::kStrapixWindow;
 constexpr gfx::Color kLight = resources::kStrapixLight;
 constexpr gfx::Color kShadow = resources::kStrapixShadow;

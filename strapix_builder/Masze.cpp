@@ -1,13 +1,13 @@
-#include "strapix_builder/Fenster.h"
+#include "strapix_builder/Masze.h"
 
 #include <algorithm>
 
 namespace strapix_builder {
 
-Fenster Fenster::For(gfx::Rect work) {
+Masze Masze::For(gfx::Rect work) {
     const int w = std::min(kBreite, work.Width());
     const int h = std::min(kHoehe, work.Height());
-    Fenster f;
+    Masze f;
     f.rect = gfx::Rect::FromXywh(work.left + (work.Width() - w) / 2,
                                  work.top + (work.Height() - h) / 2, w, h);
     // On a work area narrower than the window the square also gets narrower,

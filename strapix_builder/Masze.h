@@ -7,7 +7,7 @@ namespace strapix_builder {
 // The window's size and place: 900 x 750, no larger than the work area,
 // centred in it; the square work area inside is the height less the title
 // and 70 pixels, and leaves the button column its 252 pixels.
-struct Fenster {
+struct Masze {
     static constexpr int kBreite = 900;
     static constexpr int kHoehe = 750;
     static constexpr int kTitelHoehe = 32; // close button height + 10
@@ -17,7 +17,7 @@ struct Fenster {
     int Flaeche = 0;
     int x0 = 0; // left of the button column
 
-    static Fenster For(gfx::Rect workArea);
+    static Masze For(gfx::Rect workArea);
 };
 
 } // namespace strapix_builder

@@ -12,9 +12,9 @@
 #include "platform/gfx/Resample.h"
 #include "resources/Resources.h"
 #include "resources/strapix_builder/StrapixBuilderArt.h"
-#include "strapix_builder/Fenster.h"
 #include "strapix_builder/Maske.h"
 #include "strapix_builder/Maskenfarbe.h"
+#include "strapix_builder/Masze.h"
 #include "strapix_builder/Raender.h"
 #include "strapix_builder/Texte.h"
 
@@ -295,7 +295,7 @@ void TForm1::FormCreate() {
     SetCaption(ui::App().Title());
     Label1->SetCaption(std::string(11, ' ') + ui::App().Title());
     SetColor(kFensterFarbe);
-    const Fenster f = Fenster::For(workArea_);
+    const Masze f = Masze::For(workArea_);
     SetBounds(f.rect.left, f.rect.top, f.rect.Width(), f.rect.Height());
     hig->SetBounds(0, 0, Width(), Height());
     hig->SetPicture(gfx::Bitmap(Width(), Height(), gfx::PixelFormat::Bgr24, kFensterFarbe));
@@ -315,7 +315,7 @@ void TForm1::FormCreate() {
     Panel1->SetBounds(Panel1->Left(), Panel1->Top(), flaeche_, flaeche_);
     Panel1->SetColor(kFensterFarbe);
 
-    const int x0 = Width() - Fenster::kKnopfBreite - 35;
+    const int x0 = Width() - Masze::kKnopfBreite - 35;
     for (ui::Control* c : std::initializer_list<ui::Control*>{
              Laden, farbb, schneiden, erstellen, neu, speich, Check1, Check2, Check4, Check5,
              Check3, Check6, Check7, anzeige})
@@ -323,7 +323,7 @@ void TForm1::FormCreate() {
     Laden->SetTop(66);
     farbb->SetTop(Laden->Top() + 50);
     pfnl->SetBounds(x0 + 2, farbb->Top() + 51, pfnl->Width(), pfnl->Height());
-    pfnr->SetBounds(x0 + Fenster::kKnopfBreite - pfnr->Width() - 2, pfnl->Top(), pfnr->Width(),
+    pfnr->SetBounds(x0 + Masze::kKnopfBreite - pfnr->Width() - 2, pfnl->Top(), pfnr->Width(),
                     pfnr->Height());
     const int pfnlRight = pfnl->Left() + pfnl->Width();
     Labelg->SetLeft(pfnlRight + 10);
@@ -418,7 +418,7 @@ void TForm1::ClearWorkArea() {
 void TForm1::FormKeyUp(ui::Key& key) {
     if (key != ui::kKeyEscape || !Panel3->Visible()) return;
     key = 0;
-    LadenClick(LadenSender::Fenster);
+    LadenClick(LadenSender::Masze);
 }
 
 // --- picture intake ---
@@ -761,7 +761,7 @@ void TForm1::makelg(bool b) {
 }
 
 void TForm1::anz(gfx::Color pn) {
-    gfx::Bitmap box(Fenster::kKnopfBreite, mass_ + 1, gfx::PixelFormat::Bgr24, kFensterFarbe);
+    gfx::Bitmap box(Masze::kKnopfBreite, mass_ + 1, gfx::PixelFormat::Bgr24, kFensterFarbe);
     gfx::Canvas c(box);
     c.SetPen({pn, 1, gfx::PenStyle::Solid, gfx::PenMode::Copy});
     c.SetBrush({kFensterFarbe, gfx::BrushStyle::Solid});

@@ -16,7 +16,7 @@ namespace strapix_builder {
 
 // Who asked for a (re)load: the "Bild laden" button (a new file), the trim
 // button (the trimmed picture) or the window (ESC left the trim dialog).
-enum class LadenSender { Laden, Schneiden, Fenster };
+enum class LadenSender { Laden, Schneiden, Masze };
 
 // The bar builder's window: picture intake with mask and trimming, the grid
 // unit, generating and editing the bars, and saving. It owns every picture

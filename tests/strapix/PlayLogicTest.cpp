@@ -1,9 +1,9 @@
+#include "strapix/Ablegeregel.h"
 #include "strapix/Belegt.h"
-#include "strapix/DropRule.h"
-#include "strapix/Glide.h"
-#include "strapix/RemainingText.h"
+#include "strapix/Gleiten.h"
+#include "strapix/Masze.h"
+#include "strapix/Resttext.h"
 #include "strapix/Uhr.h"
-#include "strapix/WindowLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -15,10 +15,10 @@ namespace {
 using gfx::Point;
 using gfx::Rect;
 
-TEST(DropRule, ToleranceIsHalfTheGridUnitLessTwo) {
-    EXPECT_EQ(DropRule(40).Tolerance(), 18);
-    EXPECT_EQ(DropRule(70).Tolerance(), 33);
-    EXPECT_EQ(DropRule(55).Tolerance(), 25);
+TEST(Ablegeregel, ToleranceIsHalfTheGridUnitLessTwo) {
+    EXPECT_EQ(Ablegeregel(40).Tolerance(), 18);
+    EXPECT_EQ(Ablegeregel(70).Tolerance(), 33);
+    EXPECT_EQ(Ablegeregel(55).Tolerance(), 25);
 }
 
 struct DropCase {
@@ -29,7 +29,7 @@ struct DropCase {
     std::optional<Point> cell;
 };
 
-TEST(DropRule, AcceptsWithinToleranceAndSnapsToTheNearestCell) {
+TEST(Ablegeregel, AcceptsWithinToleranceAndSnapsToTheNearestCell) {
     // Board of 5 x 4 cells at (43, 75).
     const DropCase cases[] = {
         {"t left of the board", 40, -18, 0, 2, Point{0, 0}},
@@ -48,7 +48,7 @@ TEST(DropRule, AcceptsWithinToleranceAndSnapsToTheNearestCell) {
     for (const auto& c : cases) {
         const Rect board = Rect::FromXywh(43, 75, 5 * c.mass, 4 * c.mass);
         const Rect bar = Rect::FromXywh(43 + c.dx, 75 + c.dy, c.cells * c.mass, c.mass);
-        EXPECT_EQ(DropRule(c.mass).Cell(bar, board), c.cell) << c.what;
+        EXPECT_EQ(Ablegeregel(c.mass).Cell(bar, board), c.cell) << c.what;
     }
 }
 
@@ -74,24 +74,24 @@ TEST(Belegt, CoversOnlyBarsInsideTheGrid) {
 
 TEST(Glide, StepsFivePixelsPerAxisWithoutOvershooting) {
     const Point home{300, 199};
-    EXPECT_EQ(GlideStep({100, 250}, home), (Point{105, 245}));
-    EXPECT_EQ(GlideStep({298, 196}, home), home);
-    EXPECT_EQ(GlideStep({310, 199}, home), (Point{305, 199}));
-    EXPECT_EQ(GlideStep(home, home), home);
+    EXPECT_EQ(GleitSchritt({100, 250}, home), (Point{105, 245}));
+    EXPECT_EQ(GleitSchritt({298, 196}, home), home);
+    EXPECT_EQ(GleitSchritt({310, 199}, home), (Point{305, 199}));
+    EXPECT_EQ(GleitSchritt(home, home), home);
 
     Point p{17, 403};
     int steps = 0;
     while (p != home && steps < 1000)
-        p = GlideStep(p, home), ++steps;
+        p = GleitSchritt(p, home), ++steps;
     EXPECT_EQ(steps, (300 - 17 + 4) / 5);
 }
 
-TEST(RemainingText, WordsFollowTheCount) {
-    EXPECT_EQ(RemainingText(12, 12), " 12 Teile ");
-    EXPECT_EQ(RemainingText(11, 12), "noch 11 Teile ");
-    EXPECT_EQ(RemainingText(1, 12), "noch 1 Teil ");
-    EXPECT_EQ(RemainingText(1, 1), " 1 Teil ");
-    EXPECT_EQ(RemainingText(0, 12), "");
+TEST(Resttext, WordsFollowTheCount) {
+    EXPECT_EQ(Resttext(12, 12), " 12 Teile ");
+    EXPECT_EQ(Resttext(11, 12), "noch 11 Teile ");
+    EXPECT_EQ(Resttext(1, 12), "noch 1 Teil ");
+    EXPECT_EQ(Resttext(1, 1), " 1 Teil ");
+    EXPECT_EQ(Resttext(0, 12), "");
 }
 
 TEST(Uhr, FormatsHoursMinutesSecondsAndWrapsAtMidnight) {
@@ -105,21 +105,21 @@ TEST(Uhr, FormatsHoursMinutesSecondsAndWrapsAtMidnight) {
     EXPECT_EQ(u.Text(), "00:00:00");
 }
 
-TEST(WindowLayout, FollowsBoardAndGridUnit) {
+TEST(Masze, FollowsBoardAndGridUnit) {
     const Rect work{0, 0, 1280, 1000};
-    const auto big = WindowLayout::For({550, 385}, 55, work);
+    const auto big = Masze::For({550, 385}, 55, work);
     EXPECT_EQ(big.divider, 628);
     EXPECT_EQ(big.window, Rect::FromXywh((1280 - 892) / 2, (1000 - 499) / 2, 892, 499));
     EXPECT_EQ(big.closeLeft, 892 - 34);
 
-    const auto empty = WindowLayout::For({152, 146}, 33, work);
+    const auto empty = Masze::For({152, 146}, 33, work);
     EXPECT_EQ(empty.window.Width(), 406);
     EXPECT_EQ(empty.window.Height(), 260);
     EXPECT_EQ(empty.buttonLeft, 230 + (406 - 230 - 112 - 4) / 2);
     EXPECT_EQ(empty.remainingTop, 260 - 28);
 }
 
-TEST(WindowLayout, LowBoardsStillHoldTheBarAndTheCountBelowIt) {
+TEST(Masze, LowBoardsStillHoldTheBarAndTheCountBelowIt) {
     const Rect work{0, 0, 1280, 1000};
     struct Case {
         gfx::Size board;
@@ -130,46 +130,46 @@ TEST(WindowLayout, LowBoardsStillHoldTheBarAndTheCountBelowIt) {
                          Case{{200, 80}, 40, 2, 199 + 40 + 4 + 28}, // two rows: grown
                          Case{{200, 40}, 70, 1, 199 + 70 + 4 + 28},
                          Case{{152, 146}, 33, 0, 260}}) { // no bar: the start size
-        const auto l = WindowLayout::For(c.board, c.mass, work, {200, 166}, c.longestBar);
+        const auto l = Masze::For(c.board, c.mass, work, {200, 166}, c.longestBar);
         EXPECT_EQ(l.window.Height(), c.height) << c.board.height << " " << c.mass;
         if (c.longestBar > 0) {
-            EXPECT_GE(l.remainingTop, Frame::kHomeTop + c.mass + Frame::a);
+            EXPECT_GE(l.remainingTop, Masze::kHomeTop + c.mass + Masze::a);
         }
     }
 }
 
 // The button column holds four cells, or the longest bar of the file.
-TEST(WindowLayout, ColumnIsWideEnoughForTheLongestBar) {
+TEST(Masze, ColumnIsWideEnoughForTheLongestBar) {
     const Rect work{0, 0, 1280, 1000};
     struct Case {
         int longestBar, width;
     } cases[] = {{0, 628 + 24 + 4 * 55 + 20}, {1, 892}, {4, 892}, {5, 892 + 55}, {7, 892 + 3 * 55}};
     for (const Case& c : cases) {
-        const auto l = WindowLayout::For({550, 385}, 55, work, {200, 166}, c.longestBar);
+        const auto l = Masze::For({550, 385}, 55, work, {200, 166}, c.longestBar);
         EXPECT_EQ(l.window.Width(), c.width) << c.longestBar;
         EXPECT_EQ(l.window.left, (1280 - c.width) / 2) << c.longestBar;
         // The bar, centred under the buttons, lies inside the frame.
-        const int barLeft = l.buttonLeft + (Frame::kButtonWidth - c.longestBar * 55) / 2;
+        const int barLeft = l.buttonLeft + (Masze::kButtonWidth - c.longestBar * 55) / 2;
         EXPECT_GE(barLeft, l.divider + 4) << c.longestBar;
-        EXPECT_LE(barLeft + c.longestBar * 55, c.width - 2 * Frame::a) << c.longestBar;
+        EXPECT_LE(barLeft + c.longestBar * 55, c.width - 2 * Masze::a) << c.longestBar;
     }
 }
 
-TEST(WindowLayout, RefusesWindowsNoBitmapCanHold) {
+TEST(Masze, RefusesWindowsNoBitmapCanHold) {
     const Rect work{0, 0, 1280, 1000};
-    EXPECT_TRUE(WindowLayout::For({550, 385}, 55, work).Drawable());
-    EXPECT_TRUE(WindowLayout::For({16000, 4096}, 4096, work).Drawable());
-    EXPECT_FALSE(WindowLayout::For({16384, 4096}, 4096, work).Drawable());
-    EXPECT_FALSE(WindowLayout::For({1000, 32768}, 64, work).Drawable());
+    EXPECT_TRUE(Masze::For({550, 385}, 55, work).Drawable());
+    EXPECT_TRUE(Masze::For({16000, 4096}, 4096, work).Drawable());
+    EXPECT_FALSE(Masze::For({16384, 4096}, 4096, work).Drawable());
+    EXPECT_FALSE(Masze::For({1000, 32768}, 64, work).Drawable());
 }
 
-TEST(WindowLayout, CentresInAnOffsetWorkArea) {
-    const auto l = WindowLayout::For({550, 385}, 55, Rect{100, 40, 1380, 1064});
+TEST(Masze, CentresInAnOffsetWorkArea) {
+    const auto l = Masze::For({550, 385}, 55, Rect{100, 40, 1380, 1064});
     EXPECT_EQ(l.window.left, 100 + (1280 - 892) / 2);
     EXPECT_EQ(l.window.top, 40 + (1024 - 499) / 2);
 }
 
-TEST(WindowLayout, SideWindowGoesLeftUnlessThatLeavesTheWorkArea) {
+TEST(Masze, SideWindowGoesLeftUnlessThatLeavesTheWorkArea) {
     const Rect work{0, 0, 1280, 1024};
     EXPECT_EQ(SideWindowLeft(Rect::FromXywh(600, 50, 400, 300), 300, work), 300);
     EXPECT_EQ(SideWindowLeft(Rect::FromXywh(300, 50, 400, 300), 300, work), 0);
@@ -179,7 +179,7 @@ TEST(WindowLayout, SideWindowGoesLeftUnlessThatLeavesTheWorkArea) {
 
 // Neither side has room: the window stays whole inside the work area, so its
 // close button can be reached.
-TEST(WindowLayout, SideWindowNeverLeavesTheWorkArea) {
+TEST(Masze, SideWindowNeverLeavesTheWorkArea) {
     struct Case {
         Rect main, work;
         int sideWidth, left;

@@ -63,7 +63,7 @@ class PlayerWindow : public test_support::HeadlessWindow {
         HeadlessWindow::SavePng(form, kScratch, name);
     }
 
-    Windows windows;
+    Fenster windows;
     TForm1* f1 = nullptr;
     TForm2* f2 = nullptr;
 };

@@ -1,7 +1,7 @@
 #include "bar_puzzle/GridFit.h"
-#include "strapix_builder/Fenster.h"
 #include "strapix_builder/Maske.h"
 #include "strapix_builder/Maskenfarbe.h"
+#include "strapix_builder/Masze.h"
 #include "strapix_builder/Raender.h"
 #include "strapix_builder/Zuschnitt.h"
 
@@ -199,7 +199,7 @@ TEST(Maskenfarbe, RepaintsTheFacesFromCleanStrips) {
     EXPECT_EQ(again.up.Pixel(0, 0), Color(1, 1, 1));
 }
 
-TEST(Fenster, SizeAndPlaceFollowTheWorkArea) {
+TEST(Masze, SizeAndPlaceFollowTheWorkArea) {
     struct Case {
         gfx::Rect work;
         gfx::Rect window;
@@ -214,7 +214,7 @@ TEST(Fenster, SizeAndPlaceFollowTheWorkArea) {
         {{0, 0, 700, 994}, gfx::Rect::FromXywh(0, 122, 700, 750), 448, 553},
     };
     for (const Case& c : cases) {
-        const Fenster f = Fenster::For(c.work);
+        const Masze f = Masze::For(c.work);
         EXPECT_EQ(f.rect, c.window);
         EXPECT_EQ(f.Flaeche, c.flaeche);
         EXPECT_EQ(f.x0, c.x0);

@@ -1,9 +1,9 @@
 // Loading, fitting, the mask, the grid unit, the trim dialog and the mask colour.
+#include "fixtures/TestEncoders.h"
 #include "platform/codecs/OpenPictureFilter.h"
 #include "platform/gfx/Resample.h"
 #include "resources/Resources.h"
 #include "resources/strapix_builder/StrapixBuilderArt.h"
-#include "fixtures/TestEncoders.h"
 #include "tests/strapix_builder/BuilderFixture.h"
 
 #include <fstream>
