@@ -20,12 +20,17 @@ constexpr double kShapeCost = 25000;
 constexpr double kPointCost = 1000;
 constexpr double kEdgeRowCost = 125;
 constexpr double kAreaCost = 1.0;
+constexpr double kPicturePixelCost = 75; // converted to PNG, then decoded again
 constexpr double kBudget = 1.5e9;
-// About 4 kB of memory stay per drawing record, 210 bytes per point, and
-// a picture's pixels twice over (as PNG inside the SVG and decoded).
-constexpr double kMaxShapes = 60000;
-constexpr double kMaxPoints = 800000;
-constexpr double kMaxPicturePixels = 24 << 20;
+// Memory, measured: about 4 kB stay per drawing record, 210 bytes per
+// point, up to 4 bytes per pixel of every picture (as PNG inside the SVG)
+// and 8 per pixel of the largest one (decoded while it is drawn); the file
+// is held twice.
+constexpr double kShapeBytes = 4000;
+constexpr double kPointBytes = 210;
+constexpr double kPicturePixelBytes = 4;
+constexpr double kDecodedPixelBytes = 8;
+constexpr double kMaxBytes = 240e6;
 
 enum : std::uint32_t {
     kPolyBezier = 2,
@@ -136,8 +141,8 @@ struct Mapping {
 
 class WorkEstimate {
   public:
-    WorkEstimate(std::span<const std::uint8_t> header, int width, int height)
-        : width_(width), height_(height) {
+    WorkEstimate(std::span<const std::uint8_t> header, std::size_t fileBytes, int width, int height)
+        : width_(width), height_(height), fileBytes_(static_cast<double>(fileBytes)) {
         const Fields h(header);
         const double frameMmX = (h.I32(32) - h.I32(24)) / 100.0;
         const double frameMmY = (h.I32(36) - h.I32(28)) / 100.0;
@@ -151,11 +156,12 @@ class WorkEstimate {
 
     double Cost() const {
         return kAnyRecordCost * any_ + kShapeCost * records_ + kPointCost * points_ +
-               kEdgeRowCost * edgeRows_ + kAreaCost * area_;
+               kEdgeRowCost * edgeRows_ + kAreaCost * area_ + kPicturePixelCost * picturePixels_;
     }
-    bool WithinBudget() const {
-        return Cost() <= kBudget && records_ <= kMaxShapes && points_ <= kMaxPoints &&
-               picturePixels_ <= kMaxPicturePixels;
+    bool WithinBudget() const { return Cost() <= kBudget && Memory() <= kMaxBytes; }
+    double Memory() const {
+        return 2 * fileBytes_ + kShapeBytes * records_ + kPointBytes * points_ +
+               kPicturePixelBytes * picturePixels_ + kDecodedPixelBytes * largestPicture_;
     }
 
     void Add(std::uint32_t type, const Fields& f) {
@@ -413,8 +419,8 @@ class WorkEstimate {
         const std::uint32_t bmi = f.U32(bmiAt);
         if (f.U32(bmiAt + 4) >= 40) {
             const double pixels = std::abs(f.I32(bmi + 4)) * std::abs(f.I32(bmi + 8));
-            area_ += pixels;
             picturePixels_ += pixels;
+            largestPicture_ = std::max(largestPicture_, pixels);
         }
     }
 
@@ -426,6 +432,7 @@ class WorkEstimate {
     }
 
     const int width_, height_;
+    const double fileBytes_;
     double pixelsPerMmX_ = 1, pixelsPerMmY_ = 1, outPerDeviceX_ = 1, outPerDeviceY_ = 1;
     double scaleX_ = 1, scaleY_ = 1;
     Mapping map_;
@@ -433,7 +440,8 @@ class WorkEstimate {
     std::vector<double> pens_;
     double pen_ = 0, fontHeight_ = 0;
     Point at_;
-    double any_ = 0, records_ = 0, picturePixels_ = 0, points_ = 0, edgeRows_ = 0, area_ = 0;
+    double any_ = 0, records_ = 0, picturePixels_ = 0, largestPicture_ = 0, points_ = 0,
+           edgeRows_ = 0, area_ = 0;
 };
 
 } // namespace
@@ -442,7 +450,7 @@ bool EmfWorkWithinBudget(std::span<const std::uint8_t> data, int width, int heig
     base::ByteReader r(data);
     std::uint32_t type = 0, size = 0;
     if (!r.ReadU32(type) || !r.ReadU32(size) || size < 88 || size > data.size()) return false;
-    WorkEstimate work(data.first(size), width, height);
+    WorkEstimate work(data.first(size), data.size(), width, height);
     r.Seek(size);
     while (r.ReadU32(type) && r.ReadU32(size) && size >= 8 && size - 8 <= r.Remaining()) {
         const std::size_t start = r.Position() - 8;

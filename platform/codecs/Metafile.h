@@ -13,6 +13,9 @@ namespace codecs {
 // the longer side (the builders keep at most 738 pixels of it, and the
 // renderers' cost grows with the area). Areas left undrawn are white.
 inline constexpr int kMaxMetafileSide = 2048;
+// Larger metafiles are refused unread: held twice while drawn, they alone
+// would cost more memory than a picture may.
+inline constexpr std::uint64_t kMaxMetafileBytes = std::uint64_t{64} << 20;
 
 // Windows Metafile (with or without the placeable header), played onto cairo.
 base::Result<gfx::Bitmap> ReadWmf(std::span<const std::uint8_t> data);

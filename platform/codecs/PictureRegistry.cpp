@@ -165,7 +165,8 @@ base::Result<ScaledPicture> LoadPictureScaled(const std::string& path, int keepS
         if (pic) Orient(*pic, JpegFileOrientation(path));
         return pic;
     }
-    auto bytes = base::ReadFile(path, kMaxFileBytes);
+    const bool metafile = f->reader == PictureReader::Wmf || f->reader == PictureReader::Emf;
+    auto bytes = base::ReadFile(path, metafile ? kMaxMetafileBytes : kMaxFileBytes);
     if (!bytes) return bytes.error();
     return DecodePictureScaled(*bytes, path, keepSide);
 }

@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -105,6 +107,24 @@ TEST(EmfWork, LegitimateDrawingsStillLoad) {
         EXPECT_EQ(b->Width(), kSide);
         EXPECT_EQ(b->Pixel(200, 200).Rgb(), 0xFF0000u);
         EXPECT_EQ(b->Pixel(200, 390).Rgb(), 0xFFFFFFu);
+    }
+}
+
+TEST(MetafileLoad, FilesBeyondTheMetafileLimitAreRefusedUnread) {
+    // Sparse: a gigabyte of claimed drawing costs no disk.
+    for (const char* name : {"huge.wmf", "huge.emf"}) {
+        SCOPED_TRACE(name);
+        const auto path = std::filesystem::temp_directory_path() / name;
+        {
+            std::ofstream f(path, std::ios::binary);
+            const auto header = Emf([](EmfWriter&) {});
+            f.write(reinterpret_cast<const char*>(header.data()), header.size());
+        }
+        std::filesystem::resize_file(path, std::uintmax_t{1} << 30);
+        const auto b = LoadPicture(path.string(), 648);
+        ASSERT_FALSE(b.ok());
+        EXPECT_NE(b.error().message.find("file too large"), std::string::npos) << b.error().message;
+        std::filesystem::remove(path);
     }
 }
 
