@@ -99,15 +99,24 @@ class TForm1 : public ui::Form {
     void FormCreate();
     void FormShow();
 
+    // lays out the window and its background for the board and the game state
     void anpassen();
+    // the title picture in place of the board
     void ori();
+    // shows the number of cells still to place
     void l2();
+    // shows the play time
     void lz();
     void Fehler(std::string_view text);
+    // draws the border ring round the board
     void umrandung(bool d);
+    // deals a random cell into a slot, or empties it
     void naechste(int slot, bool abz);
+    // paints the cell placed last into the board
     void malen();
+    // shows or hides the five marking colour buttons
     void farbene(bool b);
+    // marks every wrongly placed field
     void findfehler();
     void Ende();
     // Keeps an unfinished game when it is left; `neu` is the file opened
@@ -124,7 +133,9 @@ class TForm1 : public ui::Form {
     void WabeMove(int x, int y);
     void WabeUp();
     void Ziehen(ui::Image& img, int x, int y);
+    // lets a slot cell glide back to its slot
     void zurueck(int slot);
+    // lets the cell placed last glide back to its field
     void zurueck2();
     void Gleite(ui::Image& img, gfx::Point ziel);
     bool GleitetHeim(const ui::Image* img) const;

@@ -98,22 +98,37 @@ class TForm1 : public ui::Form {
     void FormCreate();
     void ZeichneHintergrund();
     void mstatus(std::string_view txt);
+    // fills the picture area of the background with its colour
     void weg();
+    // centres the preview in the picture area and frames it
     void mitte();
+    // cell size s, and h = s div 2, q = s div 4 from it
     void makemass(int wie);
+    // the mask colour, and the button showing it
     void machfarbe(gfx::Color f);
+    // each size class box on and its label black exactly when the class is available
     void makeenabled();
+    // all four size classes unavailable
     void grau();
+    // the class labels and the crop labels grey
     void labels();
+    // the four option boxes on (labels black) or off (grey)
     void l6(bool b);
+    // the four arrow buttons on or off as the crop leaves room
     void einstellen();
     bool eins() const;
     bool mindest2() const;
+    // the status text, with the slider hint while a slider is active
     void wenn();
+    // shows the crop size
     void l8();
+    // shows the cell count
     void l9();
+    // sizes the crop for the cell size and shows the preview
     void vmaske();
+    // the preview with everything outside the crop tinted
     void maske();
+    // the example cell before any picture
     void fbeisp();
     void Fehlgeschlagen(std::string_view meldung);
 

@@ -78,14 +78,22 @@ class TForm1 : public ui::Form {
     void FormShow();
     void FormClose(ui::CloseAction& action);
 
+    // sizes and lays out the window for the board, redraws its background
     void higru();
+    // bevel frame and divider on the background picture
     void rahmen();
+    // shows the clock
     void l2();
+    // shows the number of bars still to come
     void l4();
     void SLD();
+    // back to the empty start state after a failed load
     void wieder();
+    // puts the current bar into its panel
     void drauf();
+    // the blinking frame round the bar
     void umrand();
+    // the grid pen, then the dotted grid on the board when the file asks for it
     void makegitter();
     void OpenFailure();
     void ApplyDocument(bar_puzzle::Document doc, std::span<const std::uint8_t> datei);
@@ -99,12 +107,14 @@ class TForm1 : public ui::Form {
     void balkenMouseMove(int x, int y);
     void balkenMouseUp();
     void GlideHome();
+    // after a drop: deals the next bar or ends the game
     void naechste();
     void EndDisplay();
     void nextClick();
     void hinterClick();
     void LSGMouseDown();
     void LSGMouseUp();
+    // one blink of the frame round the bar
     void lauf();
     void Timer2Timer();
     void Timer1Timer();

@@ -95,22 +95,22 @@ class TForm1 : public ui::Form {
   private:
     void FormCreate();
     void FormKeyUp(ui::Key& key);
-    void rahmen();
+    void rahmen(); // bevel frame and etched dividers on the background picture
     void Mstatus(std::string_view txt);
     void ClearWorkArea();
 
     // Picture intake, mask and trimming.
-    void nicht();
-    void nicht2();
-    void rechnen();
-    void maske();
-    void l2();
-    void mkm();
-    void zuklein(bool b);
-    void mitte();
-    void schwarz();
-    void ftob();
-    void makece(bool W);
+    void nicht();  // back to no picture: empty picture, status, then nicht2
+    void nicht2(); // the buttons and options of no picture, normal cursor
+    void rechnen(); // cells, margins and fitting options from the grid unit
+    void maske();   // shows the clean picture with the tinted margins
+    void l2();      // the size label: width x height inside the margins
+    void mkm();     // the status hint: generate, or shift the mask
+    void zuklein(bool b); // the size check: at least 5 x 5 cells inside the margins
+    void mitte();   // centres the picture panel in the work area
+    void schwarz(); // the black frame round the picture panel
+    void ftob();    // colours the mask colour button, splits the colour into channels
+    void makece(bool W); // the fitting options available (W) or not
     void CheckChange(common::TCheck* box);
     void farbbClick();
     void schneidenClick();
@@ -122,9 +122,9 @@ class TForm1 : public ui::Form {
     bool HasCells() const;
 
     // Grid unit.
-    void lg();
-    void makelg(bool b);
-    void anz(gfx::Color pn);
+    void lg();      // the grid unit label and its sample box
+    void makelg(bool b); // grid unit arrows and label on (blue) or off (grey)
+    void anz(gfx::Color pn); // the grid unit's sample box outlined in pn
     void ArrowDown(bool larger);
     void ArrowUp();
     void Timer1Timer();
@@ -133,8 +133,8 @@ class TForm1 : public ui::Form {
     // Bars.
     void erstellenClick();
     void neuClick();
-    void neuteile();
-    void l3();
+    void neuteile(); // a new bar layout: clear, generate, show the count
+    void l3();       // the bar count label
     void ShowBars();
     bar_puzzle::Einpassung Option() const;
     void SaveOptions(bool available);

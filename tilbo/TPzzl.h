@@ -63,6 +63,7 @@ class TPzzl : public ui::Form {
     ui::ColorDialog* cd;
 
     // The only way a puzzle file is opened (dialog, drop, command line).
+    // opens the puzzle file s and deals it, or reports why not
     void starten(const std::string& s);
 
     // --- state, for tests ---
@@ -89,15 +90,23 @@ class TPzzl : public ui::Form {
     void FormDestroy();
     void FormMouseMove();
     void FormMouseUp();
+    // sizes the window and places everything for the board
     void masze();
+    // centres the window on the work area
     void mitte();
+    // places the clock label
     void set3();
+    // centres the turned-pieces notice in the title panel
     void l7();
+    // the clock text "Zeit h:mm:ss"
     void make3();
+    // centres the star and the turning hint on the board
     void sternm();
 
     // loading
+    // reads and deals the puzzle file s; false when it is refused
     bool laden(const std::string& s);
+    // the message and state after a file that cannot be read
     void ladefehler();
     void Drehhinweis();
     void Bandzeigen();
@@ -121,8 +130,11 @@ class TPzzl : public ui::Form {
     void bandMouseMove(gfx::Point fenster);
     void bandMouseUp(ui::MouseButton button);
     void puMouseDown(ui::MouseButton button, int x, int y);
+    // the piece in hand shows the picture of the piece from cell ort
     void maketeil(gfx::Point ort);
+    // starts dragging a piece from the band
     void shandle(gfx::Point fenster);
+    // moves the dragged piece with the pointer
     void nachziehen(gfx::Point fenster);
     void Timer1Timer();
     void Geschafft();
