@@ -8,7 +8,7 @@
 #include "tilbo/TForm2.h"
 #include "tilbo/TPzzl.h"
 #include "tools/make_pux/Beispielbild.h"
-#include "tools/make_pux/PuxSchreiber.h"
+#include "tilbo/PuxSchreiber.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,11 +20,11 @@ namespace {
 std::string Puzzle20x15() {
     static const std::string pfad = [] {
         auto e =
-            make_pux::Zerschneiden(make_pux::Beispielbild(20 * tilbo::kZelle, 15 * tilbo::kZelle),
-                                   make_pux::ZufallsKanten(20, 15, 1));
+            tilbo::Zerschneiden(make_pux::Beispielbild(20 * tilbo::kZelle, 15 * tilbo::kZelle),
+                                   tilbo::ZufallsKanten(20, 15, 1));
         const std::string p =
             (std::filesystem::temp_directory_path() / "tilbo-bench-20x15.pux").string();
-        (void)base::WriteFileAtomically(p, make_pux::PuxDateiBytes(e));
+        (void)base::WriteFileAtomically(p, tilbo::PuxDateiBytes(e));
         return p;
     }();
     return pfad;

@@ -3,7 +3,7 @@
 #include "tilbo/Geometrie.h"
 #include "tilbo/Puzzle.h"
 #include "tools/make_pux/Beispielbild.h"
-#include "tools/make_pux/PuxSchreiber.h"
+#include "tilbo/PuxSchreiber.h"
 
 #include <benchmark/benchmark.h>
 #include <zlib.h>
@@ -18,11 +18,11 @@ struct Datei {
 const Datei& Puzzle20x15() {
     static const Datei d = [] {
         auto e =
-            make_pux::Zerschneiden(make_pux::Beispielbild(20 * tilbo::kZelle, 15 * tilbo::kZelle),
-                                   make_pux::ZufallsKanten(20, 15, 1));
+            tilbo::Zerschneiden(make_pux::Beispielbild(20 * tilbo::kZelle, 15 * tilbo::kZelle),
+                                   tilbo::ZufallsKanten(20, 15, 1));
         e.mitdrehen = 1;
-        const auto inhalt = make_pux::PuxInhalt(e);
-        return Datei{make_pux::Packen(inhalt), inhalt.size()};
+        const auto inhalt = tilbo::PuxInhalt(e);
+        return Datei{tilbo::Packen(inhalt), inhalt.size()};
     }();
     return d;
 }

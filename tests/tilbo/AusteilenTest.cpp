@@ -1,7 +1,7 @@
 #include "Fixtures.h"
 #include "tilbo/Drehen.h"
 #include "tilbo/Puzzle.h"
-#include "tools/make_pux/Zuschnitt.h"
+#include "tilbo/Zuschnitt.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ struct Skript {
 };
 
 std::vector<std::uint8_t> Datei(const Inhaltplan& p) {
-    return make_pux::Packen(p.Bauen());
+    return tilbo::Packen(p.Bauen());
 }
 
 TEST(Austeilen, ShufflePlacesTheFirstUnusedDrawsAndDealsEachPieceToItsSlot) {
@@ -114,7 +114,7 @@ TEST(Austeilen, TurningAtDealTime) {
 TEST(Austeilen, OnlyThePieceInColumnOneRowZeroIsSureToComeUpright) {
     auto e = test::Landschaft(3, 2, 8, 1);
     Puzzle p;
-    ASSERT_EQ(p.Laden(make_pux::PuxDateiBytes(e), [](int) { return 0; }).status,
+    ASSERT_EQ(p.Laden(tilbo::PuxDateiBytes(e), [](int) { return 0; }).status,
               LadeStatus::Geladen);
     for (int c = 0; c < 3; ++c)
         for (int r = 0; r < 2; ++r) {
@@ -127,11 +127,11 @@ TEST(Austeilen, OnlyThePieceInColumnOneRowZeroIsSureToComeUpright) {
 TEST(Austeilen, TurnedPiecesKeepPictureCodesAndOverhangsTogether) {
     // Two columns; piece (0,0) has a knob on the right into (1,0)'s socket.
     const Codes links{kGerade, kGerade, kKnopf, kGerade}, rechts{kLoch, kGerade, kGerade, kGerade};
-    auto e = make_pux::Zerschneiden(make_pux::Beispielbild(152, 76), {2, 1, {{links}, {rechts}}});
+    auto e = tilbo::Zerschneiden(make_pux::Beispielbild(152, 76), {2, 1, {{links}, {rechts}}});
     e.mitdrehen = 1;
     Puzzle p;
     Skript s{{0, 1, 0}}; // shuffle, then a clockwise turn for (0,0)
-    ASSERT_EQ(p.Laden(make_pux::PuxDateiBytes(e), s.Quelle()).status, LadeStatus::Geladen);
+    ASSERT_EQ(p.Laden(tilbo::PuxDateiBytes(e), s.Quelle()).status, LadeStatus::Geladen);
     const Tl& t = p.stuecke[0][0];
     gfx::Bitmap gedreht = e.bilder[0][0];
     drehbild(gedreht, Drehung::Rechts);
@@ -140,7 +140,7 @@ TEST(Austeilen, TurnedPiecesKeepPictureCodesAndOverhangsTogether) {
     EXPECT_EQ((std::array<int, 4>{t.w0, t.w1, t.w2, t.w3}), (std::array<int, 4>{0, 0, 0, 24}));
     // Drawn turned into the band (76 x 100, centred), the solution made before turning.
     EXPECT_EQ(p.bandbild.Pixel(27 + 40, 15 + 90), gedreht.Pixel(40, 90));
-    EXPECT_EQ(p.loesung, make_pux::Sichtbar(make_pux::Beispielbild(152, 76)));
+    EXPECT_EQ(p.loesung, tilbo::Sichtbar(make_pux::Beispielbild(152, 76)));
 }
 
 TEST(Austeilen, PieceWithKnobsLeftAndTopSitsUpAndLeftOfItsCellInTheSolution) {

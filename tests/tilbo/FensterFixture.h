@@ -55,7 +55,7 @@ class Fenster : public ::testing::Test {
     }
     std::string Puzzle(int spalten, int zeilen, std::uint8_t mitdrehen = 0,
                        const std::string& name = "p.pux") {
-        return Datei(name, make_pux::PuxDateiBytes(Landschaft(spalten, zeilen, 3, mitdrehen)));
+        return Datei(name, tilbo::PuxDateiBytes(Landschaft(spalten, zeilen, 3, mitdrehen)));
     }
     void Oeffnen(const std::string& pfad) {
         host->AnswerFileDialog(pfad);

@@ -1,7 +1,7 @@
 #include "tests/tilbo/FensterFixture.h"
 
 #include "tilbo/Farben.h"
-#include "tools/make_pux/PuxSchreiber.h"
+#include "tilbo/PuxSchreiber.h"
 
 #include <fstream>
 #include <sstream>
@@ -13,7 +13,7 @@ using gfx::Color;
 using gfx::Point;
 
 std::vector<std::uint8_t> Gepackt(const Inhaltplan& p) {
-    return make_pux::Packen(p.Bauen());
+    return tilbo::Packen(p.Bauen());
 }
 
 // A file of a version the player does not know, and one damaged after its
@@ -636,7 +636,7 @@ TEST_F(Fenster, SettingsAreWrittenAtTheEndAndReadAtTheStart) {
     EXPECT_EQ(f->ordner(), f->Programmordner());
     const std::filesystem::path unter = ordner / "puzzles";
     std::filesystem::create_directories(unter);
-    Oeffnen(Datei("puzzles/a.pux", make_pux::PuxDateiBytes(Landschaft(2, 2, 1))));
+    Oeffnen(Datei("puzzles/a.pux", tilbo::PuxDateiBytes(Landschaft(2, 2, 1))));
     const Point p = Mitte(*f->uhrod);
     host->MouseMove(*f, p.x, p.y);
     host->Click(*f, p.x, p.y);

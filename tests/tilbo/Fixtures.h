@@ -5,7 +5,7 @@
 #include "tilbo/Geometrie.h"
 #include "tilbo/Tl.h"
 #include "tools/make_pux/Beispielbild.h"
-#include "tools/make_pux/PuxSchreiber.h"
+#include "tilbo/PuxSchreiber.h"
 
 #include <array>
 #include <cstdint>
@@ -176,10 +176,10 @@ inline Inhaltplan GlattePlatte(int spalten, int zeilen) {
 }
 
 // A puzzle cut from the drawn landscape by the writer.
-inline make_pux::PuxEntwurf Landschaft(int spalten, int zeilen, std::uint32_t saat,
+inline tilbo::PuxEntwurf Landschaft(int spalten, int zeilen, std::uint32_t saat,
                                        std::uint8_t mitdrehen = 0) {
-    auto e = make_pux::Zerschneiden(make_pux::Beispielbild(kZelle * spalten, kZelle * zeilen),
-                                    make_pux::ZufallsKanten(spalten, zeilen, saat));
+    auto e = tilbo::Zerschneiden(make_pux::Beispielbild(kZelle * spalten, kZelle * zeilen),
+                                    tilbo::ZufallsKanten(spalten, zeilen, saat));
     e.mitdrehen = mitdrehen;
     return e;
 }

@@ -4,7 +4,7 @@
 
 #include "Fixtures.h"
 #include "platform/base/FileIo.h"
-#include "tools/make_pux/PuxSchreiber.h"
+#include "tilbo/PuxSchreiber.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ using test::kGlatt;
 using test::Vollbild;
 
 PuxErgebnis Lesen(const Inhaltplan& p) {
-    return LesePux(make_pux::Packen(p.Bauen()));
+    return LesePux(tilbo::Packen(p.Bauen()));
 }
 
 TEST(PuxLeser, EveryVersionTextReadsAlike) {
@@ -133,7 +133,7 @@ TEST(PuxLeser, BrokenContentIsALoadError) {
 
 TEST(PuxLeser, ZlibStreamEdges) {
     const auto inhalt = GlattePlatte(2, 2).Bauen();
-    const auto gepackt = make_pux::Packen(inhalt);
+    const auto gepackt = tilbo::Packen(inhalt);
 
     auto mitMuell = gepackt;
     mitMuell.insert(mitMuell.end(), {1, 2, 3, 4, 5});
@@ -158,7 +158,7 @@ TEST(PuxLeser, ZlibStreamEdges) {
 TEST(PuxLeser, CutShortStreamStillGivesTheVersionVerdict) {
     Inhaltplan p = GlattePlatte(2, 2);
     p.version = "Version 9.9";
-    auto gepackt = make_pux::Packen(p.Bauen());
+    auto gepackt = tilbo::Packen(p.Bauen());
     gepackt.resize(gepackt.size() / 2);
     EXPECT_EQ(LesePux(gepackt).status, LadeStatus::Ungueltig);
 }
@@ -168,7 +168,7 @@ TEST(Entpacken, BufferGrowsUpToTheBoundAndNoFurther) {
     std::vector<std::uint8_t> muster(3u << 20);
     for (std::size_t i = 0; i < muster.size(); ++i)
         muster[i] = static_cast<std::uint8_t>(i / 4096);
-    const auto gepackt = make_pux::Packen(muster);
+    const auto gepackt = tilbo::Packen(muster);
     auto genau = Entpacken(gepackt, muster.size());
     ASSERT_TRUE(genau) << genau.error().message;
     EXPECT_TRUE(std::ranges::equal(genau->Bytes(), muster));
@@ -184,7 +184,7 @@ TEST(Entpacken, TrailingBytesChecksumAndCutAsZlibSaysThem) {
     std::vector<std::uint8_t> muster(200000);
     for (std::size_t i = 0; i < muster.size(); ++i)
         muster[i] = static_cast<std::uint8_t>((i * 7) ^ (i >> 9));
-    const auto gepackt = make_pux::Packen(muster);
+    const auto gepackt = tilbo::Packen(muster);
 
     auto mitRest = gepackt;
     mitRest.insert(mitRest.end(), {1, 2, 3, 4});
@@ -264,7 +264,7 @@ TEST(PuxLeser, PiecePicturesOfEveryDepthConvertToTheSamePixels) {
 
 TEST(PuxLeser, ReadsFromDiskAndReportsAMissingFile) {
     const auto pfad = (std::filesystem::temp_directory_path() / "tilbo-leser-test.pux").string();
-    ASSERT_TRUE(base::WriteFileAtomically(pfad, make_pux::Packen(GlattePlatte(3, 1).Bauen())));
+    ASSERT_TRUE(base::WriteFileAtomically(pfad, tilbo::Packen(GlattePlatte(3, 1).Bauen())));
     EXPECT_EQ(LadePux(pfad).status, LadeStatus::Geladen);
     std::filesystem::remove(pfad);
     EXPECT_EQ(LadePux(pfad).status, LadeStatus::Ladefehler);

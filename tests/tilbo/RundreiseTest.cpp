@@ -1,7 +1,8 @@
 #include "Fixtures.h"
 #include "tilbo/PuxLeser.h"
 #include "tilbo/Puzzle.h"
-#include "tools/make_pux/Zuschnitt.h"
+#include "tilbo/Zuschnitt.h"
+#include "tools/make_pux/Einpassen.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ TEST(Rundreise, WrittenFilesLoadBackIntoTheSamePiecesCodesAndFlags) {
         e.version = f.version;
         e.mitloesung = f.mitloesung;
         e.mitdrehen = f.mitdrehen;
-        const PuxErgebnis r = LesePux(make_pux::PuxDateiBytes(e));
+        const PuxErgebnis r = LesePux(tilbo::PuxDateiBytes(e));
         ASSERT_EQ(r.status, LadeStatus::Geladen) << r.grund;
         EXPECT_EQ(r.datei.version, f.version);
         EXPECT_EQ(r.datei.Spalten(), f.spalten);
@@ -37,7 +38,7 @@ TEST(Rundreise, WrittenFilesLoadBackIntoTheSamePiecesCodesAndFlags) {
 }
 
 TEST(Rundreise, EdgePlanIsStraightOnTheBorderAndKnobMeetsSocketInside) {
-    const auto plan = make_pux::ZufallsKanten(6, 5, 99);
+    const auto plan = tilbo::ZufallsKanten(6, 5, 99);
     int knoepfe = 0;
     for (int c = 0; c < 6; ++c)
         for (int r = 0; r < 5; ++r) {
@@ -63,7 +64,7 @@ TEST(Rundreise, EdgePlanIsStraightOnTheBorderAndKnobMeetsSocketInside) {
 TEST(Rundreise, PiecesTileTheFinishedPictureWithoutGapsOrOverlaps) {
     const int spalten = 5, zeilen = 4;
     const auto bild = make_pux::Beispielbild(kZelle * spalten, kZelle * zeilen);
-    const auto e = make_pux::Zerschneiden(bild, make_pux::ZufallsKanten(spalten, zeilen, 5));
+    const auto e = tilbo::Zerschneiden(bild, tilbo::ZufallsKanten(spalten, zeilen, 5));
 
     std::vector<int> bedeckt(static_cast<std::size_t>(bild.Width()) * bild.Height(), 0);
     for (int c = 0; c < spalten; ++c)
@@ -82,13 +83,13 @@ TEST(Rundreise, PiecesTileTheFinishedPictureWithoutGapsOrOverlaps) {
     EXPECT_EQ(std::count(bedeckt.begin(), bedeckt.end(), 1), static_cast<long>(bedeckt.size()));
 
     Puzzle p;
-    ASSERT_EQ(p.Laden(make_pux::PuxDateiBytes(e), SaatZufall(1)).status, LadeStatus::Geladen);
-    EXPECT_EQ(p.loesung, make_pux::Sichtbar(bild));
+    ASSERT_EQ(p.Laden(tilbo::PuxDateiBytes(e), SaatZufall(1)).status, LadeStatus::Geladen);
+    EXPECT_EQ(p.loesung, tilbo::Sichtbar(bild));
 }
 
 TEST(Rundreise, PicturePixelsOfTheBackgroundColourStayVisible) {
     gfx::Bitmap bild(kZelle, kZelle, gfx::PixelFormat::Bgr24, kGrundfarbe);
-    const auto e = make_pux::Zerschneiden(bild, make_pux::ZufallsKanten(1, 1, 0));
+    const auto e = tilbo::Zerschneiden(bild, tilbo::ZufallsKanten(1, 1, 0));
     EXPECT_EQ(e.bilder[0][0].Pixel(5, 5),
               gfx::Color(kGrundfarbe.R() ^ 1, kGrundfarbe.G(), kGrundfarbe.B()));
 }
@@ -96,13 +97,13 @@ TEST(Rundreise, PicturePixelsOfTheBackgroundColourStayVisible) {
 TEST(Rundreise, KnobShapeStaysInTheMiddleOfTheSideAndWithinReach) {
     for (int u = 0; u < kZelle; ++u)
         for (int d = 0; d < kNase + 2; ++d)
-            if (make_pux::ImKnopf(u, d)) {
+            if (tilbo::ImKnopf(u, d)) {
                 EXPECT_GE(u, 27);
                 EXPECT_LE(u, 47);
                 EXPECT_LT(d, kNase);
             }
-    EXPECT_TRUE(make_pux::ImKnopf(37, 0));
-    EXPECT_TRUE(make_pux::ImKnopf(37, 22));
+    EXPECT_TRUE(tilbo::ImKnopf(37, 0));
+    EXPECT_TRUE(tilbo::ImKnopf(37, 22));
 }
 
 TEST(Rundreise, FittingCropsToTheTargetAspectAndAveragesOnTheWay) {

@@ -38,12 +38,12 @@ TEST(Passen, KnobNeedsASocketAndSidesWithoutKnobAlwaysFit) {
 class Brett : public ::testing::Test {
   protected:
     void SetUp() override {
-        make_pux::Kantenplan plan{3, 2, {}};
+        tilbo::Kantenplan plan{3, 2, {}};
         plan.bu = {{{2, 2, 0, 1}, {2, 0, 1, 2}},
                    {{1, 2, 1, 0}, {0, 1, 0, 2}},
                    {{0, 2, 2, 1}, {1, 0, 2, 2}}};
-        entwurf = make_pux::Zerschneiden(make_pux::Beispielbild(3 * kZelle, 2 * kZelle), plan);
-        ASSERT_EQ(p.Laden(make_pux::PuxDateiBytes(entwurf), SaatZufall(4)).status,
+        entwurf = tilbo::Zerschneiden(make_pux::Beispielbild(3 * kZelle, 2 * kZelle), plan);
+        ASSERT_EQ(p.Laden(tilbo::PuxDateiBytes(entwurf), SaatZufall(4)).status,
                   LadeStatus::Geladen);
     }
     // Lays piece `teil` into cell `zelle` as a drop at its own position would.
@@ -60,7 +60,7 @@ class Brett : public ::testing::Test {
         return {x - p.Stueck(teil).w0, y - p.Stueck(teil).w1};
     }
 
-    make_pux::PuxEntwurf entwurf;
+    tilbo::PuxEntwurf entwurf;
     Puzzle p;
 };
 
@@ -113,7 +113,7 @@ TEST_F(Brett, DropNeedsAnEmptyCellAndFittingNeighbours) {
 
 TEST_F(Brett, FittingPieceInTheWrongCellIsAcceptedButDoesNotComplete) {
     Puzzle q;
-    ASSERT_EQ(q.Laden(make_pux::Packen(test::GlattePlatte(2, 1).Bauen()), SaatZufall(1)).status,
+    ASSERT_EQ(q.Laden(tilbo::Packen(test::GlattePlatte(2, 1).Bauen()), SaatZufall(1)).status,
               LadeStatus::Geladen);
     auto lege = [&q](Point teil, Point zelle) {
         ASSERT_EQ(q.Ablageziel(teil, q.BrettPosition(zelle, q.Stueck(teil))), zelle);

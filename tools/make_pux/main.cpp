@@ -2,17 +2,19 @@
 // make-pux IN-FOLDER OUT-FOLDER COLS ROWS [...]
 // Cuts a picture into a tile puzzle. IN is a picture in any format the
 // builders read (by its extension), ":demo" for the landscape drawn by
-// code, or a folder of pictures (one puzzle each, progress on the terminal). The bundled samples are made with
+// code, or a folder of pictures (one puzzle each, progress on the terminal). The bundled samples
+// are made with
 //   make-pux :demo samples/sample.pux 4 3 --seed 1 --flags 1 0
 //   make-pux :demo samples/sample-gedreht.pux 6 4 --seed 2 --flags 1 1
 #include "platform/base/FileIo.h"
 #include "platform/codecs/PictureRegistry.h"
 #include "tilbo/Geometrie.h"
+#include "tilbo/Kantenplan.h"
 #include "tilbo/PuxLeser.h"
-#include "tools/make_pux/Beispielbild.h"
-#include "tools/make_pux/Kantenplan.h"
-#include "tools/make_pux/PuxSchreiber.h"
+#include "tilbo/PuxSchreiber.h"
 #include "tools/batch/BatchRun.h"
+#include "tools/make_pux/Beispielbild.h"
+#include "tools/make_pux/Einpassen.h"
 
 #include <chrono>
 #include <cstdio>
@@ -83,13 +85,13 @@ int main(int argc, char** argv) {
             if (!geladen) return base::Error{bildpfad + ": " + geladen.error().message};
             bild = make_pux::Einpassen(*geladen, breite, hoehe);
         }
-        make_pux::PuxEntwurf e = make_pux::Zerschneiden(
-            bild, make_pux::ZufallsKanten(static_cast<int>(spalten), static_cast<int>(zeilen),
-                                          static_cast<std::uint32_t>(saat)));
+        tilbo::PuxEntwurf e = tilbo::Zerschneiden(
+            bild, tilbo::ZufallsKanten(static_cast<int>(spalten), static_cast<int>(zeilen),
+                                       static_cast<std::uint32_t>(saat)));
         e.version = version;
         e.mitloesung = static_cast<std::uint8_t>(loesung);
         e.mitdrehen = static_cast<std::uint8_t>(drehen);
-        const auto datei = make_pux::PuxDateiBytes(e);
+        const auto datei = tilbo::PuxDateiBytes(e);
         if (auto ok = base::WriteFileAtomically(puzzlepfad, datei); !ok)
             return base::Error{puzzlepfad + ": " + ok.error().message};
         char zeile[160];

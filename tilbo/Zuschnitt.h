@@ -2,9 +2,9 @@
 
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Point.h"
-#include "tools/make_pux/Kantenplan.h"
+#include "tilbo/Kantenplan.h"
 
-namespace make_pux {
+namespace tilbo {
 
 // Whether a pixel at distance `d` (0 = next to the edge) beyond a side and
 // at `u` along it (0 .. 75) belongs to a knob on that side: a neck and a
@@ -24,4 +24,4 @@ gfx::Bitmap Stueckbild(const gfx::Bitmap& bild, const Kantenplan& plan, int c, i
 // The finished picture as the pieces show it: `bild` with the nudge applied.
 gfx::Bitmap Sichtbar(const gfx::Bitmap& bild);
 
-} // namespace make_pux
+} // namespace tilbo

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace make_pux {
+namespace tilbo {
 
 // Edge codes of every piece of a puzzle, [column][row], each left, top,
 // right, bottom (0 knob, 1 socket, 2 straight).
@@ -18,4 +18,4 @@ struct Kantenplan {
 // socket, which side gets the knob chosen from `saat`.
 Kantenplan ZufallsKanten(int spalten, int zeilen, std::uint32_t saat);
 
-} // namespace make_pux
+} // namespace tilbo

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "platform/gfx/Bitmap.h"
-#include "tools/make_pux/Kantenplan.h"
+#include "tilbo/Kantenplan.h"
 
 #include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
 
-namespace make_pux {
+namespace tilbo {
 
 // Everything a .pux file holds.
 struct PuxEntwurf {
@@ -33,8 +33,4 @@ std::vector<std::uint8_t> Packen(std::span<const std::uint8_t> inhalt);
 // PuxInhalt, packed.
 std::vector<std::uint8_t> PuxDateiBytes(const PuxEntwurf& e);
 
-// Centre-crops `bild` to the aspect of the target and scales it to
-// `breite` x `hoehe` by area averaging.
-gfx::Bitmap Einpassen(const gfx::Bitmap& bild, int breite, int hoehe);
-
-} // namespace make_pux
+} // namespace tilbo

@@ -1,12 +1,11 @@
-#include "tools/make_pux/Kantenplan.h"
+#include "tilbo/Kantenplan.h"
 
 #include "tilbo/Geometrie.h"
 
 #include <random>
 
-namespace make_pux {
+namespace tilbo {
 
-using namespace tilbo;
 
 Kantenplan ZufallsKanten(int spalten, int zeilen, std::uint32_t saat) {
     Kantenplan p;
@@ -31,4 +30,4 @@ Kantenplan ZufallsKanten(int spalten, int zeilen, std::uint32_t saat) {
     return p;
 }
 
-} // namespace make_pux
+} // namespace tilbo

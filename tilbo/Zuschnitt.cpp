@@ -1,13 +1,12 @@
-#include "tools/make_pux/Zuschnitt.h"
+#include "tilbo/Zuschnitt.h"
 
 #include "tilbo/Geometrie.h"
 #include "tilbo/Tl.h"
 
 #include <cassert>
 
-namespace make_pux {
+namespace tilbo {
 
-using namespace tilbo;
 
 namespace {
 
@@ -64,4 +63,4 @@ gfx::Bitmap Sichtbar(const gfx::Bitmap& bild) {
     return out;
 }
 
-} // namespace make_pux
+} // namespace tilbo
