@@ -21,10 +21,11 @@ inline constexpr const char* kTitleCellixMaker = "CellixMaker";
 inline constexpr const char* kTitleCellix = "Cellix";
 inline constexpr const char* kTitleStrapix = "Strapix";
 inline constexpr const char* kTitleTilbo = "Tilbo";
+inline constexpr const char* kTitleTilboMaker = "TilboMaker";
 
 inline constexpr const char* kTilboOneFileOnly = "Es kann immer nur eine Datei geladen werden!  ";
 
-// Strapix-Builder, CellixMaker and Cellix: one window, which is the main
+// Strapix-Builder, CellixMaker, TilboMaker and Cellix: one window, which is the main
 // window and owns the taskbar button.
 template <typename TForm1> TForm1* StartSingleWindow(const std::string& title) {
     ui::App().SetTitle(title);

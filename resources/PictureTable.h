@@ -20,5 +20,6 @@ std::span<const PictureEntry> CellixPictures();
 std::span<const PictureEntry> CellixMakerPictures();
 std::span<const PictureEntry> StrapixBuilderPictures();
 std::span<const PictureEntry> TilboPictures();
+std::span<const PictureEntry> TilboMakerPictures();
 
 } // namespace resources

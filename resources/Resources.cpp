@@ -22,6 +22,8 @@ std::span<const PictureEntry> ProgramPictures(Program p) {
         return StrapixBuilderPictures();
     case Program::Tilbo:
         return TilboPictures();
+    case Program::TilboMaker:
+        return TilboMakerPictures();
     default:
         return {};
     }

@@ -7,7 +7,7 @@
 namespace resources {
 
 // Which program's pictures a name refers to; programs name some pictures alike.
-enum class Program { None, StrapixBuilder, Strapix, CellixMaker, Cellix, Tilbo };
+enum class Program { None, StrapixBuilder, Strapix, CellixMaker, Cellix, Tilbo, TilboMaker };
 
 // Chosen once at start-up; the shared pictures are found for every program.
 void SetProgram(Program program);

@@ -6,7 +6,6 @@
 
 namespace tilbo {
 
-
 Kantenplan ZufallsKanten(int spalten, int zeilen, std::uint32_t saat) {
     Kantenplan p;
     p.spalten = spalten;

@@ -7,7 +7,6 @@
 
 namespace tilbo {
 
-
 namespace {
 
 constexpr int kMitte = 37;

@@ -19,8 +19,6 @@ inline constexpr std::string_view kStatusLaden = "Laden Sie ein Bild";
 inline constexpr std::string_view kStatusBereit =
     "Legen Sie die Puzzlegröße fest, verschieben Sie den Ausschnitt mit der Maus "
     "und klicken Sie dann auf \"Speichern\"";
-inline constexpr std::string_view kStatusGespeichert =
-    "Gespeichert. Ändern Sie das Puzzle oder laden Sie ein neues Bild";
 
 // Buttons and labels.
 inline constexpr std::string_view kBildLaden = "Bild laden";

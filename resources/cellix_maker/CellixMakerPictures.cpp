@@ -4,8 +4,8 @@
 #include "resources/cellix_maker/CellixMakerArt.h"
 #include "resources/common/ButtonStrips.h"
 #include "resources/common/Drawing.h"
+#include "resources/common/SizeArrows.h"
 
-#include <array>
 #include <string_view>
 
 namespace resources {
@@ -13,7 +13,6 @@ namespace {
 
 using gfx::Canvas;
 using gfx::Color;
-using gfx::Point;
 using gfx::Rect;
 
 constexpr Color kPale = kMakerPanel;
@@ -70,75 +69,25 @@ gfx::Bitmap DrawAbout() {
     return bm;
 }
 
-enum class Pfeil { KleinW, KleinS, GrossW, GrossS };
-
-// One triangle with its tip at (tx, ty), pointing by (dx, dy) (one of them 0).
-void Dreieck(Canvas& c, int tx, int ty, int dx, int dy, Color color) {
-    constexpr int kLaenge = 5, kHalb = 5;
-    std::array<Point, 3> p{};
-    if (dx != 0)
-        p = {{{tx, ty}, {tx - dx * kLaenge, ty - kHalb}, {tx - dx * kLaenge, ty + kHalb}}};
-    else
-        p = {{{tx, ty}, {tx - kHalb, ty - dy * kLaenge}, {tx + kHalb, ty - dy * kLaenge}}};
-    Shape(c, color, color);
-    c.Polygon(p);
-}
-
-// Two frames of 26 x 26 side by side: green arrows, then grey ones.
-gfx::Bitmap DrawPfeil(Pfeil art, StripPress press) {
-    gfx::Bitmap bm(52, 26, gfx::PixelFormat::Bgr24, kPale);
-    Canvas c(bm);
-    const bool unten = press == StripPress::Down;
-    for (int f = 0; f < 2; ++f) {
-        const int ox = f * 26;
-        const bool aus = f == 1;
-        const Color face = aus     ? Color::FromRgb(0xEEEEEE)
-                           : unten ? Color::FromRgb(0xC8DEB8)
-                                   : Color::FromRgb(0xF6FAEE);
-        const Color rand = aus ? Color::FromRgb(0xB8B8B8) : kDeep;
-        const Color farbe = aus ? kMakerPfeilGrau : kMakerPfeilGruen;
-        Shape(c, rand, face);
-        c.RoundRect(ox, 0, ox + 26, 26, 6, 6);
-        if (!aus && !unten) {
-            // A light upper edge; pressed, the face sinks instead.
-            Fill(c, {ox + 3, 1, ox + 23, 2}, Color::White());
-        }
-        const int d = unten && !aus ? 1 : 0;
-        const int mx = ox + 13 + d, my = 13 + d;
-        switch (art) {
-        case Pfeil::KleinW: // pointing inwards: right, left
-            Dreieck(c, mx - 2, my, 1, 0, farbe);
-            Dreieck(c, mx + 1, my, -1, 0, farbe);
-            break;
-        case Pfeil::GrossW: // pointing outwards: left, right
-            Dreieck(c, ox + 3 + d, my, -1, 0, farbe);
-            Dreieck(c, ox + 22 + d, my, 1, 0, farbe);
-            break;
-        case Pfeil::KleinS: // inwards: down, up
-            Dreieck(c, mx, my - 2, 0, 1, farbe);
-            Dreieck(c, mx, my + 1, 0, -1, farbe);
-            break;
-        case Pfeil::GrossS: // outwards: up, down
-            Dreieck(c, mx, 3 + d, 0, -1, farbe);
-            Dreieck(c, mx, 22 + d, 0, 1, farbe);
-            break;
-        }
-    }
-    return bm;
+gfx::Bitmap DrawPfeil(SizeArrow art, StripPress press) {
+    const SizeArrowColors farben{
+        kPale,          kDeep, Color::FromRgb(0xF6FAEE), Color::FromRgb(0xC8DEB8), kMakerPfeilGruen,
+        kMakerPfeilGrau};
+    return SizeArrowStrip(art, press, farben);
 }
 
 constexpr PictureEntry kCellixMaker[] = {
     {kMakerW56, DrawW56},
     {kMakerIcon, DrawIcon},
     {kMakerAbout, DrawAbout},
-    {kMakerKleinwUp, [] { return DrawPfeil(Pfeil::KleinW, StripPress::Up); }},
-    {kMakerKleinwDown, [] { return DrawPfeil(Pfeil::KleinW, StripPress::Down); }},
-    {kMakerKleinsUp, [] { return DrawPfeil(Pfeil::KleinS, StripPress::Up); }},
-    {kMakerKleinsDown, [] { return DrawPfeil(Pfeil::KleinS, StripPress::Down); }},
-    {kMakerGrosswUp, [] { return DrawPfeil(Pfeil::GrossW, StripPress::Up); }},
-    {kMakerGrosswDown, [] { return DrawPfeil(Pfeil::GrossW, StripPress::Down); }},
-    {kMakerGrosssUp, [] { return DrawPfeil(Pfeil::GrossS, StripPress::Up); }},
-    {kMakerGrosssDown, [] { return DrawPfeil(Pfeil::GrossS, StripPress::Down); }},
+    {kMakerKleinwUp, [] { return DrawPfeil(SizeArrow::FewerAcross, StripPress::Up); }},
+    {kMakerKleinwDown, [] { return DrawPfeil(SizeArrow::FewerAcross, StripPress::Down); }},
+    {kMakerKleinsUp, [] { return DrawPfeil(SizeArrow::FewerDown, StripPress::Up); }},
+    {kMakerKleinsDown, [] { return DrawPfeil(SizeArrow::FewerDown, StripPress::Down); }},
+    {kMakerGrosswUp, [] { return DrawPfeil(SizeArrow::MoreAcross, StripPress::Up); }},
+    {kMakerGrosswDown, [] { return DrawPfeil(SizeArrow::MoreAcross, StripPress::Down); }},
+    {kMakerGrosssUp, [] { return DrawPfeil(SizeArrow::MoreDown, StripPress::Up); }},
+    {kMakerGrosssDown, [] { return DrawPfeil(SizeArrow::MoreDown, StripPress::Down); }},
 };
 
 } // namespace

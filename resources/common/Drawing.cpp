@@ -50,4 +50,23 @@ void SignBars(gfx::Canvas& c, int x, int y, int cell, std::span<const SignBar> b
     }
 }
 
+void JigsawPiece(gfx::Canvas& c, int x, int y, int s, gfx::Color pen, gfx::Color face,
+                 gfx::Color back) {
+    const int k = s * 2 / 5; // knob diameter
+    Shape(c, pen, face);
+    c.Rectangle(x, y, x + s, y + s);
+    c.Ellipse(x + (s - k) / 2, y - k + 2, x + (s + k) / 2, y + 3);
+    c.Ellipse(x + s - 3, y + (s - k) / 2, x + s + k - 2, y + (s + k) / 2);
+    // The knobs' outlines where they join the square.
+    Fill(c, {x + (s - k) / 2 + 2, y, x + (s + k) / 2 - 2, y + 2}, face);
+    Fill(c, {x + s - 2, y + (s - k) / 2 + 2, x + s, y + (s + k) / 2 - 2}, face);
+    // The socket, in the colour around the piece: a recess into the square;
+    // the part of its ellipse outside the square is cut away, or the socket
+    // would read as a hollow knob.
+    Shape(c, pen, back);
+    c.Ellipse(x - 3, y + (s - k) / 2, x + k - 2, y + (s + k) / 2);
+    Fill(c, {x - 3, y + (s - k) / 2, x, y + (s + k) / 2}, back);
+    Fill(c, {x, y + (s - k) / 2 + 1, x + 1, y + (s + k) / 2 - 1}, back);
+}
+
 } // namespace resources

@@ -26,6 +26,11 @@ void Text(gfx::Canvas& c, gfx::Rect r, std::string_view text, const gfx::Font& f
 // multiple of 4.
 void HoneyCell(gfx::Canvas& c, int s, int x, int y, gfx::Color pen, gfx::Color brush);
 
+// A jigsaw piece with its cell square at (x, y), side s: a knob on the top
+// and on the right, a socket on the left (in `back`, the colour around it).
+void JigsawPiece(gfx::Canvas& c, int x, int y, int s, gfx::Color pen, gfx::Color face,
+                 gfx::Color back);
+
 // One bar of a bar program's sign: `len` cells from column `col` of row
 // `row`, in 0xRRGGBB `color`.
 struct SignBar {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/gfx/Color.h"
+#include "resources/common/ButtonStrips.h"
 
 #include <string_view>
 
@@ -27,5 +28,9 @@ inline constexpr std::string_view kTilboAusDown = "tilbo_aus_d";
 // Colours of the title picture.
 inline constexpr gfx::Color kTilboTitelGrund = gfx::Color::FromRgb(0xB6B9E9);
 inline constexpr gfx::Color kTilboTitelSchrift = gfx::Color::FromRgb(0x1F2391);
+
+// Minimise and close buttons on the lavender title panel; close turns red.
+FrameButtonColors TilboFrameColors();
+FrameButtonColors TilboCloseColors();
 
 } // namespace resources

@@ -23,26 +23,6 @@ constexpr Color kGelb = Color::FromRgb(0xFFD21F);
 constexpr Color kGelbHell = Color::FromRgb(0xFFEB7A);
 constexpr Color kGelbDunkel = Color::FromRgb(0xB07C00);
 
-// A jigsaw piece with its cell square at (x, y), side s: a knob on the top
-// and on the right, a socket on the left.
-void Piece(Canvas& c, int x, int y, int s, Color pen, Color face, Color back) {
-    const int k = s * 2 / 5; // knob diameter
-    Shape(c, pen, face);
-    c.Rectangle(x, y, x + s, y + s);
-    c.Ellipse(x + (s - k) / 2, y - k + 2, x + (s + k) / 2, y + 3);
-    c.Ellipse(x + s - 3, y + (s - k) / 2, x + s + k - 2, y + (s + k) / 2);
-    // The knobs' outlines where they join the square.
-    Fill(c, {x + (s - k) / 2 + 2, y, x + (s + k) / 2 - 2, y + 2}, face);
-    Fill(c, {x + s - 2, y + (s - k) / 2 + 2, x + s, y + (s + k) / 2 - 2}, face);
-    // The socket, in the colour around the piece: a recess into the square;
-    // the part of its ellipse outside the square is cut away, or the socket
-    // would read as a hollow knob.
-    Shape(c, pen, back);
-    c.Ellipse(x - 3, y + (s - k) / 2, x + k - 2, y + (s + k) / 2);
-    Fill(c, {x - 3, y + (s - k) / 2, x, y + (s + k) / 2}, back);
-    Fill(c, {x, y + (s - k) / 2 + 1, x + 1, y + (s + k) / 2 - 1}, back);
-}
-
 // Title picture: the name in the upper half, a row of pieces at the foot;
 // the about window writes its two lines across the middle.
 gfx::Bitmap DrawTitel() {
@@ -56,14 +36,14 @@ gfx::Bitmap DrawTitel() {
     const std::array<Color, 3> tones = {Color::FromRgb(0xF2C230), Color::FromRgb(0x8FC25A),
                                         Color::FromRgb(0xE8785A)};
     for (int i = 0; i < 3; ++i)
-        Piece(c, 22 + 38 * i, 126, 18, kTilboTitelSchrift, tones[i], kTilboTitelGrund);
+        JigsawPiece(c, 22 + 38 * i, 126, 18, kTilboTitelSchrift, tones[i], kTilboTitelGrund);
     return bm;
 }
 
 gfx::Bitmap DrawInfo() {
     gfx::Bitmap bm(32, 32, gfx::PixelFormat::Bgr24, kPanel);
     Canvas c(bm);
-    Piece(c, 6, 10, 18, kGelbDunkel, kGelb, kPanel);
+    JigsawPiece(c, 6, 10, 18, kGelbDunkel, kGelb, kPanel);
     // A highlight along the top and left of the square, broken by the socket
     // (rows 15 to 21).
     Fill(c, {8, 12, 21, 13}, kGelbHell);
@@ -154,21 +134,6 @@ gfx::Bitmap DrawBanner(Color farbe, Color rand) {
     return bm;
 }
 
-FrameButtonColors TilboRahmen() {
-    FrameButtonColors f;
-    f.face = Color::FromRgb(0xB8BBFF);
-    f.over = Color::FromRgb(0xDADCFF);
-    f.outline = Color::FromRgb(0x30389C);
-    f.glyph = Color::FromRgb(0x1F2391);
-    f.overGlyph = Color::FromRgb(0x1F2391);
-    f.back = kPanel;
-    return f;
-}
-
-FrameButtonColors TilboAus() {
-    return CloseColors(TilboRahmen(), kCloseRed);
-}
-
 constexpr PictureEntry kTilbo[] = {
     {kTilboTitel, DrawTitel},
     {kTilboInfo, DrawInfo},
@@ -182,15 +147,31 @@ constexpr PictureEntry kTilbo[] = {
     {kTilboGeschafft, [] { return DrawBanner(kGelb, Color::FromRgb(0x7A4E00)); }},
     {kTilboGesch2, [] { return DrawBanner(Color::FromRgb(0x3CD23C), Color::FromRgb(0x0E5A0E)); }},
     {kTilboMini,
-     [] { return FrameButtonStrip(FrameGlyph::Minimise, TilboRahmen(), StripPress::Up); }},
+     [] { return FrameButtonStrip(FrameGlyph::Minimise, TilboFrameColors(), StripPress::Up); }},
     {kTilboMiniDown,
-     [] { return FrameButtonStrip(FrameGlyph::Minimise, TilboRahmen(), StripPress::Down); }},
-    {kTilboAus, [] { return FrameButtonStrip(FrameGlyph::Close, TilboAus(), StripPress::Up); }},
+     [] { return FrameButtonStrip(FrameGlyph::Minimise, TilboFrameColors(), StripPress::Down); }},
+    {kTilboAus,
+     [] { return FrameButtonStrip(FrameGlyph::Close, TilboCloseColors(), StripPress::Up); }},
     {kTilboAusDown,
-     [] { return FrameButtonStrip(FrameGlyph::Close, TilboAus(), StripPress::Down); }},
+     [] { return FrameButtonStrip(FrameGlyph::Close, TilboCloseColors(), StripPress::Down); }},
 };
 
 } // namespace
+
+FrameButtonColors TilboFrameColors() {
+    FrameButtonColors f;
+    f.face = Color::FromRgb(0xB8BBFF);
+    f.over = Color::FromRgb(0xDADCFF);
+    f.outline = Color::FromRgb(0x30389C);
+    f.glyph = Color::FromRgb(0x1F2391);
+    f.overGlyph = Color::FromRgb(0x1F2391);
+    f.back = kPanel;
+    return f;
+}
+
+FrameButtonColors TilboCloseColors() {
+    return CloseColors(TilboFrameColors(), kCloseRed);
+}
 
 std::span<const PictureEntry> TilboPictures() {
     return kTilbo;

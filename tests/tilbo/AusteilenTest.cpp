@@ -114,8 +114,7 @@ TEST(Austeilen, TurningAtDealTime) {
 TEST(Austeilen, OnlyThePieceInColumnOneRowZeroIsSureToComeUpright) {
     auto e = test::Landschaft(3, 2, 8, 1);
     Puzzle p;
-    ASSERT_EQ(p.Laden(tilbo::PuxDateiBytes(e), [](int) { return 0; }).status,
-              LadeStatus::Geladen);
+    ASSERT_EQ(p.Laden(tilbo::PuxDateiBytes(e), [](int) { return 0; }).status, LadeStatus::Geladen);
     for (int c = 0; c < 3; ++c)
         for (int r = 0; r < 2; ++r) {
             const bool aufrecht = c == 1 && r == 0;

@@ -3,9 +3,9 @@
 #include "platform/base/ByteWriter.h"
 #include "platform/gfx/Bitmap.h"
 #include "tilbo/Geometrie.h"
+#include "tilbo/PuxSchreiber.h"
 #include "tilbo/Tl.h"
 #include "tools/make_pux/Beispielbild.h"
-#include "tilbo/PuxSchreiber.h"
 
 #include <array>
 #include <cstdint>
@@ -177,9 +177,9 @@ inline Inhaltplan GlattePlatte(int spalten, int zeilen) {
 
 // A puzzle cut from the drawn landscape by the writer.
 inline tilbo::PuxEntwurf Landschaft(int spalten, int zeilen, std::uint32_t saat,
-                                       std::uint8_t mitdrehen = 0) {
+                                    std::uint8_t mitdrehen = 0) {
     auto e = tilbo::Zerschneiden(make_pux::Beispielbild(kZelle * spalten, kZelle * zeilen),
-                                    tilbo::ZufallsKanten(spalten, zeilen, saat));
+                                 tilbo::ZufallsKanten(spalten, zeilen, saat));
     e.mitdrehen = mitdrehen;
     return e;
 }

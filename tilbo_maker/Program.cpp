@@ -1,0 +1,14 @@
+#include "tilbo_maker/Program.h"
+
+#include "common/Startup.h"
+#include "resources/Resources.h"
+#include "tilbo_maker/TForm1.h"
+
+namespace tilbo_maker {
+
+TForm1* Start() {
+    resources::SetProgram(resources::Program::TilboMaker);
+    return common::StartSingleWindow<TForm1>(common::kTitleTilboMaker);
+}
+
+} // namespace tilbo_maker
