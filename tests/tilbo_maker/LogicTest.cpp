@@ -1,8 +1,8 @@
 #include "Zusammensetzen.h"
 
+#include "fixtures/TestEncoders.h"
 #include "platform/base/FileIo.h"
 #include "platform/gfx/Resample.h"
-#include "tests/platform/codecs/TestEncoders.h"
 #include "tests/support/ScratchFiles.h"
 #include "tests/support/TestPicture.h"
 #include "tilbo/Masze.h"
