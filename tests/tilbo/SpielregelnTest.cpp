@@ -136,7 +136,7 @@ TEST(Drehen, ATurnedPieceHomeDoesNotFinishThePuzzle) {
     test::Inhaltplan plan = test::GlattePlatte(3, 2);
     plan.mitdrehen = 1;
     Puzzle q;
-    ASSERT_EQ(q.Laden(make_pux::Packen(plan.Bauen()), SaatZufall(7)).status, LadeStatus::Geladen);
+    ASSERT_EQ(q.Laden(tilbo::Packen(plan.Bauen()), SaatZufall(7)).status, LadeStatus::Geladen);
     ASSERT_GT(q.gedreht, 0);
     auto alleHeim = [&q] {
         for (int c = 0; c < 3; ++c)
@@ -149,7 +149,7 @@ TEST(Drehen, ATurnedPieceHomeDoesNotFinishThePuzzle) {
     alleHeim();
     EXPECT_FALSE(q.prf());
 
-    ASSERT_EQ(q.Laden(make_pux::Packen(plan.Bauen()), SaatZufall(7)).status, LadeStatus::Geladen);
+    ASSERT_EQ(q.Laden(tilbo::Packen(plan.Bauen()), SaatZufall(7)).status, LadeStatus::Geladen);
     for (int c = 0; c < 3; ++c)
         for (int r = 0; r < 2; ++r)
             for (int k = 0; k < 3 && q.Stueck({c, r}).lage != 0; ++k)
