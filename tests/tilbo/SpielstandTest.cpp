@@ -15,7 +15,7 @@ using A = Zug::Art;
 class Stand : public ::testing::Test {
   protected:
     void SetUp() override {
-        datei = make_pux::PuxDateiBytes(test::Landschaft(3, 2, 5, 1));
+        datei = tilbo::PuxDateiBytes(test::Landschaft(3, 2, 5, 1));
         ASSERT_EQ(p.Laden(datei, SaatZufall(11)).status, LadeStatus::Geladen);
     }
     // Deals `q` as the kept game was dealt and replays it.
@@ -113,9 +113,8 @@ TEST_F(Stand, MovesThatDoNotFitThePuzzleOrTheGameAreRefused) {
     s.drehzuege.push_back(0);
     EXPECT_FALSE(Wieder(s));
     Puzzle klein;
-    ASSERT_EQ(
-        klein.Laden(make_pux::PuxDateiBytes(test::Landschaft(2, 2, 5)), Austeilung(st)).status,
-        LadeStatus::Geladen);
+    ASSERT_EQ(klein.Laden(tilbo::PuxDateiBytes(test::Landschaft(2, 2, 5)), Austeilung(st)).status,
+              LadeStatus::Geladen);
     EXPECT_FALSE(Nachspielen(st, klein));
 }
 

@@ -26,7 +26,7 @@ class Weiterspielen : public Fenster {
     }
     // The puzzle under two names, as after a rename.
     void Dateien(int spalten, int zeilen, std::uint8_t mitdrehen) {
-        datei = make_pux::PuxDateiBytes(Landschaft(spalten, zeilen, 3, mitdrehen));
+        datei = tilbo::PuxDateiBytes(Landschaft(spalten, zeilen, 3, mitdrehen));
         a = Datei("a.pux", datei);
         b = Datei("umbenannt.pux", datei);
     }
@@ -269,7 +269,7 @@ TEST_F(Weiterspielen, DamagedOrForeignGamesAreIgnoredAndRemoved) {
         Pruefe(fall.was);
     }
     // A kept game of another puzzle under this one's name.
-    const auto anderes = make_pux::PuxDateiBytes(Landschaft(3, 2, 4));
+    const auto anderes = tilbo::PuxDateiBytes(Landschaft(3, 2, 4));
     ASSERT_TRUE(Spielablage(Programm::Tilbo, anderes).SpielBehalten(*inhalt));
     fs::copy_file(Spielablage(Programm::Tilbo, anderes).SpielPfad(), pfad);
     Pruefe("another puzzle's game");
