@@ -15,8 +15,9 @@ namespace codecs {
 namespace {
 
 // Beyond these a file is no drawing anyone made: every record costs the
-// player some work, every shape cairo's set-up of a fill or stroke.
-constexpr std::size_t kMaxRecords = 4'000'000;
+// player a unit of work (and a clip rectangle it copies or cuts one more),
+// every shape cairo's set-up of a fill or stroke.
+constexpr std::size_t kMaxWork = 4'000'000;
 constexpr std::size_t kMaxShapes = 250'000;
 // Saved states and clip rectangles kept at most.
 constexpr std::size_t kMaxSaved = 1024;
@@ -195,11 +196,10 @@ class Playback {
     }
 
     bool Play(std::size_t first) {
-        std::size_t count = 0;
         bool within = true;
         ForEachWmfRecord(file_, first, WmfEnd::EndRecord, [&](const WmfRecord& r) {
-            within = ++count <= kMaxRecords && shapes_ <= kMaxShapes &&
-                     decodedPixels_ <= kMaxDecodedPixels;
+            within =
+                ++work_ <= kMaxWork && shapes_ <= kMaxShapes && decodedPixels_ <= kMaxDecodedPixels;
             if (!within) return false;
             args_ = file_.subspan(r.args, r.count * 2);
             Record(r.function);
@@ -297,13 +297,19 @@ class Playback {
 
     // --- objects -------------------------------------------------------
 
+    // Into the lowest free slot, as the platform does.
     void AddObject(Object o) {
-        auto free = std::find_if(objects_.begin(), objects_.end(),
-                                 [](const Object& x) { return x.kind == Object::Free; });
-        if (free != objects_.end())
-            *free = std::move(o);
+        while (firstFree_ < objects_.size() && objects_[firstFree_].kind != Object::Free)
+            ++firstFree_;
+        if (firstFree_ < objects_.size())
+            objects_[firstFree_] = std::move(o);
         else if (objects_.size() < 0xFFFF)
             objects_.push_back(std::move(o));
+    }
+    void DeleteObject(std::size_t i) {
+        if (i >= objects_.size()) return;
+        objects_[i] = Object{};
+        firstFree_ = std::min(firstFree_, i);
     }
     void Select(std::size_t i) {
         if (i >= objects_.size()) return;
@@ -342,6 +348,7 @@ class Playback {
         return {std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
     }
     void IntersectClip(const Box& b) {
+        work_ += dc_.clip.size();
         if (!dc_.clipped) {
             dc_.clip = {b};
         } else {
@@ -357,6 +364,7 @@ class Playback {
         clipChanged_ = true;
     }
     void ExcludeClip(const Box& b) {
+        work_ += dc_.clip.size();
         if (!dc_.clipped) dc_.clip = {{-1e7, -1e7, 1e7, 1e7}};
         std::vector<Box> kept;
         for (const Box& c : dc_.clip) {
@@ -377,6 +385,7 @@ class Playback {
         clipChanged_ = true;
     }
     void SelectClip(const RegionObject* region) {
+        work_ += region ? region->rects.size() : 0;
         dc_.clipped = region != nullptr;
         dc_.clip.clear();
         if (region)
@@ -453,13 +462,20 @@ class Playback {
         c_->fill_preserve(cr_);
     }
 
-    cairo_surface_t* HatchTile(int hatch) {
-        cairo_surface_t* s = c_->image_surface_create(CAIRO_FORMAT_ARGB32, 8, 8);
+    // A surface to write into; nullptr when cairo cannot make it.
+    cairo_surface_t* NewSurface(cairo_format_t format, int width, int height) {
+        cairo_surface_t* s = c_->image_surface_create(format, width, height);
         if (c_->surface_status(s) != CAIRO_STATUS_SUCCESS) {
             c_->surface_destroy(s);
             return nullptr;
         }
         c_->surface_flush(s);
+        return s;
+    }
+
+    cairo_surface_t* HatchTile(int hatch) {
+        cairo_surface_t* s = NewSurface(CAIRO_FORMAT_ARGB32, 8, 8);
+        if (!s) return nullptr;
         unsigned char* d = c_->image_surface_get_data(s);
         const int stride = c_->image_surface_get_stride(s);
         for (int y = 0; y < 8; ++y)
@@ -478,12 +494,8 @@ class Playback {
     }
 
     cairo_surface_t* SurfaceOf(const gfx::Bitmap& b) {
-        cairo_surface_t* s = c_->image_surface_create(CAIRO_FORMAT_RGB24, b.Width(), b.Height());
-        if (c_->surface_status(s) != CAIRO_STATUS_SUCCESS) {
-            c_->surface_destroy(s);
-            return nullptr;
-        }
-        c_->surface_flush(s);
+        cairo_surface_t* s = NewSurface(CAIRO_FORMAT_RGB24, b.Width(), b.Height());
+        if (!s) return nullptr;
         unsigned char* d = c_->image_surface_get_data(s);
         const int stride = c_->image_surface_get_stride(s);
         for (int y = 0; y < b.Height(); ++y) {
@@ -804,6 +816,7 @@ class Playback {
         const std::int64_t keep = which < 0 ? n + which : which - 1;
         if (keep < 0 || keep >= n) return;
         dc_ = saved_[static_cast<std::size_t>(keep)];
+        work_ += dc_.clip.size();
         saved_.resize(static_cast<std::size_t>(keep));
         clipChanged_ = true;
     }
@@ -875,6 +888,7 @@ class Playback {
             break;
         case kSaveDc:
             if (saved_.size() < kMaxSaved) saved_.push_back(dc_);
+            work_ += dc_.clip.size();
             break;
         case kRestoreDc:
             Restore(Arg(0));
@@ -938,7 +952,7 @@ class Playback {
             Select(UArg(0));
             break;
         case kDeleteObject:
-            if (UArg(0) < objects_.size()) objects_[UArg(0)] = Object{};
+            DeleteObject(UArg(0));
             break;
         case kSelectClipRegion: {
             const std::size_t i = UArg(0);
@@ -1151,7 +1165,7 @@ class Playback {
     std::vector<Dc> saved_;
     std::vector<Object> objects_;
     bool clipChanged_ = false;
-    std::size_t shapes_ = 0;
+    std::size_t shapes_ = 0, work_ = 0, firstFree_ = 0;
     std::int64_t decodedPixels_ = 0;
     bool windowExtSet_ = false, windowSeen_ = false, drawnAny_ = false;
     WmfFrame windowFrame_;

@@ -358,6 +358,29 @@ TEST(WmfDrawing, MappingModesPlaceAndScaleTheDrawing) {
     }
 }
 
+TEST(WmfDrawing, RecordsThatMultiplyThePlayersWorkAreBounded) {
+    // 500 clip rectangles copied by 300,000 saves and restores would take
+    // seconds: refused. 200,000 brushes beyond a full object table take no
+    // more than their records: drawn.
+    WmfWriter many(1, 1);
+    for (int i = 0; i < 500; ++i)
+        many.Add(U_WMREXCLUDECLIPRECT_set(Rect(2 * i, 0, 2 * i + 1, 1000)));
+    for (int i = 0; i < 300000; ++i) {
+        many.Add(U_WMRSAVEDC_set());
+        many.Add(U_WMRRESTOREDC_set(-1));
+    }
+    const auto refused = ReadWmf(many.Finish());
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.error().message, "wmf: too costly to draw");
+
+    WmfWriter full(1, 1);
+    for (int i = 0; i < 200000; ++i)
+        full.Add(U_WMRCREATEBRUSHINDIRECT_set(U_WLOGBRUSH_set(U_BS_SOLID, Ref(kBlue), 0)));
+    Brush(full, kRed); // finds no free place; its selection takes the first brush
+    full.Add(U_WMRRECTANGLE_set(Rect(0, 0, 500, 500)));
+    ExpectPixels(Drawn(full.Finish()), {{24, 24, kBlue}});
+}
+
 TEST(WmfDrawing, EmbeddedPicturesAndText) {
     WmfWriter w(2, 1); // 192 x 96 pixels, 1000 units an inch
     // A 2 x 2 picture, bottom row first: blue, green; then red, white.
