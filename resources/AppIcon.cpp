@@ -1,7 +1,6 @@
 #include "resources/AppIcon.h"
 
 #include "platform/gfx/Resample.h"
-#include "resources/PictureTable.h"
 #include "resources/cellix/CellixArt.h"
 #include "resources/cellix_maker/CellixMakerArt.h"
 #include "resources/strapix/StrapixArt.h"
@@ -14,34 +13,19 @@
 namespace resources {
 namespace {
 
-// Where each program's title-bar icon is drawn.
-struct IconSource {
-    Program program;
-    std::span<const PictureEntry> (*pictures)();
-    std::string_view name;
-};
-
 constexpr SuiteProgram kPrograms[] = {
-    {"strapix", Program::Strapix},
-    {"strapix-builder", Program::StrapixBuilder},
-    {"cellix", Program::Cellix},
-    {"cellix-maker", Program::CellixMaker},
-    {"tilbo", Program::Tilbo},
-};
-
-constexpr IconSource kIcons[] = {
-    {Program::Strapix, StrapixPictures, kIcon},
-    {Program::StrapixBuilder, StrapixBuilderPictures, kBuilderIcon},
-    {Program::Cellix, CellixPictures, kCellixIcon},
-    {Program::CellixMaker, CellixMakerPictures, kMakerIcon},
-    {Program::Tilbo, TilboPictures, kTilboInfo},
+    {"strapix", Program::Strapix, StrapixPictures, kIcon},
+    {"strapix-builder", Program::StrapixBuilder, StrapixBuilderPictures, kBuilderIcon},
+    {"cellix", Program::Cellix, CellixPictures, kCellixIcon},
+    {"cellix-maker", Program::CellixMaker, CellixMakerPictures, kMakerIcon},
+    {"tilbo", Program::Tilbo, TilboPictures, kTilboInfo},
 };
 
 gfx::Bitmap TitleIcon(Program program) {
-    for (const IconSource& s : kIcons) {
+    for (const SuiteProgram& s : kPrograms) {
         if (s.program != program) continue;
         for (const PictureEntry& e : s.pictures())
-            if (e.name == s.name) return e.draw();
+            if (e.name == s.icon) return e.draw();
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/gfx/Bitmap.h"
+#include "resources/PictureTable.h"
 #include "resources/Resources.h"
 
 #include <array>
@@ -12,10 +13,13 @@ namespace resources {
 // The sizes the desktop's icon theme is given.
 inline constexpr std::array<int, 8> kAppIconSizes = {16, 22, 24, 32, 48, 64, 128, 256};
 
-// A program of the suite by the name of its executable ("strapix-builder").
+// A program of the suite by the name of its executable ("strapix-builder"),
+// and where its title-bar icon is drawn.
 struct SuiteProgram {
     std::string_view name;
     Program program;
+    std::span<const PictureEntry> (*pictures)();
+    std::string_view icon;
 };
 
 std::span<const SuiteProgram> SuitePrograms();
