@@ -1,7 +1,7 @@
 #include "platform/codecs/Metafile.h"
 #include "platform/codecs/PictureRegistry.h"
-#include "tests/platform/codecs/EmfWriter.h"
-#include "tests/platform/codecs/WmfWriter.h"
+#include "fixtures/EmfWriter.h"
+#include "fixtures/WmfWriter.h"
 
 #include <gtest/gtest.h>
 
