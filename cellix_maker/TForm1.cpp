@@ -4,6 +4,7 @@
 #include "cellix_maker/Maske.h"
 #include "cellix_maker/Pfeile.h"
 #include "cellix_maker/Texte.h"
+#include "common/MakerSave.h"
 #include "common/WindowFrame.h"
 #include "common/WindowPlace.h"
 #include "honeycomb/CelxWriter.h"
@@ -761,19 +762,10 @@ void TForm1::speichClick() {
     doc.korrekturAn = Check7->Checked();
     doc.umrandungAn = Check8->Checked();
     doc.Bild = vorlage_;
-    // A read-only target is refused by the save itself.
-    if (!honeycomb::SaveCelx(sd1->FileName(), doc).ok()) {
-        // The cells stay as they are for another try.
-        ui::App().MessageBox(S(kFehlerBeimSpeichern), S(kFehler), ui::MessageIcon::Error);
-        return;
-    }
-    if (Check5->Checked()) {
-        ui::App().ProcessMessages();
-        ui::App().Sleep(200);
-        Close();
-        return;
-    }
-    mstatus(kStatusLaden);
+    // A read-only target is refused by the save itself; the cells then stay
+    // as they are for another try.
+    const bool geschrieben = honeycomb::SaveCelx(sd1->FileName(), doc).ok();
+    if (common::NachDemSpeichern(*this, geschrieben, Check5->Checked())) mstatus(kStatusLaden);
 }
 
 } // namespace cellix_maker

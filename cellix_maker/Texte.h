@@ -10,7 +10,6 @@ inline constexpr std::string_view kVersion = "1.0";
 inline constexpr std::string_view kFirma = "ZOM-Software   Version ";
 inline constexpr std::string_view kFehler = "FEHLER";
 inline constexpr std::string_view kFehlerBeimLaden = "Fehler beim Laden";
-inline constexpr std::string_view kFehlerBeimSpeichern = "Fehler beim Speichern";
 inline constexpr std::string_view kZuKlein =
     "Höhe und/oder Breite des Bildes zu klein für die Verarbeitung";
 inline constexpr std::string_view kMomentBitte = "Moment bitte !";

@@ -1,6 +1,7 @@
 #include "tilbo_maker/TForm1.h"
 
 #include "common/Border.h"
+#include "common/MakerSave.h"
 #include "common/WindowFrame.h"
 #include "common/WindowPlace.h"
 #include "platform/codecs/OpenPictureFilter.h"
@@ -389,21 +390,12 @@ void TForm1::bildMouseMove(ui::ShiftState s, int x, int y) {
 void TForm1::speichClick() {
     if (!bereit_ || !sd1->Execute()) return;
     ui::App().SetScreenCursor(ui::Cursor::HourGlass);
-    const auto ok = SpeicherePux(sd1->FileName(), Entwurf(quelle_.bitmap, ausschnitt_, plan_,
-                                                          Check1->Checked(), Check2->Checked()));
+    const bool geschrieben =
+        SpeicherePux(sd1->FileName(), Entwurf(quelle_.bitmap, ausschnitt_, plan_, Check1->Checked(),
+                                              Check2->Checked()))
+            .ok();
     ui::App().SetScreenCursor(ui::Cursor::Default);
-    if (!ok.ok()) {
-        // The puzzle stays as it is for another try.
-        ui::App().MessageBox(S(kFehlerBeimSpeichern), S(kFehler), ui::MessageIcon::Error);
-        return;
-    }
-    if (Check3->Checked()) {
-        ui::App().ProcessMessages();
-        ui::App().Sleep(200);
-        Close();
-        return;
-    }
-    mstatus(kStatusLaden);
+    if (common::NachDemSpeichern(*this, geschrieben, Check3->Checked())) mstatus(kStatusLaden);
 }
 
 } // namespace tilbo_maker
