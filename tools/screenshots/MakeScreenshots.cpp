@@ -21,6 +21,8 @@
 #include "tilbo/TForm2.h"
 #include "tilbo/TPzzl.h"
 #include "tilbo/Zufall.h"
+#include "tilbo_maker/Program.h"
+#include "tilbo_maker/TForm1.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -138,6 +140,15 @@ int main(int argc, char** argv) {
              Click(host, *f->rbutton1);
              host.Advance(3000);
              return fenster->pzzl;
+         }},
+        {"tilbo-maker",
+         [&](host_test::TestHost& host) -> ui::Form* {
+             tilbo_maker::TForm1* f = tilbo_maker::Start();
+             f->Show();
+             f->SetSaat(1);
+             host.AnswerFileDialog(picture);
+             Click(host, *f->Laden);
+             return f;
          }},
     };
 
