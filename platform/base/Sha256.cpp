@@ -2,6 +2,11 @@
 
 #include <cstring>
 
+#if defined(__x86_64__)
+#include <cpuid.h>
+#include <immintrin.h>
+#endif
+
 namespace base {
 namespace {
 
@@ -54,14 +59,76 @@ void Block(std::uint32_t h[8], const std::uint8_t* p) {
     h[7] += k;
 }
 
+void Blocks(std::uint32_t h[8], const std::uint8_t* p, std::size_t n) {
+    for (; n > 0; --n, p += 64)
+        Block(h, p);
+}
+
+#if defined(__x86_64__)
+// The processor's own SHA-256 rounds: a puzzle file is named by its digest
+// when it is opened, and the plain rounds cost a large file several ms.
+__attribute__((target("sha,sse4.1"))) void BlocksShaNi(std::uint32_t h[8], const std::uint8_t* p,
+                                                       std::size_t n) {
+    const __m128i byteSwap = _mm_set_epi64x(0x0c0d0e0f08090a0bULL, 0x0405060700010203ULL);
+    __m128i tmp = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(h)), 0xB1);
+    __m128i state1 =
+        _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(h + 4)), 0x1B);
+    __m128i state0 = _mm_alignr_epi8(tmp, state1, 8); // ABEF
+    state1 = _mm_blend_epi16(state1, tmp, 0xF0);      // CDGH
+    for (; n > 0; --n, p += 64) {
+        const __m128i abef = state0, cdgh = state1;
+        __m128i m[4];
+        for (int g = 0; g < 16; ++g) {
+            if (g < 4)
+                m[g] = _mm_shuffle_epi8(
+                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * g)), byteSwap);
+            __m128i msg = _mm_add_epi32(
+                m[g & 3], _mm_loadu_si128(reinterpret_cast<const __m128i*>(kK + 4 * g)));
+            state1 = _mm_sha256rnds2_epu32(state1, state0, msg);
+            if (g >= 3 && g <= 14) {
+                const __m128i next =
+                    _mm_add_epi32(m[(g + 1) & 3], _mm_alignr_epi8(m[g & 3], m[(g + 3) & 3], 4));
+                m[(g + 1) & 3] = _mm_sha256msg2_epu32(next, m[g & 3]);
+            }
+            msg = _mm_shuffle_epi32(msg, 0x0E);
+            state0 = _mm_sha256rnds2_epu32(state0, state1, msg);
+            if (g >= 1 && g <= 12) m[(g - 1) & 3] = _mm_sha256msg1_epu32(m[(g - 1) & 3], m[g & 3]);
+        }
+        state0 = _mm_add_epi32(state0, abef);
+        state1 = _mm_add_epi32(state1, cdgh);
+    }
+    tmp = _mm_shuffle_epi32(state0, 0x1B);       // FEBA
+    state1 = _mm_shuffle_epi32(state1, 0xB1);    // DCHG
+    state0 = _mm_blend_epi16(tmp, state1, 0xF0); // DCBA
+    state1 = _mm_alignr_epi8(state1, tmp, 8);    // HGFE
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(h), state0);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(h + 4), state1);
+}
+
+bool HasShaNi() {
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    if (!__get_cpuid(1, &a, &b, &c, &d) || !(c & bit_SSE4_1) || !(c & bit_SSSE3)) return false;
+    if (!__get_cpuid_count(7, 0, &a, &b, &c, &d)) return false;
+    return b & bit_SHA;
+}
+#endif
+
 } // namespace
 
-std::array<std::uint8_t, 32> Sha256(std::span<const std::uint8_t> bytes) {
+void Sha256Blocks(std::uint32_t h[8], const std::uint8_t* p, std::size_t n, bool fast) {
+#if defined(__x86_64__)
+    static const bool shaNi = HasShaNi();
+    if (fast && shaNi) return BlocksShaNi(h, p, n);
+#endif
+    (void)fast;
+    Blocks(h, p, n);
+}
+
+std::array<std::uint8_t, 32> Sha256(std::span<const std::uint8_t> bytes, bool fast) {
     std::uint32_t h[8] = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
                           0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
     std::size_t whole = bytes.size() / 64 * 64;
-    for (std::size_t i = 0; i < whole; i += 64)
-        Block(h, bytes.data() + i);
+    Sha256Blocks(h, bytes.data(), whole / 64, fast);
     // The tail, the 1 bit, zeros and the length in bits fill one or two blocks.
     std::uint8_t tail[128] = {};
     const std::size_t rest = bytes.size() - whole;
@@ -71,8 +138,7 @@ std::array<std::uint8_t, 32> Sha256(std::span<const std::uint8_t> bytes) {
     const std::uint64_t bits = static_cast<std::uint64_t>(bytes.size()) * 8;
     for (int i = 0; i < 8; ++i)
         tail[blocks * 64 - 1 - i] = static_cast<std::uint8_t>(bits >> (8 * i));
-    for (std::size_t b = 0; b < blocks; ++b)
-        Block(h, tail + 64 * b);
+    Sha256Blocks(h, tail, blocks, fast);
     std::array<std::uint8_t, 32> out{};
     for (int i = 0; i < 8; ++i)
         for (int j = 0; j < 4; ++j)

@@ -123,9 +123,21 @@ struct GlyphCache::Impl {
     Face invalidFace;
     Glyph emptyGlyph;
 
+    bool fontconfigTried = false;
+
     Impl() {
         if (FT_Init_FreeType(&library) != 0) library = nullptr;
-        fontconfigReady = FcInit() == FcTrue;
+    }
+
+    // fontconfig reads its whole configuration when it starts, a good part of
+    // a program's start-up; it is started only for a font not found where
+    // Debian puts the fonts the programs use.
+    bool Fontconfig() {
+        if (!fontconfigTried) {
+            fontconfigTried = true;
+            fontconfigReady = FcInit() == FcTrue;
+        }
+        return fontconfigReady;
     }
 
     ~Impl() {
@@ -148,10 +160,46 @@ struct GlyphCache::Impl {
         return face;
     }
 
+    // The file of `family` in the given style where Debian installs it, when
+    // it is there and holds that family and style.
+    bool Known(const std::string& family, bool bold, bool italic, std::string& file) {
+        struct Place {
+            const char* family;
+            const char* stem; // then "-Regular.ttf", "-Bold.ttf", ...
+            const char* regular;
+            const char* italic;
+        };
+        static const Place kPlaces[] = {
+            {"liberation sans", "/usr/share/fonts/truetype/liberation2/LiberationSans", "-Regular",
+             "Italic"},
+            {"liberation sans", "/usr/share/fonts/truetype/liberation/LiberationSans", "-Regular",
+             "Italic"},
+            {"dejavu sans", "/usr/share/fonts/truetype/dejavu/DejaVuSans", "", "Oblique"},
+        };
+        const std::string wanted = Lower(family);
+        for (const Place& p : kPlaces) {
+            if (wanted != p.family) continue;
+            std::string path = p.stem;
+            if (!bold && !italic)
+                path += p.regular;
+            else
+                path += std::string("-") + (bold ? "Bold" : "") + (italic ? p.italic : "");
+            path += ".ttf";
+            FT_Face face = Open(path, 0);
+            if (!face || !face->family_name || Lower(face->family_name) != wanted) continue;
+            const bool isBold = face->style_flags & FT_STYLE_FLAG_BOLD;
+            const bool isItalic = face->style_flags & FT_STYLE_FLAG_ITALIC;
+            if (isBold != bold || isItalic != italic) continue;
+            file = path;
+            return true;
+        }
+        return false;
+    }
+
     // Asks fontconfig for `family`; gives the file only when the family matched.
     bool Match(const std::string& family, bool bold, bool italic, bool anyFamily, std::string& file,
                int& index) {
-        if (!fontconfigReady) return false;
+        if (!Fontconfig()) return false;
         FcPattern* pat = FcPatternCreate();
         FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
         FcPatternAddInteger(pat, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
@@ -207,6 +255,7 @@ struct GlyphCache::Impl {
         int index = 0;
         const std::vector<std::string> names = Candidates(font.name);
         for (const std::string& n : names) {
+            if (Known(n, font.bold, font.italic, file) && (r.face = Open(file, 0))) break;
             if (Match(n, font.bold, font.italic, false, file, index) &&
                 (r.face = Open(file, index)))
                 break;

@@ -39,3 +39,21 @@ TEST(Sha256, GivesThePublishedDigests) {
 }
 
 } // namespace
+
+namespace {
+
+// The processor's rounds (where it has them) against the plain ones, for every
+// length through three blocks and on a large buffer.
+TEST(Sha256, FastRoundsGiveThePlainDigest) {
+    std::vector<std::uint8_t> data(200 * 1024);
+    std::uint32_t v = 7;
+    for (auto& b : data)
+        b = static_cast<std::uint8_t>((v = v * 1664525u + 1013904223u) >> 24);
+    for (std::size_t len = 0; len <= 3 * 64 + 1; ++len) {
+        const std::span<const std::uint8_t> part(data.data() + 1, len);
+        ASSERT_EQ(base::Sha256(part, true), base::Sha256(part, false)) << "length " << len;
+    }
+    EXPECT_EQ(base::Sha256(data, true), base::Sha256(data, false));
+}
+
+} // namespace
