@@ -8,9 +8,12 @@
 namespace common {
 
 void ShowOnDesktop(resources::Program program, const std::string& desktopId) {
+    // The theme's sizes up to 128: what taskbars, title bars and switchers
+    // draw. The largest alone would cost more to draw than all the others
+    // together; docks take it from the installed theme.
     std::vector<gfx::Bitmap> icons;
     for (const int size : resources::kAppIconSizes)
-        icons.push_back(resources::AppIcon(program, size));
+        if (size <= 128) icons.push_back(resources::AppIcon(program, size));
     ui::App().SetDesktopIdentity(desktopId, icons);
 }
 
