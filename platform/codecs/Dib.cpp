@@ -76,6 +76,9 @@ base::Result<Header> ReadHeader(base::ByteReader& r, DibUse use) {
             h.size == 40 && wantsMasks ? (h.compression == kAlphaBitfields ? 4 : 3) : 0;
         for (std::size_t i = 0; i < inHeader + behind; ++i)
             if (!r.ReadU32(h.masks[i])) return base::Fail("bmp: colour masks truncated");
+        // The colour table follows the whole header, not its masks (V4, V5).
+        if (inHeader > 0 && !r.Skip(h.size - 40 - 4 * inHeader))
+            return base::Fail("bmp: info header truncated");
         if (h.size == 64 && (h.compression == 3 || h.compression == 4))
             return base::Fail("bmp: OS/2 Huffman and RLE24 compression are not supported");
     } else {

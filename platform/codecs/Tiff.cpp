@@ -166,9 +166,17 @@ base::Result<gfx::Bitmap> ReadTiff(std::span<const std::uint8_t> data) {
 
     std::uint16_t extraCount = 0;
     std::uint16_t* extra = nullptr;
-    bool alpha = false;
-    if (TIFFGetField(tif.get(), TIFFTAG_EXTRASAMPLES, &extraCount, &extra) && extraCount > 0)
+    bool alpha = false, associated = false;
+    if (TIFFGetField(tif.get(), TIFFTAG_EXTRASAMPLES, &extraCount, &extra) && extraCount > 0) {
         alpha = extra[0] == EXTRASAMPLE_ASSOCALPHA || extra[0] == EXTRASAMPLE_UNASSALPHA;
+        associated = extra[0] == EXTRASAMPLE_ASSOCALPHA;
+    }
+    // libtiff multiplies colours by a straight alpha, but hands grey back as
+    // stored: multiplied only where the file says so.
+    std::uint16_t photometric = PHOTOMETRIC_RGB;
+    TIFFGetFieldDefaulted(tif.get(), TIFFTAG_PHOTOMETRIC, &photometric);
+    const bool grey = photometric == PHOTOMETRIC_MINISBLACK || photometric == PHOTOMETRIC_MINISWHITE;
+    const bool premultiplied = alpha && (associated || !grey);
     // Rows as stored: asking for the file's own orientation keeps libtiff
     // from flipping, and the registry turns the picture for all eight.
     std::uint16_t orientation = ORIENTATION_TOPLEFT;
@@ -185,8 +193,7 @@ base::Result<gfx::Bitmap> ReadTiff(std::span<const std::uint8_t> data) {
         std::uint8_t* d = out.Row(static_cast<int>(y));
         for (std::uint32_t x = 0; x < w; ++x, d += bpp) {
             const std::uint32_t p = s[x];
-            // libtiff hands alpha back premultiplied.
-            PutPixel(d, TIFFGetR(p), TIFFGetG(p), TIFFGetB(p), TIFFGetA(p), alpha, alpha);
+            PutPixel(d, TIFFGetR(p), TIFFGetG(p), TIFFGetB(p), TIFFGetA(p), premultiplied, alpha);
         }
     }
     return DropUnusedAlpha(std::move(out));

@@ -103,6 +103,15 @@ std::vector<DepthCase> DepthCases() {
                       .headerMasks = {0xFF0000, 0xFF00, 0xFF, 0xFF000000},
                       .pixels = {0xFF, 0, 0, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0xFF, 0, 0xFF, 0, 0, 0}},
                      rgbw});
+    // The colour table follows the whole V4/V5 header, past its unused fields.
+    for (std::uint32_t size : {124u, 108u})
+        v.push_back({size == 124 ? "V5 header, 8 palette" : "V4 header, 8 palette",
+                     {.headerSize = size,
+                      .bpp = 8,
+                      .palette = kPal4,
+                      .headerMasks = {0xFF0000, 0xFF00, 0xFF, 0xFF000000},
+                      .pixels = {2, 3, 0, 0, 0, 1, 0, 0}},
+                     rgbw});
     v.push_back({"V5 header, 32-bit fields without alpha",
                  {.headerSize = 124,
                   .bpp = 32,
