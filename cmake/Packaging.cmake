@@ -12,7 +12,7 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "picture puzzles made from your own photos
 # The body below the summary line; cpack indents it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Desktop programs with a German user interface: Strapix-Builder and
 Strapix make and play strip puzzles, CellixMaker and Cellix honeycomb
-puzzles, and Tilbo plays jigsaw puzzles. With command-line tools that turn
+puzzles, TilboMaker and Tilbo jigsaw puzzles. With command-line tools that turn
 folders of pictures into puzzles, and thumbnails of puzzle files for file
 managers.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "${SUITE_HOMEPAGE}")

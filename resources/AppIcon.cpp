@@ -6,6 +6,7 @@
 #include "resources/strapix/StrapixArt.h"
 #include "resources/strapix_builder/StrapixBuilderArt.h"
 #include "resources/tilbo/TilboArt.h"
+#include "resources/tilbo_maker/TilboMakerArt.h"
 
 #include <algorithm>
 #include <vector>
@@ -19,6 +20,7 @@ constexpr SuiteProgram kPrograms[] = {
     {"cellix", Program::Cellix, CellixPictures, kCellixIcon},
     {"cellix-maker", Program::CellixMaker, CellixMakerPictures, kMakerIcon},
     {"tilbo", Program::Tilbo, TilboPictures, kTilboInfo},
+    {"tilbo-maker", Program::TilboMaker, TilboMakerPictures, kTilboMakerIcon},
 };
 
 gfx::Bitmap TitleIcon(Program program) {
