@@ -1,7 +1,6 @@
 #include "cellix/Wabenmaler.h"
 
 #include "honeycomb/Hexagon.h"
-#include "honeycomb/Sechseck.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/Tint.h"
 

@@ -8,7 +8,7 @@
 #include "common/WindowFrame.h"
 #include "common/WindowPlace.h"
 #include "honeycomb/CelxWriter.h"
-#include "honeycomb/Sechseck.h"
+#include "honeycomb/Hexagon.h"
 #include "honeycomb/Wabengitter.h"
 #include "platform/codecs/OpenPictureFilter.h"
 #include "platform/codecs/PictureRegistry.h"

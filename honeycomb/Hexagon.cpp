@@ -1,5 +1,7 @@
 #include "honeycomb/Hexagon.h"
 
+#include "platform/gfx/Canvas.h"
+
 namespace honeycomb {
 
 namespace {
@@ -51,6 +53,10 @@ std::array<gfx::Point, 8> Hexagon::makepoints(const Wabenmass& m, int X, int Y) 
              {X + h, Y + s - 1},
              {X + h - 1, Y + s - 1},
              {X, Y + s - q}}};
+}
+
+void Sechseck(gfx::Canvas& canvas, const Wabenmass& m, int X, int Y) {
+    canvas.Polygon(Hexagon::makepoints(m, X, Y));
 }
 
 } // namespace honeycomb

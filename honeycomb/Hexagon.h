@@ -6,6 +6,10 @@
 #include <array>
 #include <vector>
 
+namespace gfx {
+class Canvas;
+}
+
 namespace honeycomb {
 
 // The hexagon standing on a corner inside its s x s square: per column the
@@ -35,5 +39,9 @@ class Hexagon {
     std::vector<int> top_;
     std::vector<int> bottom_;
 };
+
+// Draws the hexagon of the square at (X, Y) as a closed polygon through its
+// eight corners with the canvas' current pen (outline) and brush (inside).
+void Sechseck(gfx::Canvas& canvas, const Wabenmass& m, int X, int Y);
 
 } // namespace honeycomb

@@ -1,6 +1,6 @@
 #include "honeycomb/Wabenschnitt.h"
 
-#include "honeycomb/Sechseck.h"
+#include "honeycomb/Hexagon.h"
 #include "platform/gfx/Canvas.h"
 
 namespace honeycomb {

@@ -1,6 +1,5 @@
 #include "honeycomb/Wabenschnitt.h"
 #include "honeycomb/Hexagon.h"
-#include "honeycomb/Sechseck.h"
 #include "platform/gfx/Canvas.h"
 
 #include <gtest/gtest.h>
