@@ -3,6 +3,7 @@
 #include "cellix/Texte.h"
 #include "cellix/Wabenmaler.h"
 #include "common/Startup.h"
+#include "common/Weiterspielen.h"
 #include "common/WindowFrame.h"
 #include "common/WindowPlace.h"
 #include "honeycomb/CelxReader.h"
@@ -364,10 +365,7 @@ void TForm1::LadenClick(Absender Sender) {
 
 void TForm1::Behalten(std::span<const std::uint8_t> neu) {
     if (!ablage_) return;
-    if (!neu.empty() && common::KennungVon(neu) == ablage_->Puzzle()) {
-        ablage_->SpielVergessen();
-        return;
-    }
+    if (ablage_->GleichesPuzzle(neu)) return;
     // A game has begun with the first press on a cell (which starts the clock).
     if (!spielLaeuft_ || (Timer1->Interval() == 0 && spiel_.rest() == spiel_.Anzahl())) return;
     Spielstand st;
@@ -395,13 +393,7 @@ void TForm1::Weiterspielen() {
     if (!daten) return;
     const auto stand = Dekodieren(*daten, spiel_.Anzahl());
     cellix::Spiel spiel = spiel_;
-    if (!stand || !Fortsetzen(*stand, spiel)) {
-        ablage_->SpielVergessen();
-        return;
-    }
-    if (ui::App().MessageBox("Dieses Puzzle wurde nicht zu Ende gespielt. Weiterspielen?",
-                             ui::App().Title(), ui::MessageIcon::Question,
-                             ui::MessageButtons::YesNo) != ui::MessageResult::Yes) {
+    if (!stand || !Fortsetzen(*stand, spiel) || !common::WeiterspielenFragen(ui::App().Title())) {
         ablage_->SpielVergessen();
         return;
     }
@@ -427,13 +419,7 @@ void TForm1::Weiterspielen() {
         letzteKopie_ = Zelle(letzteIndex_);
         letzteWabe->SetPicture(letzteKopie_);
         if (jn->Visible() && jn->Down()) maler.makerahmen(letzteWabe->MutablePicture());
-        const gfx::Point pos = FeldPos(spiel_.Lage(letzteFeld_));
-        letzteWabe->SetLeft(pos.x);
-        letzteWabe->SetTop(pos.y);
-        letzteWabe->Show();
-        letzteWabe->BringToFront();
-        letzteX_ = pos.x;
-        letzteY_ = pos.y;
+        LetzteZeigen(FeldPos(spiel_.Lage(letzteFeld_)));
     }
     Spielzeit_ = stand->sekunden;
     lz();
@@ -443,10 +429,10 @@ void TForm1::Weiterspielen() {
 }
 
 void TForm1::ZeitZeigen() {
-    const bool neu = ablage_ && ablage_->ZeitEintragen(Spielzeit_);
-    const auto best = ablage_ ? ablage_->Bestzeit() : std::nullopt;
-    Zeit->SetCaption("Ihre Zeit: " + Zeittext(Spielzeit_));
-    Bestzeit->SetCaption(neu || !best ? std::string("Bestzeit!") : "Bestzeit: " + Zeittext(*best));
+    const common::Siegerzeilen z =
+        common::ZeitEintragen(ablage_, Spielzeit_, [](std::int64_t t) { return Zeittext(t); });
+    Zeit->SetCaption(z.zeit);
+    Bestzeit->SetCaption(z.bestzeit);
     int top = Laden->Top() + Laden->Height() + 12;
     for (ui::Label* l : {Zeit, Bestzeit}) {
         l->SetLeft(Laden->Left() + (Laden->Width() - l->Width()) / 2);
@@ -644,15 +630,19 @@ void TForm1::SchieberUp(int slot) {
     }
     img->SetLeft(schieberX_[slot]);
     img->SetTop(Anordnung::kSchieberY);
+    LetzteZeigen(pos);
+    ui::App().SetConfinement(std::nullopt);
+    naechste(slot, true);
+    l2();
+}
+
+void TForm1::LetzteZeigen(gfx::Point pos) {
     letzteWabe->SetLeft(pos.x);
     letzteWabe->SetTop(pos.y);
     letzteWabe->Show();
     letzteWabe->BringToFront();
     letzteX_ = pos.x;
     letzteY_ = pos.y;
-    ui::App().SetConfinement(std::nullopt);
-    naechste(slot, true);
-    l2();
 }
 
 void TForm1::WabeDown(ui::MouseButton button, int x, int y) {

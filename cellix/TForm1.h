@@ -129,6 +129,8 @@ class TForm1 : public ui::Form {
     void SchieberDown(int slot, ui::MouseButton button, int x, int y);
     void SchieberMove(int slot, int x, int y);
     void SchieberUp(int slot);
+    // Shows the cell placed last on the field whose square is at `pos`.
+    void LetzteZeigen(gfx::Point pos);
     void WabeDown(ui::MouseButton button, int x, int y);
     void WabeMove(int x, int y);
     void WabeUp();

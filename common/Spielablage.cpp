@@ -143,6 +143,12 @@ void Spielablage::SpielVergessen() const {
     if (!pfad.empty()) std::filesystem::remove(pfad, fehler);
 }
 
+bool Spielablage::GleichesPuzzle(std::span<const std::uint8_t> neu) const {
+    if (neu.empty() || KennungVon(neu) != puzzle_) return false;
+    SpielVergessen();
+    return true;
+}
+
 std::optional<std::int64_t> Spielablage::Bestzeit() const {
     const auto inhalt = Lies(BestzeitPfad(), Satzart::Bestzeit);
     if (!inhalt) return std::nullopt;
@@ -164,6 +170,14 @@ bool Spielablage::ZeitEintragen(std::int64_t sekunden) const {
     w.U32(static_cast<std::uint32_t>(sekunden));
     Schreibe(BestzeitPfad(), Satzart::Bestzeit, w.Data());
     return true;
+}
+
+Siegerzeilen ZeitEintragen(const std::optional<Spielablage>& ablage, std::int64_t sekunden,
+                           const std::function<std::string(std::int64_t)>& zeittext) {
+    const bool neu = ablage && ablage->ZeitEintragen(sekunden);
+    const auto best = ablage ? ablage->Bestzeit() : std::nullopt;
+    return {"Ihre Zeit: " + zeittext(sekunden),
+            neu || !best ? std::string("Bestzeit!") : "Bestzeit: " + zeittext(*best)};
 }
 
 } // namespace common

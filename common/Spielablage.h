@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -49,6 +50,10 @@ class Spielablage {
     bool SpielBehalten(std::span<const std::uint8_t> inhalt) const;
     void SpielVergessen() const;
 
+    // Before another file is opened: when it is this very puzzle, the game
+    // starts afresh, so the kept one is forgotten and true returned.
+    bool GleichesPuzzle(std::span<const std::uint8_t> neu) const;
+
     std::optional<std::int64_t> Bestzeit() const;
     // Records the time of a won game; true when it beats the kept best time
     // (or none was kept).
@@ -62,5 +67,15 @@ class Spielablage {
     Programm programm_;
     Kennung puzzle_;
 };
+
+// The two lines a won game shows: "Ihre Zeit: " and the time, then
+// "Bestzeit!" when it is a new best time, else "Bestzeit: " and the best
+// time; the time is recorded on the way. Times in the player's own form.
+struct Siegerzeilen {
+    std::string zeit;
+    std::string bestzeit;
+};
+Siegerzeilen ZeitEintragen(const std::optional<Spielablage>& ablage, std::int64_t sekunden,
+                           const std::function<std::string(std::int64_t)>& zeittext);
 
 } // namespace common

@@ -3,6 +3,7 @@
 #include "bar_puzzle/StpxFile.h"
 #include "common/Border.h"
 #include "common/Startup.h"
+#include "common/Weiterspielen.h"
 #include "common/WindowFrame.h"
 #include "common/Zeittext.h"
 #include "platform/base/FileIo.h"
@@ -350,10 +351,7 @@ void TForm1::ApplyDocument(bar_puzzle::Document doc, std::span<const std::uint8_
 
 void TForm1::Behalten(std::span<const std::uint8_t> neu) {
     if (!ablage_) return;
-    if (!neu.empty() && common::KennungVon(neu) == ablage_->Puzzle()) {
-        ablage_->SpielVergessen();
-        return;
-    }
+    if (ablage_->GleichesPuzzle(neu)) return;
     // A game has begun with the first drag (which starts the clock).
     const bool begonnen = Timer1->Interval() != 0 || spiel_.Placed() > 0;
     if (!begonnen || spiel_.Finished() || spiel_.Total() == 0) return;
@@ -368,13 +366,8 @@ void TForm1::Weiterspielen() {
     strapix::Spiel spiel = spiel_;
     gfx::Bitmap brett = schild->Picture();
     if (!stand ||
-        !Nachspielen(*stand, {loesung->Picture(), mass_, gitter_, kWindowColor}, spiel, brett)) {
-        ablage_->SpielVergessen();
-        return;
-    }
-    if (ui::App().MessageBox("Dieses Puzzle wurde nicht zu Ende gespielt. Weiterspielen?",
-                             ui::App().Title(), ui::MessageIcon::Question,
-                             ui::MessageButtons::YesNo) != ui::MessageResult::Yes) {
+        !Nachspielen(*stand, {loesung->Picture(), mass_, gitter_, kWindowColor}, spiel, brett) ||
+        !common::WeiterspielenFragen(ui::App().Title())) {
         ablage_->SpielVergessen();
         return;
     }
@@ -397,11 +390,10 @@ void TForm1::Weiterspielen() {
 }
 
 void TForm1::ZeitZeigen() {
-    const bool neu = ablage_ && ablage_->ZeitEintragen(uhr_.Seconds());
-    const auto best = ablage_ ? ablage_->Bestzeit() : std::nullopt;
-    Label5->SetCaption("Ihre Zeit: " + uhr_.Text());
-    Label6->SetCaption(neu || !best ? std::string("Bestzeit!")
-                                    : "Bestzeit: " + common::Zeittext(*best));
+    const common::Siegerzeilen z = common::ZeitEintragen(
+        ablage_, uhr_.Seconds(), [](std::int64_t t) { return common::Zeittext(t); });
+    Label5->SetCaption(z.zeit);
+    Label6->SetCaption(z.bestzeit);
     int top = home_.y;
     for (ui::Label* l : {Label5, Label6}) {
         l->SetLeft(Laden->Left() + (Laden->Width() - l->Width()) / 2);

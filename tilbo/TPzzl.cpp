@@ -2,6 +2,7 @@
 
 #include "common/FormBorder.h"
 #include "common/Startup.h"
+#include "common/Weiterspielen.h"
 #include "common/WindowFrame.h"
 #include "common/WindowPlace.h"
 #include "platform/base/FileIo.h"
@@ -579,10 +580,7 @@ void TPzzl::starten(const std::string& s) {
 
 void TPzzl::Behalten(std::span<const std::uint8_t> neu) {
     if (!ablage_) return;
-    if (!neu.empty() && common::KennungVon(neu) == ablage_->Puzzle()) {
-        ablage_->SpielVergessen();
-        return;
-    }
+    if (ablage_->GleichesPuzzle(neu)) return;
     // A game has begun once the clock runs: the first piece taken, the band
     // scrolled or the solution looked at.
     const bool begonnen = Timer3->Enabled() || sekunden_ > 0 || !puzzle_.verlauf.empty();
@@ -597,13 +595,7 @@ std::optional<Spielstand> TPzzl::Weiterspielen(const std::string& s) {
     std::optional<Spielstand> stand = Dekodieren(*daten);
     Puzzle probe;
     if (!stand || probe.laden(s, Austeilung(*stand)).status != LadeStatus::Geladen ||
-        !Nachspielen(*stand, probe)) {
-        ablage_->SpielVergessen();
-        return std::nullopt;
-    }
-    if (ui::App().MessageBox("Dieses Puzzle wurde nicht zu Ende gespielt. Weiterspielen?", kTitel,
-                             ui::MessageIcon::Question,
-                             ui::MessageButtons::YesNo) != ui::MessageResult::Yes) {
+        !Nachspielen(*stand, probe) || !common::WeiterspielenFragen(kTitel)) {
         ablage_->SpielVergessen();
         return std::nullopt;
     }
@@ -617,10 +609,9 @@ std::optional<Spielstand> TPzzl::Weiterspielen(const std::string& s) {
 }
 
 void TPzzl::ZeitZeigen() {
-    const bool neu = ablage_ && ablage_->ZeitEintragen(sekunden_);
-    const auto best = ablage_ ? ablage_->Bestzeit() : std::nullopt;
-    Zeit->SetCaption("Ihre Zeit: " + zeittext(sekunden_));
-    Bestzeit->SetCaption(neu || !best ? std::string("Bestzeit!") : "Bestzeit: " + zeittext(*best));
+    const common::Siegerzeilen z = common::ZeitEintragen(ablage_, sekunden_, zeittext);
+    Zeit->SetCaption(z.zeit);
+    Bestzeit->SetCaption(z.bestzeit);
     Zeit->Show();
     Bestzeit->Show();
     set3();

@@ -3,6 +3,7 @@
 #include "resources/Resources.h"
 #include "resources/cellix/CellixArt.h"
 #include "tests/cellix/PlayerWindow.h"
+#include "tests/support/KeptGames.h"
 
 #include <filesystem>
 #include <fstream>
@@ -25,8 +26,7 @@ class Weiterspielen : public PlayerWindow {
     // The puzzle under two names, as after a rename.
     void Dateien(const honeycomb::CelxDocument& d) {
         a = WritePuzzle("a.celx", d);
-        std::ifstream in(a, std::ios::binary);
-        datei.assign(std::istreambuf_iterator<char>(in), {});
+        datei = test_support::ReadBytes(a);
         b = TempPath("umbenannt.celx");
         fs::copy_file(a, b, fs::copy_options::overwrite_existing);
     }
@@ -139,12 +139,7 @@ TEST_F(Weiterspielen, TakesTheGameUpAgainExactlyAsItWasLeft) {
         ASSERT_TRUE(fs::exists(Ablage().SpielPfad()));
         WiederOeffnen(fall.wie, ui::MessageResult::Yes);
 
-        ASSERT_FALSE(host.MessageBoxes().empty());
-        const ui::MessageBoxRequest frage = host.MessageBoxes().back();
-        EXPECT_EQ(frage.text, "Dieses Puzzle wurde nicht zu Ende gespielt. Weiterspielen?");
-        EXPECT_EQ(frage.caption, "Cellix");
-        EXPECT_EQ(frage.icon, ui::MessageIcon::Question);
-        EXPECT_EQ(frage.buttons, ui::MessageButtons::YesNo);
+        test_support::ExpectResumeQuestion(host, "Cellix");
         const Anblick nachher = Sehen();
         EXPECT_EQ(nachher.brett, vorher.brett);
         EXPECT_EQ(nachher.gezeigt, vorher.gezeigt);
@@ -243,8 +238,7 @@ TEST_F(Weiterspielen, DamagedOrForeignGamesAreIgnoredAndRemoved) {
     host.Advance(1500);
     Verlassen(Abschied::Schliessen);
     const std::string pfad = Ablage().SpielPfad();
-    std::ifstream in(pfad, std::ios::binary);
-    const std::vector<std::uint8_t> gut(std::istreambuf_iterator<char>(in), {});
+    const std::vector<std::uint8_t> gut = test_support::ReadBytes(pfad);
     ASSERT_GT(gut.size(), 60u);
 
     auto Pruefe = [&](const std::string& was) {
@@ -256,8 +250,7 @@ TEST_F(Weiterspielen, DamagedOrForeignGamesAreIgnoredAndRemoved) {
         EXPECT_FALSE(fs::exists(pfad));
     };
     for (std::size_t n = 0; n < gut.size(); ++n) {
-        std::ofstream(pfad, std::ios::binary)
-            .write(reinterpret_cast<const char*>(gut.data()), static_cast<std::streamsize>(n));
+        test_support::WriteCut(pfad, gut, n);
         Pruefe("cut at " + std::to_string(n));
     }
     const int n = static_cast<int>(Puzzle().Teile.size());
@@ -287,8 +280,7 @@ TEST_F(Weiterspielen, DamagedOrForeignGamesAreIgnoredAndRemoved) {
     Pruefe("every cell placed");
     // A kept game of another puzzle under this one's name.
     const std::string anderes = WritePuzzle("anderes.celx", Puzzle(52, 3, 5));
-    std::ifstream in2(anderes, std::ios::binary);
-    const std::vector<std::uint8_t> andereDatei(std::istreambuf_iterator<char>(in2), {});
+    const std::vector<std::uint8_t> andereDatei = test_support::ReadBytes(anderes);
     ASSERT_TRUE(Spielablage(Programm::Cellix, andereDatei).SpielBehalten(gut));
     fs::copy_file(Spielablage(Programm::Cellix, andereDatei).SpielPfad(), pfad);
     Pruefe("another puzzle's game");

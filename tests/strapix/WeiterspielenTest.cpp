@@ -1,5 +1,6 @@
 #include "common/Spielablage.h"
 #include "tests/strapix/PlayerWindowFixture.h"
+#include "tests/support/KeptGames.h"
 
 #include <filesystem>
 #include <fstream>
@@ -98,12 +99,7 @@ TEST_F(Weiterspielen, TakesTheGameUpAgainExactlyAsItWasLeft) {
         ASSERT_TRUE(fs::exists(Ablage().SpielPfad()));
         WiederOeffnen(fall.wie, ui::MessageResult::Yes);
 
-        ASSERT_FALSE(host.MessageBoxes().empty());
-        const ui::MessageBoxRequest frage = host.MessageBoxes().back();
-        EXPECT_EQ(frage.text, kFrage);
-        EXPECT_EQ(frage.caption, "Strapix");
-        EXPECT_EQ(frage.icon, ui::MessageIcon::Question);
-        EXPECT_EQ(frage.buttons, ui::MessageButtons::YesNo);
+        test_support::ExpectResumeQuestion(host, "Strapix");
         EXPECT_EQ(f1->schild->Picture(), brett);
         EXPECT_EQ(Gezeigt(), gezeigt);
         EXPECT_EQ(f1->Spiel().Placed(), 3);
@@ -199,8 +195,7 @@ TEST_F(Weiterspielen, DamagedOrForeignGamesAreIgnoredAndRemoved) {
     Click(*f1->next);
     Verlassen(Abschied::Schliessen);
     const std::string pfad = Ablage().SpielPfad();
-    std::ifstream in(pfad, std::ios::binary);
-    const std::vector<std::uint8_t> gut(std::istreambuf_iterator<char>(in), {});
+    const std::vector<std::uint8_t> gut = test_support::ReadBytes(pfad);
     ASSERT_GT(gut.size(), 60u);
 
     auto Pruefe = [&](const char* was) {
@@ -214,8 +209,7 @@ TEST_F(Weiterspielen, DamagedOrForeignGamesAreIgnoredAndRemoved) {
         EXPECT_FALSE(fs::exists(pfad));
     };
     for (std::size_t n = 0; n < gut.size(); ++n) {
-        std::ofstream(pfad, std::ios::binary)
-            .write(reinterpret_cast<const char*>(gut.data()), static_cast<std::streamsize>(n));
+        test_support::WriteCut(pfad, gut, n);
         Pruefe(("cut at " + std::to_string(n)).c_str());
     }
     // Records that pass the check but do not fit this puzzle or its game.

@@ -1,4 +1,5 @@
 #include "common/Spielablage.h"
+#include "tests/support/KeptGames.h"
 #include "tests/tilbo/FensterFixture.h"
 
 #include <filesystem>
@@ -136,12 +137,7 @@ TEST_F(Weiterspielen, TakesTheGameUpAgainExactlyAsItWasLeft) {
         ASSERT_TRUE(fs::exists(Ablage().SpielPfad()));
         WiederOeffnen(fall.wie, ui::MessageResult::Yes);
 
-        ASSERT_FALSE(host->MessageBoxes().empty());
-        const ui::MessageBoxRequest frage = host->MessageBoxes().back();
-        EXPECT_EQ(frage.text, "Dieses Puzzle wurde nicht zu Ende gespielt. Weiterspielen?");
-        EXPECT_EQ(frage.caption, "Tilbo");
-        EXPECT_EQ(frage.icon, ui::MessageIcon::Question);
-        EXPECT_EQ(frage.buttons, ui::MessageButtons::YesNo);
+        test_support::ExpectResumeQuestion(*host, "Tilbo");
         const Anblick nachher = Sehen();
         EXPECT_EQ(nachher.brett, vorher.brett);
         EXPECT_EQ(nachher.band, vorher.band);
@@ -228,8 +224,7 @@ TEST_F(Weiterspielen, DamagedOrForeignGamesAreIgnoredAndRemoved) {
     host->Advance(1500);
     Verlassen(Abschied::Schliessen);
     const std::string pfad = Ablage().SpielPfad();
-    std::ifstream in(pfad, std::ios::binary);
-    const std::vector<std::uint8_t> gut(std::istreambuf_iterator<char>(in), {});
+    const std::vector<std::uint8_t> gut = test_support::ReadBytes(pfad);
     ASSERT_GT(gut.size(), 60u);
 
     auto Pruefe = [&](const std::string& was) {
@@ -243,8 +238,7 @@ TEST_F(Weiterspielen, DamagedOrForeignGamesAreIgnoredAndRemoved) {
         EXPECT_FALSE(fs::exists(pfad));
     };
     for (std::size_t n = 0; n < gut.size(); ++n) {
-        std::ofstream(pfad, std::ios::binary)
-            .write(reinterpret_cast<const char*>(gut.data()), static_cast<std::streamsize>(n));
+        test_support::WriteCut(pfad, gut, n);
         Pruefe("cut at " + std::to_string(n));
     }
     const auto inhalt =
