@@ -173,7 +173,9 @@ base::Result<gfx::Bitmap> ReadWmf(std::span<const std::uint8_t> data) {
     const double s = FitScale(f.width, f.height);
     const int width = std::max(1, static_cast<int>(std::lround(f.width * s)));
     const int height = std::max(1, static_cast<int>(std::lround(f.height * s)));
-    if (!BoundWmfWork(copy, records, frameExtent, std::max(width, height)))
+    // The bound counts in the units of the window that frames the picture.
+    if (!BoundWmfWork(copy, records, frameExtent > 0 ? frameExtent : f.windowUnits,
+                      std::max(width, height)))
         return base::Fail("wmf: too costly to draw");
     return player.Draw(*cairo, f, width, height);
 }

@@ -287,12 +287,13 @@ class Playback {
     }
     WmfFrame WindowNow() const {
         if (!windowExtSet_) return {};
+        const int units = static_cast<int>(std::max(std::abs(dc_.winExtX), std::abs(dc_.winExtY)));
         if (dc_.mapMode == kMmText)
             return {DeviceX(dc_.winOrgX), DeviceY(dc_.winOrgY), std::abs(dc_.winExtX),
-                    std::abs(dc_.winExtY)};
+                    std::abs(dc_.winExtY), units};
         const double x0 = DeviceX(dc_.winOrgX), x1 = DeviceX(dc_.winOrgX + dc_.winExtX);
         const double y0 = DeviceY(dc_.winOrgY), y1 = DeviceY(dc_.winOrgY + dc_.winExtY);
-        return {std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
+        return {std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0), units};
     }
 
     // --- objects -------------------------------------------------------
@@ -1182,7 +1183,8 @@ WmfFrame WmfPlayer::Frame() const {
     if (placeable_) {
         const Placeable& p = *placeable_;
         return {0, 0, (p.right - p.left) * 96.0 / p.unitsPerInch,
-                (p.bottom - p.top) * 96.0 / p.unitsPerInch};
+                (p.bottom - p.top) * 96.0 / p.unitsPerInch,
+                std::max(p.right - p.left, p.bottom - p.top)};
     }
     Playback measure(file_, std::nullopt);
     measure.Play(records_);

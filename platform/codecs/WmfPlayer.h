@@ -14,6 +14,9 @@ namespace codecs {
 // A rectangle in pixels of 96 per inch.
 struct WmfFrame {
     double left = 0, top = 0, width = 0, height = 0;
+    // The longer side of the window that frames the picture, in the
+    // records' units; 0 when what is drawn frames it.
+    int windowUnits = 0;
 };
 
 // Plays the records of a Windows Metafile as the platform's drawing

@@ -373,6 +373,22 @@ TEST(WmfDrawing, RecordsThatMultiplyThePlayersWorkAreBounded) {
     ASSERT_FALSE(refused.ok());
     EXPECT_EQ(refused.error().message, "wmf: too costly to draw");
 
+    // A window one unit wide blown up to 2000 pixels, a far point making
+    // the drawing's extent wide: 3000 ellipses of one unit cover the whole
+    // picture each, and cost that, whatever the extent.
+    WmfWriter blownUp(0, 0);
+    blownUp.Add(U_WMRSETMAPMODE_set(U_MM_ANISOTROPIC));
+    Window(blownUp, 0, 0, 1, 1);
+    ViewportExt(blownUp, 2000, 2000);
+    Pen(blownUp, U_PS_NULL, 0);
+    Brush(blownUp, kRed);
+    blownUp.Add(U_WMRMOVETO_set(At(32767, 32767)));
+    for (int i = 0; i < 3000; ++i)
+        blownUp.Add(U_WMRELLIPSE_set(Rect(0, 0, 1, 1)));
+    const auto costly = ReadWmf(blownUp.Finish());
+    ASSERT_FALSE(costly.ok());
+    EXPECT_EQ(costly.error().message, "wmf: too costly to draw");
+
     WmfWriter full(1, 1);
     for (int i = 0; i < 200000; ++i)
         full.Add(U_WMRCREATEBRUSHINDIRECT_set(U_WLOGBRUSH_set(U_BS_SOLID, Ref(kBlue), 0)));
