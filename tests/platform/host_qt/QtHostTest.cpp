@@ -79,6 +79,21 @@ TEST(QtHostWindow, BlitsTheBackBufferAndFollowsTheForm) {
     EXPECT_TRUE(ui::App().Terminated());
 }
 
+// Quitting the event loop tells every form that the program is ending, so
+// what the user would lose can be kept (logging out goes the same way).
+TEST(QtHostSession, QuittingReachesTheFormsWhileTheyStillExist) {
+    int argc = 1;
+    char name[] = "qt_host_test";
+    char* argv[] = {name, nullptr};
+    host_qt::QtHost host(argc, argv);
+    auto* form = ui::App().CreateForm<ui_demo::DemoForm>();
+    int calls = 0;
+    form->OnSessionEnd = [&] { ++calls; };
+    QTimer::singleShot(20, [form] { form->Close(); });
+    ui::App().Run();
+    EXPECT_EQ(calls, 1);
+}
+
 // Qt's own options are file names to our programs: nothing is taken out.
 TEST(QtHostArguments, TheProgramSeesItsArgumentsAsGiven) {
     const std::vector<std::vector<std::string>> cases = {
