@@ -19,6 +19,9 @@ namespace {
 // every shape cairo's set-up of a fill or stroke.
 constexpr std::size_t kMaxWork = 4'000'000;
 constexpr std::size_t kMaxShapes = 250'000;
+// Pixels filled, stroked or copied inside the picture, at a fraction of a
+// nanosecond each; hatches count three times (a fill, a clip and a mask).
+constexpr double kMaxPixels = 2e9;
 // Saved states and clip rectangles kept at most.
 constexpr std::size_t kMaxSaved = 1024;
 constexpr std::size_t kMaxClipRects = 512;
@@ -198,14 +201,19 @@ class Playback {
     bool Play(std::size_t first) {
         bool within = true;
         ForEachWmfRecord(file_, first, WmfEnd::EndRecord, [&](const WmfRecord& r) {
-            within =
-                ++work_ <= kMaxWork && shapes_ <= kMaxShapes && decodedPixels_ <= kMaxDecodedPixels;
+            ++work_;
+            within = Within();
             if (!within) return false;
             args_ = file_.subspan(r.args, r.count * 2);
             Record(r.function);
             return true;
         });
-        return within;
+        return within && Within();
+    }
+
+    bool Within() const {
+        return work_ <= kMaxWork && shapes_ <= kMaxShapes && decodedPixels_ <= kMaxDecodedPixels &&
+               pixels_ <= kMaxPixels;
     }
 
     // What a measuring play found.
@@ -582,9 +590,28 @@ class Playback {
 
     // Fill by `path(box)` and outline by `path(box inset by half a pixel)`:
     // the platform draws outlines on the pixels just inside a shape.
+    // The pixels of a box inside the picture.
+    double Covered(double l, double t, double r, double b) const {
+        const double w = std::min(r, pictureWidth_) - std::max(l, 0.0);
+        const double h = std::min(b, pictureHeight_) - std::max(t, 0.0);
+        return w > 0 && h > 0 ? w * h : 0;
+    }
+    // A fill of `covered` pixels with the brush, and a stroke of `length`
+    // with the pen, counted.
+    void Count(double covered, bool filled, double length) {
+        if (filled && dc_.brush.style != 1) pixels_ += covered * (dc_.brush.style == 2 ? 3 : 1);
+        if ((dc_.pen.style & 0x0F) == 5) return;
+        const double diagonal = pictureWidth_ + pictureHeight_;
+        pixels_ += std::min(length, 4 * diagonal) *
+                   std::min(std::max(1.0, Across(dc_.pen.width)), diagonal);
+    }
+
     template <typename Path> void Shape(const OutBox& box, bool filled, Path path) {
         ++shapes_;
         if (!Drawing()) return;
+        Count(
+            Covered(box.l, box.t, box.r, box.b), filled,
+            2 * (std::min(box.r - box.l, pictureWidth_) + std::min(box.b - box.t, pictureHeight_)));
         ApplyClip();
         if (filled) {
             c_->new_path(cr_);
@@ -645,6 +672,17 @@ class Playback {
                const std::vector<std::size_t>& counts, bool closed) {
         ++shapes_;
         if (!Drawing() || points.empty()) return;
+        {
+            double l = points[0].first, t = points[0].second, r = l, b = t, length = 0;
+            const double diagonal = pictureWidth_ + pictureHeight_;
+            for (std::size_t i = 1; i < points.size(); ++i) {
+                const auto [x, y] = points[i];
+                l = std::min(l, x), t = std::min(t, y), r = std::max(r, x), b = std::max(b, y);
+                length += std::min(diagonal, std::abs(x - points[i - 1].first) +
+                                                 std::abs(y - points[i - 1].second));
+            }
+            Count(Covered(l, t, r, b), closed, length);
+        }
         ApplyClip();
         auto path = [&](double off) {
             c_->new_path(cr_);
@@ -701,6 +739,9 @@ class Playback {
         double size = f.height == 0 ? 16 * fitY_ : Down(f.height);
         if (f.height > 0) size /= 1.15;
         size = std::clamp(size, 0.5, 4 * pictureHeight_ + 1);
+        // Each letter's box, at most the picture.
+        pixels_ += static_cast<double>(bytes.size()) *
+                   std::min(size * size, pictureWidth_ * pictureHeight_);
         c_->set_font_size(cr_, size);
         cairo_text_extents_t ext;
         c_->text_extents(cr_, text.c_str(), &ext);
@@ -767,6 +808,8 @@ class Playback {
         ApplyClip();
         c_->save(cr_);
         const double x0 = OutX(dx), y0 = OutY(dy), x1 = OutX(dx + dw), y1 = OutY(dy + dh);
+        pixels_ += Covered(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)) +
+                   static_cast<double>(bitmap->Width()) * bitmap->Height();
         c_->translate(cr_, x0, y0);
         const double kx = (x1 - x0) / sw, ky = (y1 - y0) / sh;
         if (std::abs(kx) > 1e-9 && std::abs(ky) > 1e-9) {
@@ -805,6 +848,7 @@ class Playback {
             return; // only PATCOPY else
         ApplyClip();
         const double x0 = OutX(x), y0 = OutY(y), x1 = OutX(x + w), y1 = OutY(y + h);
+        pixels_ += Covered(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1));
         c_->new_path(cr_);
         c_->rectangle(cr_, std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0),
                       std::abs(y1 - y0));
@@ -984,6 +1028,7 @@ class Playback {
             NoteDrawn(x, y);
             ++shapes_;
             if (Drawing()) {
+                Count(0, false, Across(x - dc_.curX) + Down(y - dc_.curY));
                 ApplyClip();
                 c_->new_path(cr_);
                 c_->move_to(cr_, OutX(dc_.curX) + 0.5, OutY(dc_.curY) + 0.5);
@@ -1167,6 +1212,7 @@ class Playback {
     std::vector<Object> objects_;
     bool clipChanged_ = false;
     std::size_t shapes_ = 0, work_ = 0, firstFree_ = 0;
+    double pixels_ = 0;
     std::int64_t decodedPixels_ = 0;
     bool windowExtSet_ = false, windowSeen_ = false, drawnAny_ = false;
     WmfFrame windowFrame_;

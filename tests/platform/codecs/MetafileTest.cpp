@@ -385,9 +385,19 @@ TEST(WmfDrawing, RecordsThatMultiplyThePlayersWorkAreBounded) {
     blownUp.Add(U_WMRMOVETO_set(At(32767, 32767)));
     for (int i = 0; i < 3000; ++i)
         blownUp.Add(U_WMRELLIPSE_set(Rect(0, 0, 1, 1)));
-    const auto costly = ReadWmf(blownUp.Finish());
-    ASSERT_FALSE(costly.ok());
-    EXPECT_EQ(costly.error().message, "wmf: too costly to draw");
+    // The same through a window scaled down to one unit, 20 inches wide.
+    WmfWriter scaled(20, 20);
+    Window(scaled, 0, 0, 20000, 20000);
+    scaled.Add(U_WMRSCALEWINDOWEXT_set(At(20000, 20000), At(1, 1)));
+    Pen(scaled, U_PS_NULL, 0);
+    Brush(scaled, kRed);
+    for (int i = 0; i < 3000; ++i)
+        scaled.Add(U_WMRELLIPSE_set(Rect(0, 0, 1, 1)));
+    for (auto file : {blownUp.Finish(), scaled.Finish()}) {
+        const auto costly = ReadWmf(file);
+        ASSERT_FALSE(costly.ok());
+        EXPECT_EQ(costly.error().message, "wmf: too costly to draw");
+    }
 
     WmfWriter full(1, 1);
     for (int i = 0; i < 200000; ++i)
