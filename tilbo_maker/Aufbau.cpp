@@ -63,6 +63,7 @@ std::span<const Steuerelement> TForm1::Aufbau() {
         {"speich",  &TForm1::speich,  {kKnopfLinks, 344, kKnopfBreite, kKnopfHoehe}, kSpeichern, knopf},
         {"Check3",  &TForm1::Check3,  {kBoxLinks, 388, 12, 12}},
         {"Label6",  &TForm1::Label6,  {kBoxLinks + 12, 387},                    kBeenden,       grau},
+        {"beispiel", &TForm1::beispiel, {0, kBeispielOben},                    "",             {},     {},      Eltern::Fenster, Lage::Spalte, Alignment::Left, false},
 
         {"Panel2",  &TForm1::Panel2,  {kBildflaeche.left + (kBildflaeche.Width() - 150) / 2, kBildflaeche.top + (kBildflaeche.Height() - 30) / 2, 150, 30},
                                                                                 kMomentBitte,   moment, kFenster, Eltern::Fenster, Lage::Frei, Alignment::Center, false},

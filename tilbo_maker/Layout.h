@@ -20,6 +20,9 @@ inline constexpr int kSpalteBreite = kBreite - kRand - kSpalteLinks;
 inline constexpr int kKnopfLinks = kSpalteLinks + (kSpalteBreite - kKnopfBreite) / 2;
 inline constexpr int kPfeilSeite = 26;
 inline constexpr int kBoxLinks = kSpalteLinks + 7;
+// The example piece, centred in a square as large as the largest piece.
+inline constexpr int kBeispielOben = 430;
+inline constexpr int kBeispielSeite = 76 + 2 * 24;
 
 // The picture area, inside the grooves, and the largest preview in it.
 inline constexpr gfx::Rect kBildflaeche{kRand + 3, kOben + 7, kTrennX - 3, kStatusY - 3};

@@ -15,6 +15,12 @@ namespace tilbo_maker {
 // 76 c x 76 r pixels.
 gfx::Bitmap Puzzlebild(const gfx::Bitmap& quelle, const Ausschnitt& a);
 
+// The top-left piece exactly as the file will hold it, from the crop's
+// corner alone (the whole fitted picture is not made): the example the
+// maker shows at its real size.
+gfx::Bitmap Beispielteil(const gfx::Bitmap& quelle, const Ausschnitt& a,
+                         const tilbo::Kantenplan& plan);
+
 // Everything the file holds: the pieces cut along `plan`, both options.
 tilbo::PuxEntwurf Entwurf(const gfx::Bitmap& quelle, const Ausschnitt& a, tilbo::Kantenplan plan,
                           bool mitloesung, bool mitdrehen);

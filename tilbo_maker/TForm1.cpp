@@ -150,6 +150,10 @@ TForm1::TForm1() : saat_(UhrSaat()) {
         bildMouseDown(b, x, y);
     };
     bild->OnMouseMove = [this](ui::ShiftState s, int x, int y) { bildMouseMove(s, x, y); };
+    // The example follows the crop once it is let go.
+    bild->OnMouseUp = [this](ui::MouseButton, ui::ShiftState, int, int) {
+        if (bereit_) fbeisp();
+    };
 
     OnCreate = [this] { FormCreate(); };
 }
@@ -247,6 +251,7 @@ void TForm1::SetSaat(std::uint32_t saat) {
     if (!bereit_) return;
     plan_ = tilbo::ZufallsKanten(ausschnitt_.Spalten(), ausschnitt_.Zeilen(), saat_);
     zeichnen();
+    fbeisp();
 }
 
 void TForm1::mstatus(std::string_view txt) {
@@ -291,7 +296,14 @@ void TForm1::Bedienbar(bool b) {
         SetLabelFarbe(l, b ? gfx::Color::Black() : kGrau);
     Label8->SetVisible(b);
     Label9->SetVisible(b);
+    beispiel->SetVisible(b);
     einstellen();
+}
+
+void TForm1::fbeisp() {
+    beispiel->SetPicture(Beispielteil(quelle_.bitmap, ausschnitt_, plan_));
+    Zentrieren(beispiel);
+    beispiel->SetTop(kBeispielOben + (kBeispielSeite - beispiel->Height()) / 2);
 }
 
 void TForm1::Beschriften() {
@@ -338,6 +350,7 @@ void TForm1::LadenClick() {
     Bedienbar(true);
     Beschriften();
     zeichnen();
+    fbeisp();
     mstatus(kStatusBereit);
     Panel2->Hide();
     ui::App().SetScreenCursor(ui::Cursor::Default);
@@ -363,6 +376,7 @@ void TForm1::Groesse(int dSpalten, int dZeilen) {
     Beschriften();
     einstellen();
     zeichnen();
+    fbeisp();
 }
 
 void TForm1::neuClick() {

@@ -52,6 +52,7 @@ class TForm1 : public ui::Form {
     common::TRButton* speich = nullptr;
     common::TCheck* Check3 = nullptr;
     ui::Label* Label6 = nullptr;
+    ui::Image* beispiel = nullptr; // the first piece at its real size
     ui::Panel* Panel2 = nullptr;
     ui::Panel* Panel3 = nullptr; // about picture
     ui::Image* Image1 = nullptr;
@@ -84,6 +85,7 @@ class TForm1 : public ui::Form {
     void einstellen();
     void Bedienbar(bool b);
     void Beschriften();
+    void fbeisp();
     void Fehlgeschlagen(std::string_view meldung);
     void SetLabelFarbe(ui::Label* l, gfx::Color c);
 

@@ -287,3 +287,23 @@ TEST(Texte, SizeLabels) {
 
 } // namespace
 } // namespace tilbo_maker
+
+namespace tilbo_maker {
+namespace {
+
+TEST(Puzzledatei, TheExamplePieceIsTheFilesFirstPiece) {
+    const gfx::Bitmap quelle = test_support::TestPicture(1000, 640);
+    for (gfx::Point ecke : {gfx::Point{0, 0}, gfx::Point{37, 5}}) {
+        Ausschnitt a({1000, 640}, 5, 3);
+        a.SetEcke(ecke);
+        for (std::uint32_t saat : {1u, 2u, 3u}) {
+            const tilbo::Kantenplan plan = tilbo::ZufallsKanten(5, 3, saat);
+            EXPECT_EQ(Beispielteil(quelle, a, plan),
+                      tilbo::Stueckbild(Puzzlebild(quelle, a), plan, 0, 0))
+                << ecke.x << " " << saat;
+        }
+    }
+}
+
+} // namespace
+} // namespace tilbo_maker

@@ -35,6 +35,7 @@ void ErwarteLeer(TForm1* f) {
         EXPECT_EQ(l->Font().color, kGrau) << l->Name();
     EXPECT_FALSE(f->Label8->Visible());
     EXPECT_FALSE(f->Label9->Visible());
+    EXPECT_FALSE(f->beispiel->Visible());
     EXPECT_FALSE(f->Panel2->Visible());
 }
 
@@ -48,6 +49,10 @@ void ErwarteBereit(TForm1* f) {
     EXPECT_TRUE(f->Label8->Visible());
     EXPECT_TRUE(f->Label9->Visible());
     EXPECT_FALSE(f->Panel2->Visible());
+    // The first piece as the file will hold it, at its real size.
+    EXPECT_TRUE(f->beispiel->Visible());
+    EXPECT_EQ(f->beispiel->Picture(),
+              tilbo::Stueckbild(Puzzlebild(f->Quelle().bitmap, f->Zuschnitt()), f->Plan(), 0, 0));
 }
 
 // --- start ---
@@ -225,6 +230,7 @@ TEST_F(MakerWindow, TheSizeButtonsStepWithinTheLimitsAndRedrawAtOnce) {
     EXPECT_EQ(f->Plan().spalten, 6);
     EXPECT_EQ(f->Label9->Caption(), " 6 x 3 = 18 Teile ");
     EXPECT_NE(f->bild->Picture(), vorher);
+    EXPECT_EQ(f->beispiel->Picture(), Beispielteil(f->Quelle().bitmap, f->Zuschnitt(), f->Plan()));
     for (int i = 0; i < 10; ++i)
         Press(*f->grossw);
     EXPECT_EQ(f->Zuschnitt().Spalten(), 11);
@@ -271,7 +277,10 @@ TEST_F(MakerWindow, TheCropFollowsTheMouseAndStopsAtThePicturesEdges) {
     EXPECT_EQ(f->Zuschnitt().Ecke(), (gfx::Point{0, 25}));
     host.MouseMove(*f, p.x, p.y - 300, ui::ShiftState::kLeft);
     EXPECT_EQ(f->Zuschnitt().Ecke(), (gfx::Point{0, 0}));
+    EXPECT_NE(f->beispiel->Picture(), Beispielteil(f->Quelle().bitmap, f->Zuschnitt(), f->Plan()));
     host.MouseUp(*f, p.x, p.y - 300);
+    // The example follows once the crop is let go.
+    EXPECT_EQ(f->beispiel->Picture(), Beispielteil(f->Quelle().bitmap, f->Zuschnitt(), f->Plan()));
     // Without the button held nothing moves.
     host.MouseMove(*f, p.x, p.y);
     EXPECT_EQ(f->Zuschnitt().Ecke(), (gfx::Point{0, 0}));
