@@ -4,6 +4,8 @@
 #include "platform/base/FileIo.h"
 #include "platform/codecs/OpenPictureFilter.h"
 #include "platform/gfx/Resample.h"
+#include "resources/Resources.h"
+#include "resources/tilbo_maker/TilboMakerArt.h"
 #include "tilbo/PuxLeser.h"
 #include "tilbo/Zuschnitt.h"
 #include "tilbo_maker/Layout.h"
@@ -106,6 +108,35 @@ TEST_F(MakerWindow, EveryControlOfTheTableIsMadeWithItsNameAndPlace) {
     for (const ui::Label* c : {f->Labelk, f->Labelw, f->Labels})
         EXPECT_LE(std::abs(2 * c->Left() + c->Width() - (2 * kSpalteLinks + kSpalteBreite)), 1)
             << c->Name();
+}
+
+TEST_F(MakerWindow, ThePicturesAreDrawnAtTheirSizesInThePlayersColours) {
+    struct Fall {
+        std::string_view name;
+        int breite, hoehe;
+    };
+    for (const Fall& p :
+         {Fall{resources::kTilboMakerIcon, 32, 32}, Fall{resources::kTilboMakerAbout, 158, 46},
+          Fall{resources::kTilboMakerKleinwUp, 52, 26},
+          Fall{resources::kTilboMakerGrosssDown, 52, 26}}) {
+        const gfx::Bitmap& b = resources::Bitmap(p.name);
+        EXPECT_EQ(b.Width(), p.breite) << p.name;
+        EXPECT_EQ(b.Height(), p.hoehe) << p.name;
+    }
+    // The icon lies on the title panel, its bottom-left pixel left out.
+    EXPECT_EQ(resources::Bitmap(resources::kTilboMakerIcon).Pixel(0, 31), kPanel);
+    // A size button: its arrows lavender blue while usable, grey when not.
+    const gfx::Bitmap& pfeil = resources::Bitmap(resources::kTilboMakerGrosswUp);
+    auto hat = [&pfeil](int x0, Color c) {
+        for (int y = 0; y < 26; ++y)
+            for (int x = x0; x < x0 + 26; ++x)
+                if (pfeil.Pixel(x, y) == c) return true;
+        return false;
+    };
+    EXPECT_TRUE(hat(0, Color::FromRgb(0x5A5ED8)));
+    EXPECT_FALSE(hat(26, Color::FromRgb(0x5A5ED8)));
+    EXPECT_TRUE(hat(26, Color::FromRgb(0xA0A0A0)));
+    EXPECT_EQ(f->kleinw->PictUp(), resources::Bitmap(resources::kTilboMakerKleinwUp));
 }
 
 TEST_F(MakerWindow, TheDialogsCarryTheirFiltersAndOptions) {
