@@ -280,6 +280,7 @@ TEST_F(MakerWindow, TheSizeButtonsStepWithinTheLimitsAndRedrawAtOnce) {
     EXPECT_EQ(f->Plan().zeilen, 6);
     EXPECT_EQ(f->Label9->Caption(), " 2 x 6 = 12 Teile ");
     EXPECT_EQ(f->Label8->Caption(), " 152 x 456 Pixel");
+    SavePng("schmal.png");
 }
 
 TEST_F(MakerWindow, NeuMischenDrawsNewShapesThatASeedMakesAgain) {
