@@ -1,6 +1,6 @@
 #include "cellix/Spielstand.h"
 
-#include "common/Satzleser.h"
+#include "common/RecordReader.h"
 #include "platform/base/ByteWriter.h"
 
 #include <algorithm>
@@ -38,7 +38,7 @@ std::vector<std::uint8_t> Kodieren(const Spielstand& stand) {
 std::optional<Spielstand> Dekodieren(std::span<const std::uint8_t> daten, int teile) {
     if (teile < 1) return std::nullopt;
     const auto letzter = static_cast<std::uint32_t>(teile - 1);
-    common::Satzleser r(daten);
+    common::RecordReader r(daten);
     Spielstand st;
     st.sekunden = r.Zahl(kHoechstensSekunden);
     st.hintergrund = r.Farbe();

@@ -3,7 +3,7 @@
 #include "cellix/Texte.h"
 #include "cellix/Wabenmaler.h"
 #include "common/Startup.h"
-#include "common/Weiterspielen.h"
+#include "common/ResumeQuestion.h"
 #include "common/WindowFrame.h"
 #include "common/WindowPlace.h"
 #include "honeycomb/CelxReader.h"
@@ -359,7 +359,7 @@ void TForm1::LadenClick(Absender Sender) {
     jn->SetLeft(Laden->Left());
     jn->SetTop(unten->Top() + unten->Height() + 1);
     if (!datei.ok()) return;
-    ablage_.emplace(common::Programm::Cellix, *datei);
+    ablage_.emplace(common::Player::Cellix, *datei);
     Weiterspielen();
 }
 
@@ -393,7 +393,7 @@ void TForm1::Weiterspielen() {
     if (!daten) return;
     const auto stand = Dekodieren(*daten, spiel_.Anzahl());
     cellix::Spiel spiel = spiel_;
-    if (!stand || !Fortsetzen(*stand, spiel) || !common::WeiterspielenFragen(ui::App().Title())) {
+    if (!stand || !Fortsetzen(*stand, spiel) || !common::AskToResume(ui::App().Title())) {
         ablage_->SpielVergessen();
         return;
     }
@@ -429,7 +429,7 @@ void TForm1::Weiterspielen() {
 }
 
 void TForm1::ZeitZeigen() {
-    const common::Siegerzeilen z =
+    const common::WinLines z =
         common::ZeitEintragen(ablage_, Spielzeit_, [](std::int64_t t) { return Zeittext(t); });
     Zeit->SetCaption(z.zeit);
     Bestzeit->SetCaption(z.bestzeit);

@@ -4,7 +4,7 @@
 #include "cellix/Gleiten.h"
 #include "cellix/Spiel.h"
 #include "cellix/Spielstand.h"
-#include "common/Spielablage.h"
+#include "common/GameStore.h"
 #include "common/TPictBtn.h"
 #include "common/TRButton.h"
 #include "platform/ui/Ui.h"
@@ -84,7 +84,7 @@ class TForm1 : public ui::Form {
     bool Zieht() const { return zug_.has_value(); }
     bool Gleitet() const { return !gleiten_.empty(); }
     std::mt19937& Zufall() { return zufall_; }
-    const std::optional<common::Spielablage>& Ablage() const { return ablage_; }
+    const std::optional<common::GameStore>& Ablage() const { return ablage_; }
 
   private:
     struct Zug {
@@ -180,7 +180,7 @@ class TForm1 : public ui::Form {
     std::array<int, 3> schieberIndex_{-1, -1, -1}; // index into Teile per slot
     int aktIndex_ = -1;
     int letzteIndex_ = -1;
-    std::optional<common::Spielablage> ablage_;
+    std::optional<common::GameStore> ablage_;
     std::vector<Wabenschritt> verlauf_;
     std::optional<Zug> zug_;
     std::vector<Gleitbahn> gleiten_;

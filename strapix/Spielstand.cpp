@@ -1,6 +1,6 @@
 #include "strapix/Spielstand.h"
 
-#include "common/Satzleser.h"
+#include "common/RecordReader.h"
 #include "platform/base/ByteWriter.h"
 #include "platform/gfx/Canvas.h"
 #include "strapix/Brettbild.h"
@@ -36,7 +36,7 @@ std::vector<std::uint8_t> Kodieren(const Spielstand& stand) {
 std::optional<Spielstand> Dekodieren(std::span<const std::uint8_t> daten, int steine) {
     if (steine < 1) return std::nullopt;
     const auto letzter = static_cast<std::uint32_t>(steine - 1);
-    common::Satzleser r(daten);
+    common::RecordReader r(daten);
     Spielstand st;
     st.sekunden = static_cast<int>(r.Zahl(kTag - 1));
     st.aktuell = static_cast<int>(r.Zahl(letzter));

@@ -3,7 +3,7 @@
 #include "bar_puzzle/StpxFile.h"
 #include "common/Border.h"
 #include "common/Startup.h"
-#include "common/Weiterspielen.h"
+#include "common/ResumeQuestion.h"
 #include "common/WindowFrame.h"
 #include "common/Zeittext.h"
 #include "platform/base/FileIo.h"
@@ -345,7 +345,7 @@ void TForm1::ApplyDocument(bar_puzzle::Document doc, std::span<const std::uint8_
     ui::App().ProcessMessages();
     LSG->SetSnap(daneben_);
     Timer2->SetInterval(300);
-    ablage_.emplace(common::Programm::Strapix, datei);
+    ablage_.emplace(common::Player::Strapix, datei);
     Weiterspielen();
 }
 
@@ -367,7 +367,7 @@ void TForm1::Weiterspielen() {
     gfx::Bitmap brett = schild->Picture();
     if (!stand ||
         !Nachspielen(*stand, {loesung->Picture(), mass_, gitter_, kWindowColor}, spiel, brett) ||
-        !common::WeiterspielenFragen(ui::App().Title())) {
+        !common::AskToResume(ui::App().Title())) {
         ablage_->SpielVergessen();
         return;
     }
@@ -390,7 +390,7 @@ void TForm1::Weiterspielen() {
 }
 
 void TForm1::ZeitZeigen() {
-    const common::Siegerzeilen z = common::ZeitEintragen(
+    const common::WinLines z = common::ZeitEintragen(
         ablage_, uhr_.Seconds(), [](std::int64_t t) { return common::Zeittext(t); });
     Label5->SetCaption(z.zeit);
     Label6->SetCaption(z.bestzeit);

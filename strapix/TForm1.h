@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bar_puzzle/Document.h"
-#include "common/Spielablage.h"
+#include "common/GameStore.h"
 #include "common/TPictBtn.h"
 #include "platform/ui/Ui.h"
 #include "strapix/Spiel.h"
@@ -71,7 +71,7 @@ class TForm1 : public ui::Form {
     // The load command; `fromCommandLine` takes the name already in od1.
     void LadenClick(bool fromCommandLine);
     // The kept games and best times of the loaded puzzle.
-    const std::optional<common::Spielablage>& Ablage() const { return ablage_; }
+    const std::optional<common::GameStore>& Ablage() const { return ablage_; }
 
   private:
     void FormCreate();
@@ -139,7 +139,7 @@ class TForm1 : public ui::Form {
     bool shown_ = false;
     int blink_ = 0;
     std::mt19937 random_;
-    std::optional<common::Spielablage> ablage_;
+    std::optional<common::GameStore> ablage_;
     std::vector<Brettschritt> verlauf_;
 };
 

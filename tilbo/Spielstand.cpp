@@ -1,6 +1,6 @@
 #include "tilbo/Spielstand.h"
 
-#include "common/Satzleser.h"
+#include "common/RecordReader.h"
 #include "platform/base/ByteWriter.h"
 
 #include <memory>
@@ -51,7 +51,7 @@ std::vector<std::uint8_t> Kodieren(const Spielstand& stand) {
 }
 
 std::optional<Spielstand> Dekodieren(std::span<const std::uint8_t> daten) {
-    common::Satzleser r(daten);
+    common::RecordReader r(daten);
     Spielstand st;
     st.sekunden = r.Zahl(kHoechstensSekunden);
     st.pos = static_cast<int>(r.Zahl(0x7FFFFFFF));

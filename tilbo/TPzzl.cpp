@@ -2,7 +2,7 @@
 
 #include "common/FormBorder.h"
 #include "common/Startup.h"
-#include "common/Weiterspielen.h"
+#include "common/ResumeQuestion.h"
 #include "common/WindowFrame.h"
 #include "common/WindowPlace.h"
 #include "platform/base/FileIo.h"
@@ -533,7 +533,7 @@ void TPzzl::starten(const std::string& s) {
     if (meine != ladung_ || IsClosing()) return;
     std::optional<Spielstand> stand;
     if (ok && datei.ok()) {
-        ablage_.emplace(common::Programm::Tilbo, *datei);
+        ablage_.emplace(common::Player::Tilbo, *datei);
         stand = Weiterspielen(s);
         if (meine != ladung_ || IsClosing()) return;
     }
@@ -595,7 +595,7 @@ std::optional<Spielstand> TPzzl::Weiterspielen(const std::string& s) {
     std::optional<Spielstand> stand = Dekodieren(*daten);
     Puzzle probe;
     if (!stand || probe.laden(s, Austeilung(*stand)).status != LadeStatus::Geladen ||
-        !Nachspielen(*stand, probe) || !common::WeiterspielenFragen(kTitel)) {
+        !Nachspielen(*stand, probe) || !common::AskToResume(kTitel)) {
         ablage_->SpielVergessen();
         return std::nullopt;
     }
@@ -609,7 +609,7 @@ std::optional<Spielstand> TPzzl::Weiterspielen(const std::string& s) {
 }
 
 void TPzzl::ZeitZeigen() {
-    const common::Siegerzeilen z = common::ZeitEintragen(ablage_, sekunden_, zeittext);
+    const common::WinLines z = common::ZeitEintragen(ablage_, sekunden_, zeittext);
     Zeit->SetCaption(z.zeit);
     Bestzeit->SetCaption(z.bestzeit);
     Zeit->Show();

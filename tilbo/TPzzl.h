@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Spielablage.h"
+#include "common/GameStore.h"
 #include "common/TPictBtn.h"
 #include "common/TRButton.h"
 #include "common/TSlider.h"
@@ -77,7 +77,7 @@ class TPzzl : public ui::Form {
     const std::string& Einstellungsdatei() const { return einstellungen_; }
     std::optional<gfx::Point> aktteil() const { return aktteil_; }
     int Pos() const { return Slider1->Position(); }
-    const std::optional<common::Spielablage>& Ablage() const { return ablage_; }
+    const std::optional<common::GameStore>& Ablage() const { return ablage_; }
     // Dealing draws from this source (tests replay fixed sequences).
     void SetZufall(Zufall z) { zufall_ = std::move(z); }
 
@@ -171,7 +171,7 @@ class TPzzl : public ui::Form {
     gfx::Point versatz_;  // pointer minus the piece's top-left at the start of a drag
     gfx::Point herkunft_; // where a refused piece flies back to (window)
     gfx::Point schritt_;  // fly-back step
-    std::optional<common::Spielablage> ablage_;
+    std::optional<common::GameStore> ablage_;
     bool gewonnen_ = false;
     int scrollziel_ = 0;
     int scrollschritt_ = 0;

@@ -3,7 +3,7 @@
 // honeycomb or the tile player, each checked against a small puzzle of its
 // kind and replayed on it when it reads.
 #include "cellix/Spielstand.h"
-#include "common/Spielablage.h"
+#include "common/GameStore.h"
 #include "honeycomb/Wabengitter.h"
 #include "strapix/Spielstand.h"
 #include "tilbo/Spielstand.h"
@@ -17,12 +17,13 @@
 namespace {
 
 void Umschlag(std::span<const std::uint8_t> d) {
-    const common::Kennung k = common::KennungVon(std::span<const std::uint8_t>());
-    const auto inhalt = common::Auspacken(d, common::Satzart::Spiel, common::Programm::Strapix, k);
+    const common::PuzzleId k = common::PuzzleIdOf(std::span<const std::uint8_t>());
+    const auto inhalt =
+        common::UnpackRecord(d, common::RecordKind::Spiel, common::Player::Strapix, k);
     if (!inhalt) return;
     // What opens must seal to the same bytes.
     const auto wieder =
-        common::Einpacken(common::Satzart::Spiel, common::Programm::Strapix, k, *inhalt);
+        common::PackRecord(common::RecordKind::Spiel, common::Player::Strapix, k, *inhalt);
     if (!std::equal(wieder.begin(), wieder.end(), d.begin(), d.end())) std::abort();
 }
 
@@ -45,8 +46,8 @@ void Waben(std::span<const std::uint8_t> d) {
     static const honeycomb::Wabenmass m = honeycomb::Wabenmass::makemass(20);
     static const honeycomb::Wabengitter g(m, 3, 3);
     static const gfx::Bitmap loesung(static_cast<int>(g.PictureWidth()),
-                                     static_cast<int>(g.PictureHeight()),
-                                     gfx::PixelFormat::Bgr24, gfx::Color::FromRgb(0x4080C0));
+                                     static_cast<int>(g.PictureHeight()), gfx::PixelFormat::Bgr24,
+                                     gfx::Color::FromRgb(0x4080C0));
     cellix::Spiel spiel(m, g.Teile(), loesung.Width(), loesung.Height());
     const auto stand = cellix::Dekodieren(d, spiel.Anzahl());
     if (!stand) return;

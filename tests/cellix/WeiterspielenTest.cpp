@@ -1,4 +1,4 @@
-#include "common/Spielablage.h"
+#include "common/GameStore.h"
 #include "honeycomb/CelxWriter.h"
 #include "resources/Resources.h"
 #include "resources/cellix/CellixArt.h"
@@ -12,8 +12,8 @@ namespace cellix::testing {
 namespace {
 
 namespace fs = std::filesystem;
-using common::Programm;
-using common::Spielablage;
+using common::Player;
+using common::GameStore;
 
 enum class Abschied { Schliessen, AnderesPuzzle, Abmelden };
 
@@ -30,7 +30,7 @@ class Weiterspielen : public PlayerWindow {
         b = TempPath("umbenannt.celx");
         fs::copy_file(a, b, fs::copy_options::overwrite_existing);
     }
-    Spielablage Ablage() const { return Spielablage(Programm::Cellix, datei); }
+    GameStore Ablage() const { return GameStore(Player::Cellix, datei); }
 
     void Verlassen(Abschied wie) {
         switch (wie) {
@@ -281,8 +281,8 @@ TEST_F(Weiterspielen, DamagedOrForeignGamesAreIgnoredAndRemoved) {
     // A kept game of another puzzle under this one's name.
     const std::string anderes = WritePuzzle("anderes.celx", Puzzle(52, 3, 5));
     const std::vector<std::uint8_t> andereDatei = test_support::ReadBytes(anderes);
-    ASSERT_TRUE(Spielablage(Programm::Cellix, andereDatei).SpielBehalten(gut));
-    fs::copy_file(Spielablage(Programm::Cellix, andereDatei).SpielPfad(), pfad);
+    ASSERT_TRUE(GameStore(Player::Cellix, andereDatei).SpielBehalten(gut));
+    fs::copy_file(GameStore(Player::Cellix, andereDatei).SpielPfad(), pfad);
     Pruefe("another puzzle's game");
 }
 

@@ -1,4 +1,4 @@
-#include "common/Spielablage.h"
+#include "common/GameStore.h"
 #include "tests/strapix/PlayerWindowFixture.h"
 #include "tests/support/KeptGames.h"
 
@@ -10,8 +10,8 @@ namespace {
 
 namespace fs = std::filesystem;
 constexpr gfx::Color kWindow = resources::kStrapixWindow;
-using common::Programm;
-using common::Spielablage;
+using common::Player;
+using common::GameStore;
 
 const std::string kFrage = "Dieses Puzzle wurde nicht zu Ende gespielt. Weiterspielen?";
 
@@ -25,7 +25,7 @@ class Weiterspielen : public PlayerWindow {
         a = WriteBytes("a.stpx", datei);
         b = WriteBytes("umbenannt.stpx", datei);
     }
-    Spielablage Ablage() const { return Spielablage(Programm::Strapix, datei); }
+    GameStore Ablage() const { return GameStore(Player::Strapix, datei); }
 
     void Verlassen(Abschied wie) {
         switch (wie) {
@@ -240,8 +240,8 @@ TEST_F(Weiterspielen, DamagedOrForeignGamesAreIgnoredAndRemoved) {
     }
     // A kept game of another puzzle under this one's name.
     const auto anderes = bar_puzzle::EncodeStpx(Puzzle(40, {{2, 2, 2}, {2, 4}}));
-    ASSERT_TRUE(Spielablage(Programm::Strapix, anderes).SpielBehalten(gut));
-    fs::copy_file(Spielablage(Programm::Strapix, anderes).SpielPfad(), pfad);
+    ASSERT_TRUE(GameStore(Player::Strapix, anderes).SpielBehalten(gut));
+    fs::copy_file(GameStore(Player::Strapix, anderes).SpielPfad(), pfad);
     Pruefe("another puzzle's game");
 }
 

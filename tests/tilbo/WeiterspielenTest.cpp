@@ -1,4 +1,4 @@
-#include "common/Spielablage.h"
+#include "common/GameStore.h"
 #include "tests/support/KeptGames.h"
 #include "tests/tilbo/FensterFixture.h"
 
@@ -9,8 +9,8 @@ namespace tilbo::test {
 namespace {
 
 namespace fs = std::filesystem;
-using common::Programm;
-using common::Spielablage;
+using common::Player;
+using common::GameStore;
 using gfx::Color;
 using gfx::Point;
 
@@ -31,7 +31,7 @@ class Weiterspielen : public Fenster {
         a = Datei("a.pux", datei);
         b = Datei("umbenannt.pux", datei);
     }
-    Spielablage Ablage() const { return Spielablage(Programm::Tilbo, datei); }
+    GameStore Ablage() const { return GameStore(Player::Tilbo, datei); }
 
     void Verlassen(Abschied wie) {
         switch (wie) {
@@ -242,7 +242,7 @@ TEST_F(Weiterspielen, DamagedOrForeignGamesAreIgnoredAndRemoved) {
         Pruefe("cut at " + std::to_string(n));
     }
     const auto inhalt =
-        common::Auspacken(gut, common::Satzart::Spiel, Programm::Tilbo, common::KennungVon(datei));
+        common::UnpackRecord(gut, common::RecordKind::Spiel, Player::Tilbo, common::PuzzleIdOf(datei));
     ASSERT_TRUE(inhalt);
     const Spielstand stand = *Dekodieren(*inhalt);
     const struct {
@@ -264,8 +264,8 @@ TEST_F(Weiterspielen, DamagedOrForeignGamesAreIgnoredAndRemoved) {
     }
     // A kept game of another puzzle under this one's name.
     const auto anderes = tilbo::PuxDateiBytes(Landschaft(3, 2, 4));
-    ASSERT_TRUE(Spielablage(Programm::Tilbo, anderes).SpielBehalten(*inhalt));
-    fs::copy_file(Spielablage(Programm::Tilbo, anderes).SpielPfad(), pfad);
+    ASSERT_TRUE(GameStore(Player::Tilbo, anderes).SpielBehalten(*inhalt));
+    fs::copy_file(GameStore(Player::Tilbo, anderes).SpielPfad(), pfad);
     Pruefe("another puzzle's game");
 }
 

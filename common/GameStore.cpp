@@ -1,4 +1,4 @@
-#include "common/Spielablage.h"
+#include "common/GameStore.h"
 
 #include "platform/base/ByteReader.h"
 #include "platform/base/ByteWriter.h"
@@ -20,19 +20,19 @@ constexpr std::size_t kPruefLaenge = 8;
 // is not ours.
 constexpr std::uint32_t kHoechstensInhalt = 16u << 20;
 
-const char* Name(Programm p) {
+const char* Name(Player p) {
     switch (p) {
-    case Programm::Strapix:
+    case Player::Strapix:
         return "strapix";
-    case Programm::Cellix:
+    case Player::Cellix:
         return "cellix";
-    case Programm::Tilbo:
+    case Player::Tilbo:
         return "tilbo";
     }
     return "unbekannt";
 }
 
-std::string Hex(const Kennung& k) {
+std::string Hex(const PuzzleId& k) {
     static constexpr char kZiffern[] = "0123456789abcdef";
     std::string s;
     for (std::uint8_t b : k) {
@@ -44,12 +44,12 @@ std::string Hex(const Kennung& k) {
 
 } // namespace
 
-Kennung KennungVon(std::span<const std::uint8_t> puzzleDatei) {
+PuzzleId PuzzleIdOf(std::span<const std::uint8_t> puzzleDatei) {
     return base::Sha256(puzzleDatei);
 }
 
-std::vector<std::uint8_t> Einpacken(Satzart art, Programm programm, const Kennung& puzzle,
-                                    std::span<const std::uint8_t> inhalt) {
+std::vector<std::uint8_t> PackRecord(RecordKind art, Player programm, const PuzzleId& puzzle,
+                                     std::span<const std::uint8_t> inhalt) {
     base::ByteWriter w;
     w.Text(kMarke);
     w.U16(kVersion);
@@ -63,13 +63,14 @@ std::vector<std::uint8_t> Einpacken(Satzart art, Programm programm, const Kennun
     return w.Take();
 }
 
-std::optional<std::vector<std::uint8_t>> Auspacken(std::span<const std::uint8_t> satz, Satzart art,
-                                                   Programm programm, const Kennung& puzzle) {
+std::optional<std::vector<std::uint8_t>> UnpackRecord(std::span<const std::uint8_t> satz,
+                                                      RecordKind art, Player programm,
+                                                      const PuzzleId& puzzle) {
     base::ByteReader r(satz);
     const auto marke = r.Take(kMarke.size());
     std::uint16_t version = 0;
     std::uint8_t a = 0, p = 0;
-    Kennung k{};
+    PuzzleId k{};
     std::uint32_t laenge = 0;
     if (!r.ok() || !std::equal(marke.begin(), marke.end(), kMarke.begin()) || !r.ReadU16(version) ||
         version != kVersion || !r.ReadU8(a) || a != static_cast<std::uint8_t>(art) ||
@@ -85,72 +86,72 @@ std::optional<std::vector<std::uint8_t>> Auspacken(std::span<const std::uint8_t>
     return std::vector<std::uint8_t>(inhalt.begin(), inhalt.end());
 }
 
-Spielablage::Spielablage(Programm programm, std::span<const std::uint8_t> puzzleDatei)
-    : programm_(programm), puzzle_(KennungVon(puzzleDatei)) {}
+GameStore::GameStore(Player programm, std::span<const std::uint8_t> puzzleDatei)
+    : programm_(programm), puzzle_(PuzzleIdOf(puzzleDatei)) {}
 
-std::string Spielablage::Ordner() {
+std::string GameStore::Ordner() {
     const std::string basis = base::XdgStateHome();
     return basis.empty() ? std::string() : basis + "/puzzle-suite";
 }
 
-std::string Spielablage::Pfad(const char* endung) const {
+std::string GameStore::Pfad(const char* endung) const {
     const std::string ordner = Ordner();
     if (ordner.empty()) return {};
     return ordner + "/" + Name(programm_) + "/" + Hex(puzzle_) + endung;
 }
 
-std::string Spielablage::SpielPfad() const {
+std::string GameStore::SpielPfad() const {
     return Pfad(".spiel");
 }
 
-std::string Spielablage::BestzeitPfad() const {
+std::string GameStore::BestzeitPfad() const {
     return Pfad(".bestzeit");
 }
 
-std::optional<std::vector<std::uint8_t>> Spielablage::Lies(const std::string& pfad,
-                                                           Satzart art) const {
+std::optional<std::vector<std::uint8_t>> GameStore::Lies(const std::string& pfad,
+                                                         RecordKind art) const {
     if (pfad.empty()) return std::nullopt;
     std::error_code fehler;
     if (!std::filesystem::exists(pfad, fehler)) return std::nullopt;
     auto bytes = base::ReadFile(pfad, kHoechstensInhalt + 64);
     std::optional<std::vector<std::uint8_t>> inhalt;
-    if (bytes.ok()) inhalt = Auspacken(*bytes, art, programm_, puzzle_);
+    if (bytes.ok()) inhalt = UnpackRecord(*bytes, art, programm_, puzzle_);
     // A damaged or foreign file would be refused every time; it goes.
     if (!inhalt) std::filesystem::remove(pfad, fehler);
     return inhalt;
 }
 
-bool Spielablage::Schreibe(const std::string& pfad, Satzart art,
-                           std::span<const std::uint8_t> inhalt) const {
+bool GameStore::Schreibe(const std::string& pfad, RecordKind art,
+                         std::span<const std::uint8_t> inhalt) const {
     if (pfad.empty()) return false;
     std::error_code fehler;
     std::filesystem::create_directories(std::filesystem::path(pfad).parent_path(), fehler);
-    const auto satz = Einpacken(art, programm_, puzzle_, inhalt);
+    const auto satz = PackRecord(art, programm_, puzzle_, inhalt);
     return base::WriteFileAtomically(pfad, satz).ok();
 }
 
-std::optional<std::vector<std::uint8_t>> Spielablage::Spiel() const {
-    return Lies(SpielPfad(), Satzart::Spiel);
+std::optional<std::vector<std::uint8_t>> GameStore::Spiel() const {
+    return Lies(SpielPfad(), RecordKind::Spiel);
 }
 
-bool Spielablage::SpielBehalten(std::span<const std::uint8_t> inhalt) const {
-    return Schreibe(SpielPfad(), Satzart::Spiel, inhalt);
+bool GameStore::SpielBehalten(std::span<const std::uint8_t> inhalt) const {
+    return Schreibe(SpielPfad(), RecordKind::Spiel, inhalt);
 }
 
-void Spielablage::SpielVergessen() const {
+void GameStore::SpielVergessen() const {
     const std::string pfad = SpielPfad();
     std::error_code fehler;
     if (!pfad.empty()) std::filesystem::remove(pfad, fehler);
 }
 
-bool Spielablage::GleichesPuzzle(std::span<const std::uint8_t> neu) const {
-    if (neu.empty() || KennungVon(neu) != puzzle_) return false;
+bool GameStore::GleichesPuzzle(std::span<const std::uint8_t> neu) const {
+    if (neu.empty() || PuzzleIdOf(neu) != puzzle_) return false;
     SpielVergessen();
     return true;
 }
 
-std::optional<std::int64_t> Spielablage::Bestzeit() const {
-    const auto inhalt = Lies(BestzeitPfad(), Satzart::Bestzeit);
+std::optional<std::int64_t> GameStore::Bestzeit() const {
+    const auto inhalt = Lies(BestzeitPfad(), RecordKind::Bestzeit);
     if (!inhalt) return std::nullopt;
     base::ByteReader r(*inhalt);
     std::uint32_t sekunden = 0;
@@ -162,18 +163,18 @@ std::optional<std::int64_t> Spielablage::Bestzeit() const {
     return sekunden;
 }
 
-bool Spielablage::ZeitEintragen(std::int64_t sekunden) const {
+bool GameStore::ZeitEintragen(std::int64_t sekunden) const {
     sekunden = std::clamp<std::int64_t>(sekunden, 0, 0xFFFFFFFF);
     const auto bisher = Bestzeit();
     if (bisher && *bisher <= sekunden) return false;
     base::ByteWriter w;
     w.U32(static_cast<std::uint32_t>(sekunden));
-    Schreibe(BestzeitPfad(), Satzart::Bestzeit, w.Data());
+    Schreibe(BestzeitPfad(), RecordKind::Bestzeit, w.Data());
     return true;
 }
 
-Siegerzeilen ZeitEintragen(const std::optional<Spielablage>& ablage, std::int64_t sekunden,
-                           const std::function<std::string(std::int64_t)>& zeittext) {
+WinLines ZeitEintragen(const std::optional<GameStore>& ablage, std::int64_t sekunden,
+                       const std::function<std::string(std::int64_t)>& zeittext) {
     const bool neu = ablage && ablage->ZeitEintragen(sekunden);
     const auto best = ablage ? ablage->Bestzeit() : std::nullopt;
     return {"Ihre Zeit: " + zeittext(sekunden),

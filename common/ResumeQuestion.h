@@ -6,6 +6,6 @@ namespace common {
 
 // Asks whether to take up the kept game of the puzzle just opened, in a
 // question box captioned `titel`; true for Ja.
-bool WeiterspielenFragen(const std::string& titel);
+bool AskToResume(const std::string& titel);
 
 } // namespace common

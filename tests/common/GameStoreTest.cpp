@@ -1,5 +1,5 @@
-#include "common/Spielablage.h"
-#include "common/Satzleser.h"
+#include "common/GameStore.h"
+#include "common/RecordReader.h"
 #include "tests/support/ScratchFiles.h"
 
 #include <gtest/gtest.h>
@@ -10,9 +10,9 @@
 
 namespace {
 
-using common::Programm;
-using common::Satzart;
-using common::Spielablage;
+using common::GameStore;
+using common::Player;
+using common::RecordKind;
 using Bytes = std::vector<std::uint8_t>;
 
 const Bytes kPuzzle = {'p', 'u', 'z', 'z', 'l', 'e', 1, 2, 3};
@@ -34,8 +34,8 @@ class Ablage : public ::testing::Test {
 };
 
 TEST_F(Ablage, LivesUnderTheXdgStateFolderOrTheHomeFolder) {
-    EXPECT_EQ(Spielablage::Ordner(), (state / "puzzle-suite").string());
-    const Spielablage a(Programm::Cellix, kPuzzle);
+    EXPECT_EQ(GameStore::Ordner(), (state / "puzzle-suite").string());
+    const GameStore a(Player::Cellix, kPuzzle);
     EXPECT_EQ(std::filesystem::path(a.SpielPfad()).parent_path(),
               state / "puzzle-suite" / "cellix");
     EXPECT_EQ(std::filesystem::path(a.SpielPfad()).filename().string().size(), 64u + 6u);
@@ -43,30 +43,30 @@ TEST_F(Ablage, LivesUnderTheXdgStateFolderOrTheHomeFolder) {
     const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
     setenv("HOME", "/home/spieler", 1);
     setenv("XDG_STATE_HOME", "relativ/zählt/nicht", 1);
-    EXPECT_EQ(Spielablage::Ordner(), "/home/spieler/.local/state/puzzle-suite");
+    EXPECT_EQ(GameStore::Ordner(), "/home/spieler/.local/state/puzzle-suite");
     unsetenv("XDG_STATE_HOME");
-    EXPECT_EQ(Spielablage::Ordner(), "/home/spieler/.local/state/puzzle-suite");
+    EXPECT_EQ(GameStore::Ordner(), "/home/spieler/.local/state/puzzle-suite");
     setenv("HOME", home.c_str(), 1);
 }
 
 TEST_F(Ablage, KeepsAGameByTheContentOfThePuzzle) {
-    const Spielablage a(Programm::Strapix, kPuzzle);
+    const GameStore a(Player::Strapix, kPuzzle);
     EXPECT_FALSE(a.Spiel());
     ASSERT_TRUE(a.SpielBehalten(kSpiel));
     // Another file with the same bytes is the same puzzle; changed bytes are not.
-    EXPECT_EQ(Spielablage(Programm::Strapix, Bytes(kPuzzle)).Spiel(), kSpiel);
+    EXPECT_EQ(GameStore(Player::Strapix, Bytes(kPuzzle)).Spiel(), kSpiel);
     Bytes anders = kPuzzle;
     anders.back() ^= 1;
-    EXPECT_FALSE(Spielablage(Programm::Strapix, anders).Spiel());
+    EXPECT_FALSE(GameStore(Player::Strapix, anders).Spiel());
     // Another player does not take it either.
-    EXPECT_FALSE(Spielablage(Programm::Tilbo, kPuzzle).Spiel());
+    EXPECT_FALSE(GameStore(Player::Tilbo, kPuzzle).Spiel());
     a.SpielVergessen();
     EXPECT_FALSE(std::filesystem::exists(a.SpielPfad()));
     EXPECT_FALSE(a.Spiel());
 }
 
 TEST_F(Ablage, DamagedOrForeignRecordsAreRefusedAndRemoved) {
-    const Spielablage a(Programm::Tilbo, kPuzzle);
+    const GameStore a(Player::Tilbo, kPuzzle);
     ASSERT_TRUE(a.SpielBehalten(kSpiel));
     const Bytes gut = Lies(a.SpielPfad());
     for (std::size_t n = 0; n < gut.size(); ++n) {
@@ -85,7 +85,7 @@ TEST_F(Ablage, DamagedOrForeignRecordsAreRefusedAndRemoved) {
     Schreibe(a.SpielPfad(), laenger);
     EXPECT_FALSE(a.Spiel());
     // A record of another puzzle copied under this one's name.
-    const Spielablage b(Programm::Tilbo, Bytes{1});
+    const GameStore b(Player::Tilbo, Bytes{1});
     ASSERT_TRUE(b.SpielBehalten(kSpiel));
     std::filesystem::copy_file(b.SpielPfad(), a.SpielPfad());
     EXPECT_FALSE(a.Spiel());
@@ -94,7 +94,7 @@ TEST_F(Ablage, DamagedOrForeignRecordsAreRefusedAndRemoved) {
 }
 
 TEST_F(Ablage, KeepsTheBestTime) {
-    const Spielablage a(Programm::Cellix, kPuzzle);
+    const GameStore a(Player::Cellix, kPuzzle);
     EXPECT_FALSE(a.Bestzeit());
     EXPECT_TRUE(a.ZeitEintragen(754));
     EXPECT_FALSE(a.ZeitEintragen(754));
@@ -112,23 +112,23 @@ TEST_F(Ablage, KeepsTheBestTime) {
     EXPECT_TRUE(a.ZeitEintragen(900));
 }
 
-TEST(Satzleser, BoundsEveryField) {
+TEST(RecordReader, BoundsEveryField) {
     const Bytes b = {5, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 1, 2, 0, 0, 0};
-    common::Satzleser r(b);
+    common::RecordReader r(b);
     EXPECT_EQ(r.Zahl(5), 5u);
     EXPECT_EQ(r.Index(3), -1);
     EXPECT_TRUE(r.Ja());
     EXPECT_EQ(r.Anzahl(10, 0), 2u);
     EXPECT_TRUE(r.Fertig());
-    common::Satzleser zuGross(b);
+    common::RecordReader zuGross(b);
     EXPECT_EQ(zuGross.Zahl(4), 0u);
     EXPECT_FALSE(zuGross.ok());
     const Bytes drei = {3, 0, 0, 0, 1, 1};
-    common::Satzleser zuViele(drei);
+    common::RecordReader zuViele(drei);
     EXPECT_EQ(zuViele.Anzahl(100, 1), 0u);
     EXPECT_FALSE(zuViele.ok());
     const Bytes zwei = {2};
-    common::Satzleser keinJa(zwei);
+    common::RecordReader keinJa(zwei);
     keinJa.Ja();
     EXPECT_FALSE(keinJa.ok());
 }

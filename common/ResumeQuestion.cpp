@@ -1,10 +1,10 @@
-#include "common/Weiterspielen.h"
+#include "common/ResumeQuestion.h"
 
 #include "platform/ui/Application.h"
 
 namespace common {
 
-bool WeiterspielenFragen(const std::string& titel) {
+bool AskToResume(const std::string& titel) {
     return ui::App().MessageBox("Dieses Puzzle wurde nicht zu Ende gespielt. Weiterspielen?", titel,
                                 ui::MessageIcon::Question,
                                 ui::MessageButtons::YesNo) == ui::MessageResult::Yes;

@@ -1,8 +1,8 @@
-#include "common/Satzleser.h"
+#include "common/RecordReader.h"
 
 namespace common {
 
-std::uint32_t Satzleser::Zahl(std::uint32_t hoechstens) {
+std::uint32_t RecordReader::Zahl(std::uint32_t hoechstens) {
     std::uint32_t v = 0;
     if (!ok_ || !r_.ReadU32(v) || v > hoechstens) {
         ok_ = false;
@@ -11,7 +11,7 @@ std::uint32_t Satzleser::Zahl(std::uint32_t hoechstens) {
     return v;
 }
 
-int Satzleser::Index(int hoechstens) {
+int RecordReader::Index(int hoechstens) {
     std::int32_t v = 0;
     if (!ok_ || !r_.ReadI32(v) || v < -1 || v > hoechstens) {
         ok_ = false;
@@ -20,7 +20,7 @@ int Satzleser::Index(int hoechstens) {
     return v;
 }
 
-std::uint8_t Satzleser::Byte(std::uint8_t hoechstens) {
+std::uint8_t RecordReader::Byte(std::uint8_t hoechstens) {
     std::uint8_t v = 0;
     if (!ok_ || !r_.ReadU8(v) || v > hoechstens) {
         ok_ = false;
@@ -29,15 +29,15 @@ std::uint8_t Satzleser::Byte(std::uint8_t hoechstens) {
     return v;
 }
 
-bool Satzleser::Ja() {
+bool RecordReader::Ja() {
     return Byte(1) == 1;
 }
 
-gfx::Color Satzleser::Farbe() {
+gfx::Color RecordReader::Farbe() {
     return gfx::Color::FromRgb(Zahl(0xFFFFFF));
 }
 
-std::uint32_t Satzleser::Anzahl(std::uint32_t hoechstens, std::size_t groesse) {
+std::uint32_t RecordReader::Anzahl(std::uint32_t hoechstens, std::size_t groesse) {
     const std::uint32_t n = Zahl(hoechstens);
     if (ok() && groesse > 0 && n > r_.Remaining() / groesse) {
         ok_ = false;

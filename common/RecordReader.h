@@ -9,9 +9,9 @@ namespace common {
 
 // Reads the fields of a stored game: every number has an upper bound, and
 // the first field out of bounds or past the end leaves the reader failed.
-class Satzleser {
+class RecordReader {
   public:
-    explicit Satzleser(std::span<const std::uint8_t> daten) : r_(daten) {}
+    explicit RecordReader(std::span<const std::uint8_t> daten) : r_(daten) {}
 
     bool ok() const { return ok_ && r_.ok(); }
     // All was read and nothing is left over.

@@ -11,36 +11,37 @@
 namespace common {
 
 // Which player a stored record belongs to.
-enum class Programm : std::uint8_t { Strapix = 1, Cellix = 2, Tilbo = 3 };
+enum class Player : std::uint8_t { Strapix = 1, Cellix = 2, Tilbo = 3 };
 
 // What a stored record holds.
-enum class Satzart : std::uint8_t { Spiel = 1, Bestzeit = 2 };
+enum class RecordKind : std::uint8_t { Spiel = 1, Bestzeit = 2 };
 
 // A puzzle file's content hash: the same puzzle wherever its file lies.
-using Kennung = std::array<std::uint8_t, 32>;
+using PuzzleId = std::array<std::uint8_t, 32>;
 
-Kennung KennungVon(std::span<const std::uint8_t> puzzleDatei);
+PuzzleId PuzzleIdOf(std::span<const std::uint8_t> puzzleDatei);
 
 // A record on disk: "PZSP", version, kind, player, the puzzle's hash, the
 // length of the content, the content, and the first 8 bytes of the SHA-256
 // of all that came before. Anything else is refused.
-std::vector<std::uint8_t> Einpacken(Satzart art, Programm programm, const Kennung& puzzle,
-                                    std::span<const std::uint8_t> inhalt);
-std::optional<std::vector<std::uint8_t>> Auspacken(std::span<const std::uint8_t> satz, Satzart art,
-                                                   Programm programm, const Kennung& puzzle);
+std::vector<std::uint8_t> PackRecord(RecordKind art, Player programm, const PuzzleId& puzzle,
+                                     std::span<const std::uint8_t> inhalt);
+std::optional<std::vector<std::uint8_t>> UnpackRecord(std::span<const std::uint8_t> satz,
+                                                      RecordKind art, Player programm,
+                                                      const PuzzleId& puzzle);
 
 // The kept games and best times of one player for one puzzle, under
 // $XDG_STATE_HOME/puzzle-suite/<player>/ (default ~/.local/state), one file
 // each, named by the puzzle's hash. Files that do not pass the check are
 // removed when read. Without a home folder nothing is kept.
-class Spielablage {
+class GameStore {
   public:
-    Spielablage(Programm programm, std::span<const std::uint8_t> puzzleDatei);
+    GameStore(Player programm, std::span<const std::uint8_t> puzzleDatei);
 
     // The folder of the suite's state, empty when there is none.
     static std::string Ordner();
 
-    const Kennung& Puzzle() const { return puzzle_; }
+    const PuzzleId& Puzzle() const { return puzzle_; }
     std::string SpielPfad() const;
     std::string BestzeitPfad() const;
 
@@ -60,22 +61,23 @@ class Spielablage {
     bool ZeitEintragen(std::int64_t sekunden) const;
 
   private:
-    std::optional<std::vector<std::uint8_t>> Lies(const std::string& pfad, Satzart art) const;
-    bool Schreibe(const std::string& pfad, Satzart art, std::span<const std::uint8_t> inhalt) const;
+    std::optional<std::vector<std::uint8_t>> Lies(const std::string& pfad, RecordKind art) const;
+    bool Schreibe(const std::string& pfad, RecordKind art,
+                  std::span<const std::uint8_t> inhalt) const;
     std::string Pfad(const char* endung) const;
 
-    Programm programm_;
-    Kennung puzzle_;
+    Player programm_;
+    PuzzleId puzzle_;
 };
 
 // The two lines a won game shows: "Ihre Zeit: " and the time, then
 // "Bestzeit!" when it is a new best time, else "Bestzeit: " and the best
 // time; the time is recorded on the way. Times in the player's own form.
-struct Siegerzeilen {
+struct WinLines {
     std::string zeit;
     std::string bestzeit;
 };
-Siegerzeilen ZeitEintragen(const std::optional<Spielablage>& ablage, std::int64_t sekunden,
-                           const std::function<std::string(std::int64_t)>& zeittext);
+WinLines ZeitEintragen(const std::optional<GameStore>& ablage, std::int64_t sekunden,
+                       const std::function<std::string(std::int64_t)>& zeittext);
 
 } // namespace common
