@@ -1,5 +1,6 @@
 // Opening a large picture and fitting it into the builder's 648-pixel work
-// area: the full decode against the scaled decode, JPEG, PNG and TIFF. The
+// area: the full decode against the scaled decode, JPEG, PNG, TIFF, WebP
+// (scaled by libwebp while it decodes) and HEIC (decoded whole, then fitted). The
 // pictures are made here, once, in memory.
 #include "bar_puzzle/Intake.h"
 #include "platform/codecs/Jpeg.h"
@@ -31,6 +32,14 @@ const std::vector<std::uint8_t>& File(const char* ext) {
     static const std::vector<std::uint8_t> jpg = EncodeJpeg(Photo(), 90, Chroma::Half420);
     static const std::vector<std::uint8_t> png = *codecs::EncodePng(Photo());
     static const std::vector<std::uint8_t> tif = EncodeTiff(Photo(), TiffCoding::None);
+    if (ext[0] == 'w') {
+        static const std::vector<std::uint8_t> webp = EncodeWebp(Photo(), false, 90);
+        return webp;
+    }
+    if (ext[0] == 'h') {
+        static const std::vector<std::uint8_t> heic = EncodeHeic(Photo(), 90);
+        return heic;
+    }
     return ext[0] == 'j' ? jpg : ext[0] == 'p' ? png : tif;
 }
 
@@ -88,5 +97,8 @@ BENCHMARK_CAPTURE(BM_OpenAndFit, png_full, "png", 0)->Unit(benchmark::kMilliseco
 BENCHMARK_CAPTURE(BM_OpenAndFit, png_scaled, "png", kKeep)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_OpenAndFit, tiff_full, "tif", 0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_OpenAndFit, tiff_scaled, "tif", kKeep)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenAndFit, webp_full, "webp", 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenAndFit, webp_scaled, "webp", kKeep)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenAndFit, heic, "heic", kKeep)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JpegScaledFitDifference)->Iterations(1);
 BENCHMARK(BM_MemcpyFitted);

@@ -214,8 +214,13 @@ TEST_F(Intake, AnUnreadablePictureLeavesNoPicture) {
     const std::string riesig = test_support::WriteScratchFile(kScratch, "riesig.bmp", huge);
     const std::string jpegHead =
         test_support::WriteScratchFile(kScratch, "kopf.jpg", {0xFF, 0xD8, 0xFF, 0xE0, 0x00});
+    const std::string webpHead = test_support::WriteScratchFile(
+        kScratch, "kopf.webp", {'R', 'I', 'F', 'F', 40, 0, 0, 0, 'W', 'E', 'B', 'P', 'V', 'P', '8', ' '});
+    const std::string heicHead = test_support::WriteScratchFile(
+        kScratch, "kopf.heic", {0, 0, 0, 24, 'f', 't', 'y', 'p', 'h', 'e', 'i', 'c', 0, 0, 0, 0, 'm',
+                                'i', 'f', '1', 'h', 'e', 'i', 'c', 0, 0, 0, 8, 'm', 'e', 't', 'a'});
     for (const std::string& path :
-         {garbage, unknown, missing, empty, truncated, riesig, jpegHead}) {
+         {garbage, unknown, missing, empty, truncated, riesig, jpegHead, webpHead, heicHead}) {
         LoadStandard();
         Click(*f->erstellen);
         ASSERT_TRUE(f->Label3->Visible());
