@@ -1,25 +1,17 @@
 #include "platform/codecs/CairoLib.h"
 
-#include <dlfcn.h>
+#include "platform/codecs/SymbolBinding.h"
 
 #include <cstring>
 #include <optional>
 
 namespace codecs {
-namespace {
-
-template <typename F> bool Bind(void* lib, const char* name, F& fn) {
-    fn = lib ? reinterpret_cast<F>(dlsym(lib, name)) : nullptr;
-    return fn != nullptr;
-}
-
-} // namespace
 
 const CairoLib* Cairo() {
     static const std::optional<CairoLib> lib = []() -> std::optional<CairoLib> {
         void* h = dlopen("libcairo.so.2", RTLD_NOW | RTLD_LOCAL);
         CairoLib c;
-#define BIND(field) Bind(h, "cairo_" #field, c.field)
+#define BIND(field) BindSymbol(h, "cairo_" #field, c.field)
         if (BIND(image_surface_create) && BIND(image_surface_create_for_data) &&
             BIND(image_surface_get_data) && BIND(image_surface_get_stride) &&
             BIND(surface_status) && BIND(surface_flush) && BIND(surface_mark_dirty) &&

@@ -4,13 +4,12 @@
 #include "platform/codecs/CairoLib.h"
 #include "platform/codecs/EmfRecordCheck.h"
 #include "platform/codecs/EmfWork.h"
+#include "platform/codecs/SymbolBinding.h"
 #include "platform/codecs/WmfPlayer.h"
 #include "platform/codecs/WmfTaming.h"
 
 #include <emf2svg.h>
 #include <librsvg/rsvg.h>
-
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -23,8 +22,8 @@
 namespace codecs {
 namespace {
 
-// Both libraries trust the record structure; check it ourselves first so a
-// record never claims bytes beyond the file.
+// The renderers trust the record structure; check it first so a record
+// never claims bytes beyond the file.
 bool WmfRecordsInside(std::span<const std::uint8_t> data) {
     base::ByteReader r(data);
     std::uint32_t key = 0;
@@ -105,21 +104,17 @@ struct EmfLib {
     decltype(&g_error_free) error_free = nullptr;
 };
 
-template <typename F> bool Bind(void* lib, const char* name, F& fn) {
-    fn = lib ? reinterpret_cast<F>(dlsym(lib, name)) : nullptr;
-    return fn != nullptr;
-}
-
 // nullptr when the libraries are not installed.
 const EmfLib* Emf() {
     static const std::optional<EmfLib> lib = []() -> std::optional<EmfLib> {
         void* conv = dlopen("libemf2svg.so.1", RTLD_NOW | RTLD_LOCAL);
         void* svg = dlopen("librsvg-2.so.2", RTLD_NOW | RTLD_LOCAL);
         EmfLib l;
-        if (Bind(conv, "emf2svg", l.convert) &&
-            Bind(svg, "rsvg_handle_new_from_data", l.new_from_data) &&
-            Bind(svg, "rsvg_handle_render_document", l.render_document) &&
-            Bind(svg, "g_object_unref", l.object_unref) && Bind(svg, "g_error_free", l.error_free))
+        if (BindSymbol(conv, "emf2svg", l.convert) &&
+            BindSymbol(svg, "rsvg_handle_new_from_data", l.new_from_data) &&
+            BindSymbol(svg, "rsvg_handle_render_document", l.render_document) &&
+            BindSymbol(svg, "g_object_unref", l.object_unref) &&
+            BindSymbol(svg, "g_error_free", l.error_free))
             return l;
         return std::nullopt;
     }();
