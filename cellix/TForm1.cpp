@@ -2,6 +2,8 @@
 
 #include "cellix/Texte.h"
 #include "cellix/Wabenmaler.h"
+#include "common/ControlTable.h"
+#include "common/Looks.h"
 #include "common/Startup.h"
 #include "common/ResumeQuestion.h"
 #include "common/WindowFrame.h"
@@ -13,6 +15,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <span>
 
 namespace cellix {
 namespace {
@@ -30,130 +33,101 @@ constexpr Color kSchrift = Color::FromRgb(0x004040);
 const std::string kHinweis = "Mit der linken Maustaste schieben";
 const std::string kFehlerTitel = "FEHLER (Cellix)";
 
-common::TRButton* Textknopf(TForm1& f, const std::string& caption) {
-    auto* b = f.Make<common::TRButton>();
-    b->SetParent(&f);
-    b->SetBounds(0, 0, Anordnung::kKnopfBreite, Anordnung::kKnopfHoehe);
-    b->SetColor(kKnopf);
-    b->SetFont(gfx::Font::Arial(12, true, Color::Black()));
-    b->SetRahmenFarbe(kKnopfRahmen);
-    b->SetParentColorR(false);
-    b->SetNotEnabledColor(kKnopfAus);
-    b->SetCaption(caption);
-    return b;
+// The window's looks: the centred title, a framed button with a caption, a
+// colour button of the marking group, the marking button.
+void Titel(ui::Label& l) {
+    l.SetAutoSize(false);
+    l.SetLayout(ui::TextLayout::Center);
+    l.SetShowAccelChar(false);
 }
 
-common::TRButton* Farbknopf(TForm1& f, Color farbe) {
-    auto* b = f.Make<common::TRButton>();
-    b->SetParent(&f);
-    b->SetBounds(0, 0, 25, 25);
-    b->SetColor(farbe);
-    b->SetRahmenFarbe(kKnopfRahmen);
-    b->SetParentColorR(false);
-    b->SetGroupIndex(1);
-    b->SetKomplettAnheben(true);
-    b->Hide();
-    return b;
+void Endbild(ui::Image& i) {
+    i.SetAutoSize(true);
+    i.SetTransparent(true);
+    i.SetTransparentColor(resources::kCellixEndKey);
 }
 
-common::TPictBtn* Rahmenknopf(TForm1& f, const std::string& hint) {
-    auto* b = f.Make<common::TPictBtn>();
-    b->SetParent(&f);
-    b->SetHint(hint);
-    b->SetShowHint(true);
-    return b;
+void Textknopf(common::TRButton& b) {
+    b.SetBounds(0, 0, Anordnung::kKnopfBreite, Anordnung::kKnopfHoehe);
+    b.SetColor(kKnopf);
+    b.SetFont(gfx::Font::Arial(12, true, Color::Black()));
+    b.SetRahmenFarbe(kKnopfRahmen);
+    b.SetParentColorR(false);
+    b.SetNotEnabledColor(kKnopfAus);
+}
+
+void Farbknopf(common::TRButton& b) {
+    b.SetBounds(0, 0, 25, 25);
+    b.SetRahmenFarbe(kKnopfRahmen);
+    b.SetParentColorR(false);
+    b.SetGroupIndex(1);
+    b.SetKomplettAnheben(true);
+}
+
+void Markierknopf(common::TPictBtn& b) {
+    b.SetPictType(common::TPicts::pbOne);
+    b.SetSnap(true);
+}
+
+void CelxOeffnen(ui::OpenDialog& d) {
+    d.SetFilter("Cellix|*.celx");
+    d.SetDefaultExt("celx");
+    d.SetOptions(ui::kOptFileMustExist | ui::kOptPathMustExist);
+}
+
+using Row = common::ControlRow<TForm1>;
+using common::Look;
+
+// The controls in the order they are made; FormCreate places them once the
+// work area is known.
+std::span<const Row> Aufbau() {
+    const gfx::Bitmap about = resources::Bitmap(resources::kCellixAbout);
+    const gfx::Font schrift = gfx::Font::Arial(12, true, kSchrift);
+    // clang-format off
+    static const Row rows[] = {
+        {.name = "hig", .control = &TForm1::hig, .look = Look<common::AutoSized>},
+        {.name = "Label1", .control = &TForm1::Label1, .look = Look<Titel>, .colour = kFenster, .font = gfx::Font::Arial(19, false, Color::White())},
+        {.name = "Label5", .control = &TForm1::Label5, .look = Look<common::SeeThrough>, .font = gfx::Font::Arial(11, false, Color::White())},
+        {.name = "ic", .control = &TForm1::ic, .picture = resources::kCellixIcon, .look = Look<common::AutoSized>},
+        {.name = "Bild", .control = &TForm1::Bild, .look = Look<common::AutoSized>},
+        {.name = "endbild", .control = &TForm1::endbild, .look = Look<Endbild>, .visible = false},
+        {.name = "Label2", .control = &TForm1::Label2, .look = Look<common::SeeThrough>, .font = schrift, .visible = false},
+        {.name = "Labelz", .control = &TForm1::Labelz, .look = Look<common::SeeThrough>, .font = schrift, .caption = Zeittext(0), .visible = false},
+
+        {.name = "Laden", .control = &TForm1::Laden, .look = Look<Textknopf>, .caption = "Puzzle laden"},
+        {.name = "grund", .control = &TForm1::grund, .look = Look<Textknopf>, .caption = "Hintergrund", .visible = false},
+        {.name = "sehen", .control = &TForm1::sehen, .look = Look<Textknopf>, .caption = "Lösung sehen", .visible = false},
+        {.name = "fehl", .control = &TForm1::fehl, .look = Look<Textknopf>, .colour = kFenster, .font = gfx::Font::Arial(12, true, Color::White()), .caption = "Fehler zeigen", .visible = false},
+        {.name = "Rot", .control = &TForm1::Rot, .look = Look<Farbknopf>, .colour = Color::FromRgb(0xFF1010), .visible = false},
+        {.name = "Weiss", .control = &TForm1::Weiss, .look = Look<Farbknopf>, .colour = Color::FromRgb(0x5D5D5D), .visible = false},
+        {.name = "Gruen", .control = &TForm1::Gruen, .look = Look<Farbknopf>, .colour = Color::FromRgb(0x00BB00), .visible = false},
+        {.name = "Blau", .control = &TForm1::Blau, .look = Look<Farbknopf>, .colour = Color::FromRgb(0x335BFB), .visible = false},
+        {.name = "Orange", .control = &TForm1::Orange, .look = Look<Farbknopf>, .colour = Color::FromRgb(0xFFFF00), .visible = false},
+
+        {.name = "jn", .control = &TForm1::jn, .picture = resources::kCellixMarkUp, .pictureDown = resources::kCellixMarkDown, .look = Look<Markierknopf>, .visible = false},
+        {.name = "zt", .control = &TForm1::zt, .picture = resources::kCellixZeitUp, .pictureDown = resources::kCellixZeitDown, .look = Look<common::LatchingOver>, .hint = "Zeit anzeigen"},
+        {.name = "min", .control = &TForm1::min, .hint = "Minimieren"},
+        {.name = "aus", .control = &TForm1::aus, .hint = "Beenden"},
+        {.name = "Panel1", .control = &TForm1::Panel1, .look = Look<common::AboutPanelLook>, .place = common::Place{0, 0, about.Width(), about.Height()}},
+        {.name = "Image1", .control = &TForm1::Image1, .parent = &TForm1::Panel1, .picture = resources::kCellixAbout, .look = Look<common::AboutPictureLook>},
+
+        {.name = "od1", .control = &TForm1::od1, .look = Look<CelxOeffnen>},
+        {.name = "cd1", .control = &TForm1::cd1},
+        {.name = "Timer1", .control = &TForm1::Timer1, .look = Look<common::Stopped>},
+        {.name = "Timer2", .control = &TForm1::Timer2, .look = Look<common::Stopped>},
+    };
+    // clang-format on
+    return rows;
 }
 
 } // namespace
 
 TForm1::TForm1() {
     SetName("Form1");
-    hig = Make<ui::Image>();
-    hig->SetParent(this);
-    hig->SetAutoSize(true);
-    Label1 = Make<ui::Label>();
-    Label1->SetParent(this);
-    Label1->SetAutoSize(false);
-    Label1->SetColor(kFenster);
-    Label1->SetFont(gfx::Font::Arial(19, false, Color::White()));
-    Label1->SetLayout(ui::TextLayout::Center);
-    Label1->SetShowAccelChar(false);
-    Label5 = Make<ui::Label>();
-    Label5->SetParent(this);
-    Label5->SetTransparent(true);
-    Label5->SetFont(gfx::Font::Arial(11, false, Color::White()));
-    ic = Make<ui::Image>();
-    ic->SetParent(this);
-    ic->SetAutoSize(true);
-    ic->SetPicture(resources::Bitmap(resources::kCellixIcon));
-    Bild = Make<ui::Image>();
-    Bild->SetParent(this);
-    Bild->SetAutoSize(true);
-    endbild = Make<ui::Image>();
-    endbild->SetParent(this);
-    endbild->SetAutoSize(true);
-    endbild->SetTransparent(true);
-    endbild->SetTransparentColor(resources::kCellixEndKey);
-    endbild->Hide();
-    Label2 = Make<ui::Label>();
-    Label2->SetParent(this);
-    Label2->SetTransparent(true);
-    Label2->SetFont(gfx::Font::Arial(12, true, kSchrift));
-    Label2->Hide();
-    Labelz = Make<ui::Label>();
-    Labelz->SetParent(this);
-    Labelz->SetTransparent(true);
-    Labelz->SetFont(gfx::Font::Arial(12, true, kSchrift));
-    Labelz->SetCaption(Zeittext(0));
-    Labelz->Hide();
-
-    Laden = Textknopf(*this, "Puzzle laden");
-    grund = Textknopf(*this, "Hintergrund");
-    grund->Hide();
-    sehen = Textknopf(*this, "Lösung sehen");
-    sehen->Hide();
-    fehl = Textknopf(*this, "Fehler zeigen");
-    fehl->SetColor(kFenster);
-    fehl->SetFont(gfx::Font::Arial(12, true, Color::White()));
-    fehl->Hide();
-    Rot = Farbknopf(*this, Color::FromRgb(0xFF1010));
-    Weiss = Farbknopf(*this, Color::FromRgb(0x5D5D5D));
-    Gruen = Farbknopf(*this, Color::FromRgb(0x00BB00));
-    Blau = Farbknopf(*this, Color::FromRgb(0x335BFB));
-    Orange = Farbknopf(*this, Color::FromRgb(0xFFFF00));
-
-    jn = Make<common::TPictBtn>();
-    jn->SetParent(this);
-    jn->SetPictUp(resources::Bitmap(resources::kCellixMarkUp));
-    jn->SetPictDown(resources::Bitmap(resources::kCellixMarkDown));
-    jn->SetPictType(common::TPicts::pbOne);
-    jn->SetSnap(true);
-    jn->Hide();
-    zt = Rahmenknopf(*this, "Zeit anzeigen");
-    zt->SetPictUp(resources::Bitmap(resources::kCellixZeitUp));
-    zt->SetPictDown(resources::Bitmap(resources::kCellixZeitDown));
-    zt->SetPictType(common::TPicts::pbOver);
-    zt->SetSnap(true);
-    min = Rahmenknopf(*this, "Minimieren");
-    aus = Rahmenknopf(*this, "Beenden");
+    common::BuildControls(*this, Aufbau());
     common::AttachFrameButtons(*min, *aus, *this, resources::CellixFrameColors(),
                                resources::CellixCloseColors());
-
-    const common::AboutPanel about =
-        common::MakeAboutPanel(*this, resources::Bitmap(resources::kCellixAbout));
-    Panel1 = about.panel;
-    Image1 = about.picture;
-
-    od1 = Make<ui::OpenDialog>();
-    od1->SetFilter("Cellix|*.celx");
-    od1->SetDefaultExt("celx");
-    od1->SetOptions(ui::kOptFileMustExist | ui::kOptPathMustExist);
-    cd1 = Make<ui::ColorDialog>();
-    Timer1 = Make<ui::Timer>();
-    Timer1->SetInterval(0);
     Timer1->OnTimer = [this] { Timer1Timer(); };
-    Timer2 = Make<ui::Timer>();
-    Timer2->SetInterval(0);
     Timer2->OnTimer = [this] { Timer2Timer(); };
 
     // The frame: title drag and the about picture on the icon.

@@ -4,13 +4,14 @@
 #include "cellix_maker/Maske.h"
 #include "cellix_maker/Pfeile.h"
 #include "cellix_maker/Texte.h"
+#include "common/ControlTable.h"
+#include "common/Looks.h"
 #include "common/MakerSave.h"
 #include "common/WindowFrame.h"
 #include "common/WindowPlace.h"
 #include "honeycomb/CelxWriter.h"
 #include "honeycomb/Hexagon.h"
 #include "honeycomb/Wabengitter.h"
-#include "platform/codecs/OpenPictureFilter.h"
 #include "platform/codecs/PictureRegistry.h"
 #include "platform/gfx/Resample.h"
 #include "resources/Resources.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -49,61 +51,145 @@ std::string S(std::string_view v) {
     return std::string(v);
 }
 
-ui::Label* MakeLabel(TForm1* f, std::string_view caption, const gfx::Font& font) {
-    auto* l = f->Make<ui::Label>();
-    l->SetParent(f);
-    l->SetTransparent(true);
-    l->SetShowAccelChar(false);
-    l->SetFont(font);
-    l->SetCaption(S(caption));
-    return l;
+// The window's looks: the centred title, a label, an option's box, a
+// framed button, an arrow and a slider.
+void Titel(ui::Label& l) {
+    l.SetAutoSize(false);
+    l.SetShowAccelChar(false);
+    l.SetLayout(ui::TextLayout::Center);
 }
 
-common::TCheck* MakeBox(TForm1* f, int left, int top) {
-    auto* c = f->Make<common::TCheck>();
-    c->SetParent(f);
-    c->SetArt(3);
-    c->SetBounds(left, top, 12, 12);
-    return c;
+void Beschriftung(ui::Label& l) {
+    l.SetTransparent(true);
+    l.SetShowAccelChar(false);
 }
 
-common::TRButton* MakeKnopf(TForm1* f, std::string_view caption, int top) {
-    auto* b = f->Make<common::TRButton>();
-    b->SetParent(f);
-    b->SetBounds(kKnopfLinks, top, kKnopfBreite, kKnopfHoehe);
-    b->SetColor(kKnopf);
-    b->SetFlat(true);
-    b->SetRahmen(true);
-    b->SetFont(gfx::Font::Arial(13, true));
-    b->SetNotEnabledColor(kKnopfAus);
-    b->SetRahmenFarbe(kKnopfRahmen);
-    b->SetParentColorR(false);
-    b->SetCaption(S(caption));
-    return b;
+// The cell size heading sits on a box of the panel colour.
+void Ueberschrift(ui::Label& l) {
+    l.SetShowAccelChar(false);
 }
 
-common::TPictBtn* MakePfeil(TForm1* f, std::string_view up, std::string_view down, int left,
-                            int top) {
-    auto* b = f->Make<common::TPictBtn>();
-    b->SetParent(f);
-    b->SetPictType(common::TPicts::pbNotEnabled);
-    b->SetPictUp(resources::Bitmap(up));
-    b->SetPictDown(resources::Bitmap(down));
-    b->SetLeft(left);
-    b->SetTop(top);
-    b->SetEnabled(false);
-    return b;
+void Box(common::TCheck& c) {
+    c.SetArt(3);
 }
 
-common::TSlider* MakeSlider(TForm1* f, int left, int top) {
-    auto* s = f->Make<common::TSlider>();
-    s->SetParent(f);
-    s->SetBounds(left, top, 104, 10);
-    s->SetSchieberfarbe(Color::White());
-    s->SetRandfarbe(Color::FromRgb(0x666666));
-    s->SetFarbe(Color::FromRgb(0xEFEFEF));
-    s->SetAktiv(false);
-    return s;
+void GesetzteBox(common::TCheck& c) {
+    Box(c);
+    c.SetChecked(true);
+}
+
+void Knopf(common::TRButton& b) {
+    b.SetColor(kKnopf);
+    b.SetFlat(true);
+    b.SetRahmen(true);
+    b.SetFont(gfx::Font::Arial(13, true));
+    b.SetNotEnabledColor(kKnopfAus);
+    b.SetRahmenFarbe(kKnopfRahmen);
+    b.SetParentColorR(false);
+}
+
+// The load button's frame takes the window's colour.
+void KnopfImFenster(common::TRButton& b) {
+    Knopf(b);
+    b.SetParentColorR(true);
+}
+
+void Pfeil(common::TPictBtn& b) {
+    b.SetPictType(common::TPicts::pbNotEnabled);
+}
+
+void Schieber(common::TSlider& s) {
+    s.SetSchieberfarbe(Color::White());
+    s.SetRandfarbe(Color::FromRgb(0x666666));
+    s.SetFarbe(Color::FromRgb(0xEFEFEF));
+    s.SetAktiv(false);
+}
+
+void CelxSpeichern(ui::SaveDialog& d) {
+    d.SetFilter(S(kCelxFilter));
+    d.SetDefaultExt(S(kCelxExt));
+    d.SetOptions(ui::kOptOverwritePrompt | ui::kOptHideReadOnly | ui::kOptPathMustExist);
+}
+
+using Row = common::ControlRow<TForm1>;
+using common::Look;
+using common::Place;
+
+constexpr Place Knopfplatz(int top) {
+    return {kKnopfLinks, top, kKnopfBreite, kKnopfHoehe};
+}
+constexpr Place Boxplatz(int left, int top) {
+    return {left, top, 12, 12};
+}
+
+// The controls in the order they are made, where they sit.
+std::span<const Row> Aufbau() {
+    const gfx::Bitmap about = resources::Bitmap(resources::kMakerAbout);
+    const gfx::Font grau = gfx::Font::Arial(12, false, kGrau);
+    const gfx::Font fett = gfx::Font::Arial(12, true);
+    const gfx::Font zeile = gfx::Font::Arial(13, true);
+    // clang-format off
+    static const Row rows[] = {
+        {.name = "hig", .control = &TForm1::hig, .place = Place{0, 0, kBreite, kHoehe}},
+        {.name = "Label1", .control = &TForm1::Label1, .look = Look<Titel>, .colour = kFenster, .font = gfx::Font::Arial(19, false, kLimone), .place = Place{4, 0, 892, kTitelHoehe}},
+        {.name = "ic", .control = &TForm1::ic, .picture = resources::kMakerIcon, .look = Look<common::AutoSized>, .place = Place{5, 5}},
+        {.name = "Label5", .control = &TForm1::Label5, .look = Look<Beschriftung>, .font = gfx::Font::Arial(11, false, kLimone), .caption = S(kFirma) + S(kVersion)},
+        // Nothing to show until a picture is loaded; it must not cover the icon.
+        {.name = "bild", .control = &TForm1::bild, .look = Look<common::AutoSized>, .place = Place{0, 0, 0, 0}},
+        {.name = "Label2", .control = &TForm1::Label2, .look = Look<Beschriftung>, .font = gfx::Font::Arial(13, false)},
+
+        {.name = "wabgr", .control = &TForm1::wabgr, .look = Look<Ueberschrift>, .colour = kFlaeche, .font = gfx::Font::Arial(12, false, kRahmen), .caption = S(kWabengroesse)},
+        {.name = "Check1", .control = &TForm1::Check1, .look = Look<Box>, .place = Boxplatz(795, 155)},
+        {.name = "Check2", .control = &TForm1::Check2, .look = Look<Box>, .place = Boxplatz(795, 177)},
+        {.name = "Check3", .control = &TForm1::Check3, .look = Look<Box>, .place = Boxplatz(795, 199)},
+        {.name = "Check4", .control = &TForm1::Check4, .look = Look<Box>, .place = Boxplatz(795, 221)},
+        {.name = "Labelc1", .control = &TForm1::Labelc1, .look = Look<Beschriftung>, .font = grau, .caption = S(kKlassenNamen[0]), .place = Place{807, 154}},
+        {.name = "Labelc2", .control = &TForm1::Labelc2, .look = Look<Beschriftung>, .font = grau, .caption = S(kKlassenNamen[1]), .place = Place{807, 176}},
+        {.name = "Labelc3", .control = &TForm1::Labelc3, .look = Look<Beschriftung>, .font = grau, .caption = S(kKlassenNamen[2]), .place = Place{807, 198}},
+        {.name = "Labelc4", .control = &TForm1::Labelc4, .look = Look<Beschriftung>, .font = grau, .caption = S(kKlassenNamen[3]), .place = Place{807, 220}},
+        {.name = "beispiel", .control = &TForm1::beispiel, .look = Look<common::AutoSized>},
+
+        {.name = "Labelk", .control = &TForm1::Labelk, .look = Look<Beschriftung>, .font = grau, .caption = S(kBildgroesse)},
+        {.name = "Label3", .control = &TForm1::Label3, .look = Look<Beschriftung>, .font = grau, .caption = S(kWaagerecht)},
+        {.name = "Slider1", .control = &TForm1::Slider1, .look = Look<Schieber>, .place = Place{773, 433, 104, 10}},
+        {.name = "Label4", .control = &TForm1::Label4, .look = Look<Beschriftung>, .font = grau, .caption = S(kSenkrecht)},
+        {.name = "Slider2", .control = &TForm1::Slider2, .look = Look<Schieber>, .place = Place{773, 463, 104, 10}},
+
+        {.name = "Check8", .control = &TForm1::Check8, .look = Look<GesetzteBox>, .place = Boxplatz(760, 570)},
+        {.name = "Label11", .control = &TForm1::Label11, .look = Look<Beschriftung>, .font = fett, .caption = S(kUmrandung), .place = Place{772, 569}},
+        {.name = "Check7", .control = &TForm1::Check7, .look = Look<GesetzteBox>, .place = Boxplatz(760, 595)},
+        {.name = "Label10", .control = &TForm1::Label10, .look = Look<Beschriftung>, .font = fett, .caption = S(kKorrektur), .place = Place{772, 594}},
+        {.name = "Check6", .control = &TForm1::Check6, .look = Look<Box>, .place = Boxplatz(760, 620)},
+        {.name = "Label7", .control = &TForm1::Label7, .look = Look<Beschriftung>, .font = fett, .caption = S(kDauerbild), .place = Place{772, 619}},
+        {.name = "Check5", .control = &TForm1::Check5, .look = Look<GesetzteBox>, .place = Boxplatz(760, 687)},
+        {.name = "Label6", .control = &TForm1::Label6, .look = Look<Beschriftung>, .font = fett, .caption = S(kBeenden), .place = Place{772, 686}},
+        {.name = "Label8", .control = &TForm1::Label8, .look = Look<Beschriftung>, .font = zeile, .visible = false},
+        {.name = "Label9", .control = &TForm1::Label9, .look = Look<Beschriftung>, .font = zeile, .visible = false},
+
+        {.name = "Laden", .control = &TForm1::Laden, .look = Look<KnopfImFenster>, .caption = S(kLaden), .place = Knopfplatz(46)},
+        {.name = "farb", .control = &TForm1::farb, .look = Look<Knopf>, .caption = S(kMaskenfarbe), .place = Knopfplatz(86), .enabled = false},
+        {.name = "Erstellen", .control = &TForm1::Erstellen, .look = Look<Knopf>, .caption = S(kErstellen), .place = Knopfplatz(485), .enabled = false},
+        {.name = "zur", .control = &TForm1::zur, .look = Look<Knopf>, .caption = S(kZuruecksetzen), .place = Knopfplatz(525), .enabled = false},
+        {.name = "speich", .control = &TForm1::speich, .look = Look<Knopf>, .caption = S(kSpeichern), .place = Knopfplatz(645), .enabled = false},
+
+        {.name = "kleinw", .control = &TForm1::kleinw, .picture = resources::kMakerKleinwUp, .pictureDown = resources::kMakerKleinwDown, .look = Look<Pfeil>, .place = Place{760, 363}, .enabled = false},
+        {.name = "kleins", .control = &TForm1::kleins, .picture = resources::kMakerKleinsUp, .pictureDown = resources::kMakerKleinsDown, .look = Look<Pfeil>, .place = Place{864, 363}, .enabled = false},
+        {.name = "grossw", .control = &TForm1::grossw, .picture = resources::kMakerGrosswUp, .pictureDown = resources::kMakerGrosswDown, .look = Look<Pfeil>, .place = Place{760, 390}, .enabled = false},
+        {.name = "grosss", .control = &TForm1::grosss, .picture = resources::kMakerGrosssUp, .pictureDown = resources::kMakerGrosssDown, .look = Look<Pfeil>, .place = Place{864, 390}, .enabled = false},
+
+        {.name = "min", .control = &TForm1::min, .place = Place{850, 8}},
+        {.name = "aus", .control = &TForm1::aus, .place = Place{874, 8}},
+        {.name = "Panel1", .control = &TForm1::Panel1, .colour = kFlaeche, .font = gfx::Font::Arial(19, true, kMoment), .caption = S(kMomentBitte), .place = Place{300, 404, 149, 29}, .visible = false},
+        // The about picture covers the icon while the pointer rests on it.
+        {.name = "Panel2", .control = &TForm1::Panel2, .look = Look<common::AboutPanelLook>, .place = Place{5, 5, about.Width(), about.Height()}},
+        {.name = "Image1", .control = &TForm1::Image1, .parent = &TForm1::Panel2, .picture = resources::kMakerAbout, .look = Look<common::AboutPictureLook>},
+
+        {.name = "opd", .control = &TForm1::opd, .look = Look<common::OpenPictures>},
+        {.name = "sd1", .control = &TForm1::sd1, .look = Look<CelxSpeichern>},
+        {.name = "cd1", .control = &TForm1::cd1},
+    };
+    // clang-format on
+    return rows;
 }
 
 } // namespace
@@ -113,131 +199,11 @@ TForm1::TForm1() {
     SetFont(gfx::Font::Arial(13, true));
     SetColor(kFenster);
 
-    hig = Make<ui::Image>();
-    hig->SetParent(this);
-    hig->SetBounds(0, 0, kBreite, kHoehe);
-    Label1 = Make<ui::Label>();
-    Label1->SetParent(this);
-    Label1->SetAutoSize(false);
-    Label1->SetShowAccelChar(false);
-    Label1->SetColor(kFenster);
-    Label1->SetFont(gfx::Font::Arial(19, false, kLimone));
-    Label1->SetLayout(ui::TextLayout::Center);
-    Label1->SetBounds(4, 0, 892, kTitelHoehe);
-    ic = Make<ui::Image>();
-    ic->SetParent(this);
-    ic->SetAutoSize(true);
-    ic->SetPicture(resources::Bitmap(resources::kMakerIcon));
-    ic->SetLeft(5);
-    ic->SetTop(5);
-    Label5 = MakeLabel(this, S(kFirma) + S(kVersion), gfx::Font::Arial(11, false, kLimone));
-
-    bild = Make<ui::Image>();
-    bild->SetParent(this);
-    bild->SetAutoSize(true);
-    // Nothing to show until a picture is loaded; it must not cover the icon.
-    bild->SetBounds(0, 0, 0, 0);
-    Label2 = MakeLabel(this, "", gfx::Font::Arial(13, false));
-
-    wabgr = MakeLabel(this, kWabengroesse, gfx::Font::Arial(12, false, kRahmen));
-    wabgr->SetTransparent(false);
-    wabgr->SetColor(kFlaeche);
-    Check1 = MakeBox(this, 795, 155);
-    Check2 = MakeBox(this, 795, 177);
-    Check3 = MakeBox(this, 795, 199);
-    Check4 = MakeBox(this, 795, 221);
+    common::BuildControls(*this, Aufbau());
     klassen_ = {Check1, Check2, Check3, Check4};
-    Labelc1 = MakeLabel(this, kKlassenNamen[0], gfx::Font::Arial(12, false, kGrau));
-    Labelc2 = MakeLabel(this, kKlassenNamen[1], gfx::Font::Arial(12, false, kGrau));
-    Labelc3 = MakeLabel(this, kKlassenNamen[2], gfx::Font::Arial(12, false, kGrau));
-    Labelc4 = MakeLabel(this, kKlassenNamen[3], gfx::Font::Arial(12, false, kGrau));
     klassenLabels_ = {Labelc1, Labelc2, Labelc3, Labelc4};
-    for (int i = 0; i < kKlassen; ++i) {
-        klassenLabels_[i]->SetLeft(807);
-        klassenLabels_[i]->SetTop(154 + 22 * i);
-    }
-    beispiel = Make<ui::Image>();
-    beispiel->SetParent(this);
-    beispiel->SetAutoSize(true);
-
-    Labelk = MakeLabel(this, kBildgroesse, gfx::Font::Arial(12, false, kGrau));
-    Label3 = MakeLabel(this, kWaagerecht, gfx::Font::Arial(12, false, kGrau));
-    Slider1 = MakeSlider(this, 773, 433);
-    Label4 = MakeLabel(this, kSenkrecht, gfx::Font::Arial(12, false, kGrau));
-    Slider2 = MakeSlider(this, 773, 463);
-
-    Check8 = MakeBox(this, 760, 570);
-    Label11 = MakeLabel(this, kUmrandung, gfx::Font::Arial(12, true));
-    Check7 = MakeBox(this, 760, 595);
-    Label10 = MakeLabel(this, kKorrektur, gfx::Font::Arial(12, true));
-    Check6 = MakeBox(this, 760, 620);
-    Label7 = MakeLabel(this, kDauerbild, gfx::Font::Arial(12, true));
-    Check5 = MakeBox(this, 760, 687);
-    Label6 = MakeLabel(this, kBeenden, gfx::Font::Arial(12, true));
-    Check8->SetChecked(true);
-    Check7->SetChecked(true);
-    Check5->SetChecked(true);
-    const std::pair<ui::Label*, int> optionen[] = {
-        {Label11, 569}, {Label10, 594}, {Label7, 619}, {Label6, 686}};
-    for (auto [label, top] : optionen) {
-        label->SetLeft(772);
-        label->SetTop(top);
-    }
-    Label8 = MakeLabel(this, "", gfx::Font::Arial(13, true));
-    Label8->Hide();
-    Label9 = MakeLabel(this, "", gfx::Font::Arial(13, true));
-    Label9->Hide();
-
-    Laden = MakeKnopf(this, kLaden, 46);
-    Laden->SetParentColorR(true);
-    farb = MakeKnopf(this, kMaskenfarbe, 86);
-    Erstellen = MakeKnopf(this, kErstellen, 485);
-    zur = MakeKnopf(this, kZuruecksetzen, 525);
-    speich = MakeKnopf(this, kSpeichern, 645);
-    for (common::TRButton* b : {farb, Erstellen, zur, speich})
-        b->SetEnabled(false);
-
-    kleinw = MakePfeil(this, resources::kMakerKleinwUp, resources::kMakerKleinwDown, 760, 363);
-    kleins = MakePfeil(this, resources::kMakerKleinsUp, resources::kMakerKleinsDown, 864, 363);
-    grossw = MakePfeil(this, resources::kMakerGrosswUp, resources::kMakerGrosswDown, 760, 390);
-    grosss = MakePfeil(this, resources::kMakerGrosssUp, resources::kMakerGrosssDown, 864, 390);
-
-    min = Make<common::TPictBtn>();
-    min->SetParent(this);
-    aus = Make<common::TPictBtn>();
-    aus->SetParent(this);
     common::AttachFrameButtons(*min, *aus, *this, resources::CellixMakerFrameColors(),
                                resources::CellixMakerCloseColors());
-    min->SetLeft(850);
-    min->SetTop(8);
-    aus->SetLeft(874);
-    aus->SetTop(8);
-
-    Panel1 = Make<ui::Panel>();
-    Panel1->SetParent(this);
-    Panel1->SetBounds(300, 404, 149, 29);
-    Panel1->SetColor(kFlaeche);
-    Panel1->SetFont(gfx::Font::Arial(19, true, kMoment));
-    Panel1->SetCaption(S(kMomentBitte));
-    Panel1->Hide();
-
-    // The about picture covers the icon while the pointer rests on it.
-    const common::AboutPanel about =
-        common::MakeAboutPanel(*this, resources::Bitmap(resources::kMakerAbout));
-    Panel2 = about.panel;
-    Panel2->SetLeft(5);
-    Panel2->SetTop(5);
-    Image1 = about.picture;
-
-    opd = Make<ui::OpenPictureDialog>();
-    opd->SetFilter(S(codecs::kOpenPictureFilter));
-    opd->SetOptions(ui::kOptHideReadOnly | ui::kOptPathMustExist | ui::kOptFileMustExist |
-                    ui::kOptEnableSizing);
-    sd1 = Make<ui::SaveDialog>();
-    sd1->SetFilter(S(kCelxFilter));
-    sd1->SetDefaultExt(S(kCelxExt));
-    sd1->SetOptions(ui::kOptOverwritePrompt | ui::kOptHideReadOnly | ui::kOptPathMustExist);
-    cd1 = Make<ui::ColorDialog>();
 
     // The frame: the title, the version and the window background drag the
     // window; the about picture.

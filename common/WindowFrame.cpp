@@ -26,34 +26,50 @@ void AttachAbout(ui::Control& icon, ui::Control& panel, ui::Control& picture) {
     picture.OnMouseLeave = [&panel] { panel.Hide(); };
 }
 
+void AboutPanelLook(ui::Panel& panel) {
+    panel.SetBevelOuter(ui::Bevel::None);
+    panel.Hide();
+}
+
+void AboutPictureLook(ui::Image& picture) {
+    picture.SetAutoSize(true);
+}
+
 AboutPanel MakeAboutPanel(ui::Form& form, const gfx::Bitmap& picture) {
     AboutPanel about;
     about.panel = form.Make<ui::Panel>();
     about.panel->SetParent(&form);
-    about.panel->SetBevelOuter(ui::Bevel::None);
+    AboutPanelLook(*about.panel);
     about.panel->SetBounds(0, 0, picture.Width(), picture.Height());
-    about.panel->Hide();
     about.picture = form.Make<ui::Image>();
     about.picture->SetParent(about.panel);
-    about.picture->SetAutoSize(true);
     about.picture->SetPicture(picture);
+    AboutPictureLook(*about.picture);
     return about;
+}
+
+void BlackTitleLook(ui::Label& title) {
+    title.SetAutoSize(false);
+    title.SetColor(gfx::Color::Black());
+    title.SetFont(gfx::Font::Arial(16, true, gfx::Color::White()));
+    title.SetLayout(ui::TextLayout::Center);
+}
+
+void BlackTitleIconLook(ui::Image& icon) {
+    icon.SetAutoSize(true);
+    icon.SetTransparent(true);
+    icon.SetTransparentColor(gfx::Color::Black());
 }
 
 BlackTitle MakeBlackTitle(ui::Form& form, const gfx::Bitmap& icon) {
     BlackTitle t;
     t.title = form.Make<ui::Label>();
     t.title->SetParent(&form);
-    t.title->SetAutoSize(false);
-    t.title->SetColor(gfx::Color::Black());
-    t.title->SetFont(gfx::Font::Arial(16, true, gfx::Color::White()));
-    t.title->SetLayout(ui::TextLayout::Center);
+    BlackTitleLook(*t.title);
     t.icon = form.Make<ui::Image>();
     t.icon->SetParent(&form);
-    t.icon->SetAutoSize(true);
     t.icon->SetPicture(icon);
-    t.icon->SetTransparent(true);
-    t.icon->SetTransparentColor(gfx::Color::Black());
+    BlackTitleIconLook(*t.icon);
     return t;
 }
 

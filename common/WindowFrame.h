@@ -39,6 +39,10 @@ struct AboutPanel {
     ui::Image* picture = nullptr;
 };
 AboutPanel MakeAboutPanel(ui::Form& form, const gfx::Bitmap& picture);
+// The same as looks for a window's control table: the panel (hidden, no
+// bevel; the table gives it the picture's size) and its picture.
+void AboutPanelLook(ui::Panel& panel);
+void AboutPictureLook(ui::Image& picture);
 
 // The black title strip of the bar programs, created in this order: the title
 // label (white bold Arial 16, centred, not sized to its text) and the icon,
@@ -48,6 +52,9 @@ struct BlackTitle {
     ui::Image* icon = nullptr;
 };
 BlackTitle MakeBlackTitle(ui::Form& form, const gfx::Bitmap& icon);
+// The same as looks for a control table; the icon's picture is set first.
+void BlackTitleLook(ui::Label& title);
+void BlackTitleIconLook(ui::Image& icon);
 
 // A 22x22 minimise or close button: two-frame strips (normal, pointer over).
 void DressFrameButton(TPictBtn& button, resources::FrameGlyph glyph,

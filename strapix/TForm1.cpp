@@ -2,6 +2,8 @@
 
 #include "bar_puzzle/StpxFile.h"
 #include "common/Border.h"
+#include "common/ControlTable.h"
+#include "common/Looks.h"
 #include "common/Startup.h"
 #include "common/ResumeQuestion.h"
 #include "common/WindowFrame.h"
@@ -19,6 +21,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <span>
 
 namespace strapix {
 namespace {
@@ -36,10 +39,65 @@ const std::string kTitle = "Strapix";
 const std::string kFilter = "Strapix (*.stpx)|*.stpx";
 const std::string kFehler = "FEHLER";
 
-void TextButton(common::TPictBtn* b, const std::string& caption) {
-    common::DressTextButton(*b, resources::Bitmap(resources::kButtonUp),
+// The window's looks: a caption on the button strip and the puzzle dialog.
+void TextButton(common::TPictBtn& b) {
+    common::DressTextButton(b, resources::Bitmap(resources::kButtonUp),
                             resources::Bitmap(resources::kButtonDown),
-                            gfx::Font::Arial(13, true, Color::White()), caption);
+                            gfx::Font::Arial(13, true, Color::White()), "");
+}
+
+void StpxOeffnen(ui::OpenDialog& d) {
+    d.SetFilter(kFilter);
+    d.SetDefaultExt("stpx");
+    d.SetOptions(ui::kOptFileMustExist | ui::kOptPathMustExist | ui::kOptHideReadOnly);
+}
+
+using Row = common::ControlRow<TForm1>;
+using common::Look;
+
+// The controls in the order they are made; FormCreate places them once the
+// work area is known.
+std::span<const Row> Aufbau() {
+    const gfx::Bitmap about = resources::Bitmap(resources::kAbout);
+    const gfx::Font uhr = gfx::Font::Arial(12, false, kClockInk);
+    // clang-format off
+    static const Row rows[] = {
+        {.name = "hig", .control = &TForm1::hig},
+        {.name = "Label1", .control = &TForm1::Label1, .look = Look<common::BlackTitleLook>},
+        {.name = "ic", .control = &TForm1::ic, .picture = resources::kIcon, .look = Look<common::BlackTitleIconLook>},
+        {.name = "Label3", .control = &TForm1::Label3, .look = Look<common::SeeThrough>, .font = gfx::Font::Arial(11, false, Color::White()), .caption = "Version 1.0"},
+        {.name = "schild", .control = &TForm1::schild, .look = Look<common::AutoSized>},
+        {.name = "Version", .control = &TForm1::Version, .picture = resources::kVersion, .look = Look<common::KeyedAtTopLeft>},
+        {.name = "anf", .control = &TForm1::anf, .picture = resources::kAnf, .look = Look<common::KeyedAtTopLeft>, .visible = false},
+        {.name = "zusatz", .control = &TForm1::zusatz, .look = Look<common::AutoSized>, .visible = false},
+        {.name = "stern", .control = &TForm1::stern, .look = Look<common::SeeThroughPicture>, .visible = false},
+        {.name = "loesung", .control = &TForm1::loesung, .look = Look<common::AutoSized>, .visible = false},
+        {.name = "loesungGitter", .control = &TForm1::loesungGitter, .look = Look<common::AutoSized>, .visible = false},
+        {.name = "Label2", .control = &TForm1::Label2, .look = Look<common::SeeThrough>, .font = gfx::Font::Arial(13, true, kClockInk), .caption = "00:00:00", .visible = false},
+        {.name = "Label4", .control = &TForm1::Label4, .look = Look<common::SeeThrough>, .font = uhr, .visible = false},
+
+        {.name = "zt", .control = &TForm1::zt, .picture = resources::kClockUp, .pictureDown = resources::kClockDown, .look = Look<common::LatchingOver>},
+        {.name = "mini", .control = &TForm1::mini},
+        {.name = "aus", .control = &TForm1::aus},
+        {.name = "Laden", .control = &TForm1::Laden, .look = Look<TextButton>, .caption = "Puzzle laden"},
+        {.name = "hinter", .control = &TForm1::hinter, .look = Look<TextButton>, .caption = "Hintergrund", .visible = false},
+        {.name = "next", .control = &TForm1::next, .look = Look<TextButton>, .caption = "Teil wechseln", .visible = false},
+        {.name = "LSG", .control = &TForm1::LSG, .look = Look<TextButton>, .caption = "Lösung sehen", .visible = false},
+
+        {.name = "Panel1", .control = &TForm1::Panel1, .look = Look<common::WithoutBevel>, .visible = false},
+        {.name = "balken", .control = &TForm1::balken, .parent = &TForm1::Panel1, .cursor = ui::Cursor::HandPoint},
+        {.name = "Panel2", .control = &TForm1::Panel2, .look = Look<common::AboutPanelLook>, .place = common::Place{0, 0, about.Width(), about.Height()}},
+        {.name = "Image1", .control = &TForm1::Image1, .parent = &TForm1::Panel2, .picture = resources::kAbout, .look = Look<common::AboutPictureLook>},
+
+        {.name = "od1", .control = &TForm1::od1, .look = Look<StpxOeffnen>},
+        {.name = "cd1", .control = &TForm1::cd1},
+        {.name = "Timer1", .control = &TForm1::Timer1, .look = Look<common::Stopped>},
+        {.name = "Timer2", .control = &TForm1::Timer2, .look = Look<common::Stopped>},
+        {.name = "Label5", .control = &TForm1::Label5, .look = Look<common::SeeThrough>, .font = uhr, .visible = false},
+        {.name = "Label6", .control = &TForm1::Label6, .look = Look<common::SeeThrough>, .font = gfx::Font::Arial(12, true, kClockInk), .visible = false},
+    };
+    // clang-format on
+    return rows;
 }
 
 int LongestBar(const std::vector<bar_puzzle::Stein>& steine) {
@@ -53,123 +111,11 @@ int LongestBar(const std::vector<bar_puzzle::Stein>& steine) {
 
 TForm1::TForm1() {
     SetName("Form1");
-    hig = Make<ui::Image>();
-    hig->SetParent(this);
-    const common::BlackTitle title =
-        common::MakeBlackTitle(*this, resources::Bitmap(resources::kIcon));
-    Label1 = title.title;
-    ic = title.icon;
-    Label3 = Make<ui::Label>();
-    Label3->SetParent(this);
-    Label3->SetTransparent(true);
-    Label3->SetFont(gfx::Font::Arial(11, false, Color::White()));
-    Label3->SetCaption("Version 1.0");
-    schild = Make<ui::Image>();
-    schild->SetParent(this);
-    schild->SetAutoSize(true);
-    Version = Make<ui::Image>();
-    Version->SetParent(this);
-    Version->SetAutoSize(true);
-    Version->SetPicture(resources::Bitmap(resources::kVersion));
-    Version->SetTransparent(true);
-    Version->SetTransparentColor(Version->Picture().Pixel(0, 0));
-    anf = Make<ui::Image>();
-    anf->SetParent(this);
-    anf->SetAutoSize(true);
-    anf->SetPicture(resources::Bitmap(resources::kAnf));
-    anf->SetTransparent(true);
-    anf->SetTransparentColor(anf->Picture().Pixel(0, 0));
-    anf->Hide();
-    zusatz = Make<ui::Image>();
-    zusatz->SetParent(this);
-    zusatz->SetAutoSize(true);
-    zusatz->Hide();
-    stern = Make<ui::Image>();
-    stern->SetParent(this);
-    stern->SetAutoSize(true);
-    stern->SetTransparent(true);
-    stern->Hide();
-    loesung = Make<ui::Image>();
-    loesung->SetParent(this);
-    loesung->SetAutoSize(true);
-    loesung->Hide();
-    loesungGitter = Make<ui::Image>();
-    loesungGitter->SetParent(this);
-    loesungGitter->SetAutoSize(true);
-    loesungGitter->Hide();
-    Label2 = Make<ui::Label>();
-    Label2->SetParent(this);
-    Label2->SetTransparent(true);
-    Label2->SetFont(gfx::Font::Arial(13, true, kClockInk));
-    Label2->SetCaption("00:00:00");
-    Label2->Hide();
-    Label4 = Make<ui::Label>();
-    Label4->SetParent(this);
-    Label4->SetTransparent(true);
-    Label4->SetFont(gfx::Font::Arial(12, false, kClockInk));
-    Label4->Hide();
-
-    zt = Make<common::TPictBtn>();
-    zt->SetParent(this);
-    zt->SetPictUp(resources::Bitmap(resources::kClockUp));
-    zt->SetPictDown(resources::Bitmap(resources::kClockDown));
-    zt->SetPictType(common::TPicts::pbOver);
-    zt->SetSnap(true);
-    mini = Make<common::TPictBtn>();
-    mini->SetParent(this);
-    aus = Make<common::TPictBtn>();
-    aus->SetParent(this);
+    common::BuildControls(*this, Aufbau());
     common::AttachFrameButtons(*mini, *aus, *this, resources::StrapixFrameColors(),
                                resources::StrapixCloseColors());
-    Laden = Make<common::TPictBtn>();
-    Laden->SetParent(this);
-    TextButton(Laden, "Puzzle laden");
-    hinter = Make<common::TPictBtn>();
-    hinter->SetParent(this);
-    TextButton(hinter, "Hintergrund");
-    hinter->Hide();
-    next = Make<common::TPictBtn>();
-    next->SetParent(this);
-    TextButton(next, "Teil wechseln");
-    next->Hide();
-    LSG = Make<common::TPictBtn>();
-    LSG->SetParent(this);
-    TextButton(LSG, "Lösung sehen");
-    LSG->Hide();
-
-    Panel1 = Make<ui::Panel>();
-    Panel1->SetParent(this);
-    Panel1->SetBevelOuter(ui::Bevel::None);
-    Panel1->Hide();
-    balken = Make<ui::Image>();
-    balken->SetParent(Panel1);
-    balken->SetCursor(ui::Cursor::HandPoint);
-    const common::AboutPanel about =
-        common::MakeAboutPanel(*this, resources::Bitmap(resources::kAbout));
-    Panel2 = about.panel;
-    Image1 = about.picture;
-
-    od1 = Make<ui::OpenDialog>();
-    od1->SetFilter(kFilter);
-    od1->SetDefaultExt("stpx");
-    od1->SetOptions(ui::kOptFileMustExist | ui::kOptPathMustExist | ui::kOptHideReadOnly);
-    cd1 = Make<ui::ColorDialog>();
-    Timer1 = Make<ui::Timer>();
-    Timer1->SetInterval(0);
     Timer1->OnTimer = [this] { Timer1Timer(); };
-    Timer2 = Make<ui::Timer>();
-    Timer2->SetInterval(0);
     Timer2->OnTimer = [this] { lauf(); };
-    Label5 = Make<ui::Label>();
-    Label5->SetParent(this);
-    Label5->SetTransparent(true);
-    Label5->SetFont(gfx::Font::Arial(12, false, kClockInk));
-    Label5->Hide();
-    Label6 = Make<ui::Label>();
-    Label6->SetParent(this);
-    Label6->SetTransparent(true);
-    Label6->SetFont(gfx::Font::Arial(12, true, kClockInk));
-    Label6->Hide();
 
     // The frame: title drag and the about picture on the icon.
     common::AddDragSource(*Label1, *this);

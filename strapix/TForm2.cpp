@@ -1,12 +1,15 @@
 #include "strapix/TForm2.h"
 
 #include "common/Border.h"
+#include "common/ControlTable.h"
+#include "common/Looks.h"
 #include "common/WindowFrame.h"
 #include "resources/Resources.h"
 #include "resources/strapix/StrapixArt.h"
 #include "strapix/Masze.h"
 #include "strapix/TForm1.h"
 
+#include <span>
 #include <string>
 
 namespace strapix {
@@ -18,27 +21,37 @@ constexpr gfx::Color kLight = resources::kStrapixLight;
 constexpr gfx::Color kShadow = resources::kStrapixShadow;
 constexpr gfx::Color kPictureFrame = resources::kStrapixOlive;
 
+// The title takes the player's title font once both windows exist.
+void Titel(ui::Label& l) {
+    l.SetAutoSize(false);
+    l.SetLayout(ui::TextLayout::Center);
+}
+
+void Schliessen(common::TPictBtn& b) {
+    common::DressFrameButton(b, resources::FrameGlyph::Close, resources::StrapixCloseColors());
+}
+
+using Row = common::ControlRow<TForm2>;
+using common::Look;
+
+std::span<const Row> Aufbau() {
+    // clang-format off
+    static const Row rows[] = {
+        {.name = "hig", .control = &TForm2::hig},
+        {.name = "Label1", .control = &TForm2::Label1, .look = Look<Titel>, .colour = gfx::Color::Black()},
+        {.name = "ic", .control = &TForm2::ic, .picture = resources::kIcon, .look = Look<common::AutoSized>},
+        {.name = "schild2", .control = &TForm2::schild2, .look = Look<common::AutoSized>},
+        {.name = "aus", .control = &TForm2::aus, .look = Look<Schliessen>},
+    };
+    // clang-format on
+    return rows;
+}
+
 } // namespace
 
 TForm2::TForm2() {
     SetName("Form2");
-    hig = Make<ui::Image>();
-    hig->SetParent(this);
-    Label1 = Make<ui::Label>();
-    Label1->SetParent(this);
-    Label1->SetAutoSize(false);
-    Label1->SetColor(gfx::Color::Black());
-    Label1->SetLayout(ui::TextLayout::Center);
-    ic = Make<ui::Image>();
-    ic->SetParent(this);
-    ic->SetAutoSize(true);
-    ic->SetPicture(resources::Bitmap(resources::kIcon));
-    schild2 = Make<ui::Image>();
-    schild2->SetParent(this);
-    schild2->SetAutoSize(true);
-    aus = Make<common::TPictBtn>();
-    aus->SetParent(this);
-    common::DressFrameButton(*aus, resources::FrameGlyph::Close, resources::StrapixCloseColors());
+    common::BuildControls(*this, Aufbau());
 
     common::AddDragSource(*Label1, *this);
     common::AddDragSource(*ic, *this);

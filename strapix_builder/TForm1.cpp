@@ -6,8 +6,9 @@
 #include "bar_puzzle/StatusTexts.h"
 #include "bar_puzzle/StpxFile.h"
 #include "common/Border.h"
+#include "common/ControlTable.h"
+#include "common/Looks.h"
 #include "common/WindowFrame.h"
-#include "platform/codecs/OpenPictureFilter.h"
 #include "platform/codecs/PictureRegistry.h"
 #include "platform/gfx/Resample.h"
 #include "resources/Resources.h"
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -44,34 +46,138 @@ std::string S(std::string_view v) {
     return std::string(v);
 }
 
-void TextButton(common::TPictBtn* b, std::string_view caption) {
-    common::DressTextButton(*b, resources::Bitmap(resources::kBuilderKnopfUp),
+// The window's looks: a caption on the button strip, an arrow, the label
+// of an option and its box, the help beside the trimming.
+void TextButton(common::TPictBtn& b) {
+    common::DressTextButton(b, resources::Bitmap(resources::kBuilderKnopfUp),
                             resources::Bitmap(resources::kBuilderKnopfDown),
-                            gfx::Font::Arial(13, true, Color::White()), S(caption));
-    b->SetDisabledFont(Color::FromRgb(0x707070));
+                            gfx::Font::Arial(13, true, Color::White()), "");
+    b.SetDisabledFont(Color::FromRgb(0x707070));
 }
 
-void ArrowButton(common::TPictBtn* b, std::string_view up, std::string_view down) {
-    b->SetPictType(common::TPicts::pbAll);
-    b->SetPictUp(resources::Bitmap(up));
-    b->SetPictDown(resources::Bitmap(down));
-    b->SetTransparency(true);
+// The trim button shows its own strip until a picture is loaded.
+void TrimButton(common::TPictBtn& b) {
+    TextButton(b);
+    b.SetPictUp(resources::Bitmap(resources::kBuilderSg));
 }
 
-ui::Label* CheckLabel(ui::Form* form, std::string_view caption) {
-    auto* l = form->Make<ui::Label>();
-    l->SetParent(form);
-    l->SetTransparent(true);
-    l->SetFont(gfx::Font::Arial(12, false));
-    l->SetCaption(S(caption));
-    return l;
+void ArrowButton(common::TPictBtn& b) {
+    b.SetPictType(common::TPicts::pbAll);
+    b.SetTransparency(true);
 }
 
-common::TCheck* Box(ui::Form* form) {
-    auto* c = form->Make<common::TCheck>();
-    c->SetParent(form);
-    c->SetArt(3);
-    return c;
+void CheckLabel(ui::Label& l) {
+    l.SetTransparent(true);
+    l.SetFont(gfx::Font::Arial(12, false));
+}
+
+void WrappedCheckLabel(ui::Label& l) {
+    CheckLabel(l);
+    l.SetWordWrap(true);
+}
+
+void Box(common::TCheck& c) {
+    c.SetArt(3);
+}
+
+void CheckedBox(common::TCheck& c) {
+    Box(c);
+    c.SetChecked(true);
+}
+
+void Liste(ui::ListBox& l, gfx::Color ink) {
+    l.SetBorderStyle(ui::BorderStyle::None);
+    l.SetFont(gfx::Font::Arial(11, false, ink));
+}
+
+void HilfeListe(ui::ListBox& l) {
+    Liste(l, Color::Black());
+    for (std::string_view line : kHilfeZuschnitt)
+        l.AddItem(S(line));
+}
+
+void WarnListe(ui::ListBox& l) {
+    Liste(l, kWarnrot);
+    for (std::string_view line : kWarnung)
+        l.AddItem(S(line));
+}
+
+void Eingesenkt(ui::Panel& p) {
+    p.SetBevelOuter(ui::Bevel::Lowered);
+}
+
+void StpxSpeichern(ui::SaveDialog& d) {
+    d.SetFilter(S(kStpxFilter));
+    d.SetDefaultExt(S(kStpxExt));
+    d.SetOptions(ui::kOptOverwritePrompt | ui::kOptHideReadOnly | ui::kOptPathMustExist);
+}
+
+using Row = common::ControlRow<TForm1>;
+using common::Look;
+
+// The controls in the order they are made; FormCreate places most of them
+// once the work area is known.
+std::span<const Row> Aufbau() {
+    const gfx::Bitmap about = resources::Bitmap(resources::kBuilderAbout);
+    const gfx::Font normal = gfx::Font::Arial(12, false);
+    // clang-format off
+    static const Row rows[] = {
+        {.name = "hig", .control = &TForm1::hig},
+        {.name = "Label1", .control = &TForm1::Label1, .look = Look<common::BlackTitleLook>},
+        {.name = "Image1", .control = &TForm1::Image1, .picture = resources::kBuilderIcon, .look = Look<common::BlackTitleIconLook>},
+        {.name = "Label4", .control = &TForm1::Label4, .look = Look<common::SeeThrough>, .font = gfx::Font::Arial(12, false, Color::White()), .caption = S(kVersion)},
+        {.name = "anzeige", .control = &TForm1::anzeige, .look = Look<common::AutoSized>},
+        {.name = "Labelg", .control = &TForm1::Labelg, .look = Look<common::SeeThrough>, .font = gfx::Font::Arial(13, true, kGrau)},
+        {.name = "pf", .control = &TForm1::pf, .look = Look<common::AutoSized>},
+
+        {.name = "Labelo", .control = &TForm1::Labelo, .look = Look<CheckLabel>, .caption = S(kBeschneiden)},
+        {.name = "Labelu", .control = &TForm1::Labelu, .look = Look<CheckLabel>, .caption = S(kEinpassen)},
+        {.name = "Label6", .control = &TForm1::Label6, .look = Look<CheckLabel>, .caption = S(kLRSchneiden)},
+        {.name = "Label7", .control = &TForm1::Label7, .look = Look<CheckLabel>, .caption = S(kOUSchneiden)},
+        {.name = "Label5", .control = &TForm1::Label5, .look = Look<CheckLabel>, .caption = S(kGitterErlauben)},
+        {.name = "Label8", .control = &TForm1::Label8, .look = Look<CheckLabel>, .caption = S(kOriginalDaneben)},
+        {.name = "Label9", .control = &TForm1::Label9, .look = Look<WrappedCheckLabel>, .caption = S(kNachSpeichernSchliessen), .place = common::Place{0, 0, 100}},
+        {.name = "Check1", .control = &TForm1::Check1, .look = Look<Box>},
+        {.name = "Check2", .control = &TForm1::Check2, .look = Look<Box>},
+        {.name = "Check4", .control = &TForm1::Check4, .look = Look<Box>},
+        {.name = "Check5", .control = &TForm1::Check5, .look = Look<Box>},
+        {.name = "Check3", .control = &TForm1::Check3, .look = Look<Box>, .enabled = false},
+        {.name = "Check6", .control = &TForm1::Check6, .look = Look<Box>, .enabled = false},
+        {.name = "Check7", .control = &TForm1::Check7, .look = Look<CheckedBox>, .enabled = false},
+
+        {.name = "Label2", .control = &TForm1::Label2, .colour = Color::White(), .font = normal, .visible = false},
+        {.name = "Label3", .control = &TForm1::Label3, .colour = Color::White(), .font = normal, .visible = false},
+        {.name = "status", .control = &TForm1::status, .look = Look<common::SeeThrough>, .font = normal},
+        {.name = "Panel1", .control = &TForm1::Panel1, .look = Look<common::WithoutBevel>},
+        {.name = "Bild", .control = &TForm1::Bild, .parent = &TForm1::Panel1, .look = Look<common::AutoSized>},
+
+        {.name = "Laden", .control = &TForm1::Laden, .look = Look<TextButton>, .caption = S(kBildLaden)},
+        {.name = "farbb", .control = &TForm1::farbb, .look = Look<TextButton>, .caption = S(kMaskenfarbe), .enabled = false},
+        {.name = "pfnl", .control = &TForm1::pfnl, .picture = resources::kBuilderPfeilLinksUp, .pictureDown = resources::kBuilderPfeilLinksDown, .look = Look<ArrowButton>, .enabled = false},
+        {.name = "pfnr", .control = &TForm1::pfnr, .picture = resources::kBuilderPfeilRechtsUp, .pictureDown = resources::kBuilderPfeilRechtsDown, .look = Look<ArrowButton>, .enabled = false},
+        {.name = "schneiden", .control = &TForm1::schneiden, .look = Look<TrimButton>, .caption = S(kVerkleinern), .enabled = false},
+        {.name = "erstellen", .control = &TForm1::erstellen, .look = Look<TextButton>, .caption = S(kTeileErstellen), .enabled = false},
+        {.name = "neu", .control = &TForm1::neu, .look = Look<TextButton>, .caption = S(kTeileAendern), .enabled = false},
+        {.name = "speich", .control = &TForm1::speich, .look = Look<TextButton>, .caption = S(kSpeichern), .enabled = false},
+        {.name = "mini", .control = &TForm1::mini},
+        {.name = "aus", .control = &TForm1::aus},
+
+        // The help of the trim dialog lies over the fitting options.
+        {.name = "Panel3", .control = &TForm1::Panel3, .look = Look<Eingesenkt>, .visible = false},
+        {.name = "ListBox1", .control = &TForm1::ListBox1, .parent = &TForm1::Panel3, .look = Look<HilfeListe>},
+        {.name = "Panel4", .control = &TForm1::Panel4, .look = Look<common::WithoutBevel>},
+        {.name = "ListBox2", .control = &TForm1::ListBox2, .parent = &TForm1::Panel4, .look = Look<WarnListe>},
+        {.name = "Panel2", .control = &TForm1::Panel2, .font = gfx::Font::Arial(21, true, Color::FromRgb(0xB70000)), .caption = S(kMomentBitte), .visible = false},
+        {.name = "Panel5", .control = &TForm1::Panel5, .look = Look<common::AboutPanelLook>, .place = common::Place{0, 0, about.Width(), about.Height()}},
+        {.name = "Image2", .control = &TForm1::Image2, .parent = &TForm1::Panel5, .picture = resources::kBuilderAbout, .look = Look<common::AboutPictureLook>},
+
+        {.name = "opd", .control = &TForm1::opd, .look = Look<common::OpenPictures>},
+        {.name = "fd", .control = &TForm1::fd},
+        {.name = "sd1", .control = &TForm1::sd1, .look = Look<StpxSpeichern>},
+        {.name = "Timer1", .control = &TForm1::Timer1, .look = Look<common::Stopped>},
+    };
+    // clang-format on
+    return rows;
 }
 
 void SetLabelColour(ui::Label* l, Color c) {
@@ -93,148 +199,12 @@ TForm1::TForm1() : random_(std::make_unique<bar_puzzle::ClockRandom>()) {
     SetFont(gfx::Font::Arial(13, true));
     SetKeyPreview(true);
 
-    hig = Make<ui::Image>();
-    hig->SetParent(this);
-    const common::BlackTitle title =
-        common::MakeBlackTitle(*this, resources::Bitmap(resources::kBuilderIcon));
-    Label1 = title.title;
-    Image1 = title.icon;
-    Label4 = Make<ui::Label>();
-    Label4->SetParent(this);
-    Label4->SetTransparent(true);
-    Label4->SetFont(gfx::Font::Arial(12, false, Color::White()));
-    Label4->SetCaption(S(kVersion));
-
-    anzeige = Make<ui::Image>();
-    anzeige->SetParent(this);
-    anzeige->SetAutoSize(true);
-    Labelg = Make<ui::Label>();
-    Labelg->SetParent(this);
-    Labelg->SetTransparent(true);
-    Labelg->SetFont(gfx::Font::Arial(13, true, kGrau));
-    pf = Make<ui::Image>();
-    pf->SetParent(this);
-    pf->SetAutoSize(true);
-
-    Labelo = CheckLabel(this, kBeschneiden);
-    Labelu = CheckLabel(this, kEinpassen);
-    Label6 = CheckLabel(this, kLRSchneiden);
-    Label7 = CheckLabel(this, kOUSchneiden);
-    Label5 = CheckLabel(this, kGitterErlauben);
-    Label8 = CheckLabel(this, kOriginalDaneben);
-    Label9 = CheckLabel(this, kNachSpeichernSchliessen);
-    Label9->SetWordWrap(true);
-    Label9->SetWidth(100);
-    Check1 = Box(this);
-    Check2 = Box(this);
-    Check4 = Box(this);
-    Check5 = Box(this);
-    Check3 = Box(this);
-    Check6 = Box(this);
-    Check7 = Box(this);
-    Check7->SetChecked(true);
-    for (common::TCheck* c : {Check3, Check6, Check7})
-        c->SetEnabled(false);
-
-    Label2 = Make<ui::Label>();
-    Label2->SetParent(this);
-    Label2->SetFont(gfx::Font::Arial(12, false));
-    Label2->SetColor(Color::White());
-    Label2->Hide();
-    Label3 = Make<ui::Label>();
-    Label3->SetParent(this);
-    Label3->SetFont(gfx::Font::Arial(12, false));
-    Label3->SetColor(Color::White());
-    Label3->Hide();
-    status = Make<ui::Label>();
-    status->SetParent(this);
-    status->SetTransparent(true);
-    status->SetFont(gfx::Font::Arial(12, false));
-
-    Panel1 = Make<ui::Panel>();
-    Panel1->SetParent(this);
-    Panel1->SetBevelOuter(ui::Bevel::None);
-    Bild = Make<ui::Image>();
-    Bild->SetParent(Panel1);
-    Bild->SetAutoSize(true);
-
-    Laden = Make<common::TPictBtn>();
-    Laden->SetParent(this);
-    TextButton(Laden, kBildLaden);
-    farbb = Make<common::TPictBtn>();
-    farbb->SetParent(this);
-    TextButton(farbb, kMaskenfarbe);
+    common::BuildControls(*this, Aufbau());
     farbUp_ = farbb->PictUp();
     farbDown_ = farbb->PictDown();
-    pfnl = Make<common::TPictBtn>();
-    pfnl->SetParent(this);
-    ArrowButton(pfnl, resources::kBuilderPfeilLinksUp, resources::kBuilderPfeilLinksDown);
-    pfnr = Make<common::TPictBtn>();
-    pfnr->SetParent(this);
-    ArrowButton(pfnr, resources::kBuilderPfeilRechtsUp, resources::kBuilderPfeilRechtsDown);
-    schneiden = Make<common::TPictBtn>();
-    schneiden->SetParent(this);
-    TextButton(schneiden, kVerkleinern);
-    schneiden->SetPictUp(resources::Bitmap(resources::kBuilderSg));
-    erstellen = Make<common::TPictBtn>();
-    erstellen->SetParent(this);
-    TextButton(erstellen, kTeileErstellen);
-    neu = Make<common::TPictBtn>();
-    neu->SetParent(this);
-    TextButton(neu, kTeileAendern);
-    speich = Make<common::TPictBtn>();
-    speich->SetParent(this);
-    TextButton(speich, kSpeichern);
-    mini = Make<common::TPictBtn>();
-    mini->SetParent(this);
-    aus = Make<common::TPictBtn>();
-    aus->SetParent(this);
     common::AttachFrameButtons(*mini, *aus, *this, resources::StrapixBuilderFrameColors(),
                                resources::StrapixBuilderCloseColors());
-    for (common::TPictBtn* b : {farbb, pfnl, pfnr, schneiden, erstellen, neu, speich})
-        b->SetEnabled(false);
 
-    // The help of the trim dialog lies over the fitting options.
-    Panel3 = Make<ui::Panel>();
-    Panel3->SetParent(this);
-    Panel3->SetBevelOuter(ui::Bevel::Lowered);
-    Panel3->Hide();
-    ListBox1 = Make<ui::ListBox>();
-    ListBox1->SetParent(Panel3);
-    ListBox1->SetBorderStyle(ui::BorderStyle::None);
-    ListBox1->SetFont(gfx::Font::Arial(11, false));
-    for (std::string_view line : kHilfeZuschnitt)
-        ListBox1->AddItem(S(line));
-    Panel4 = Make<ui::Panel>();
-    Panel4->SetParent(this);
-    Panel4->SetBevelOuter(ui::Bevel::None);
-    ListBox2 = Make<ui::ListBox>();
-    ListBox2->SetParent(Panel4);
-    ListBox2->SetBorderStyle(ui::BorderStyle::None);
-    ListBox2->SetFont(gfx::Font::Arial(11, false, kWarnrot));
-    for (std::string_view line : kWarnung)
-        ListBox2->AddItem(S(line));
-    Panel2 = Make<ui::Panel>();
-    Panel2->SetParent(this);
-    Panel2->SetFont(gfx::Font::Arial(21, true, Color::FromRgb(0xB70000)));
-    Panel2->SetCaption(S(kMomentBitte));
-    Panel2->Hide();
-    const common::AboutPanel about =
-        common::MakeAboutPanel(*this, resources::Bitmap(resources::kBuilderAbout));
-    Panel5 = about.panel;
-    Image2 = about.picture;
-
-    opd = Make<ui::OpenPictureDialog>();
-    opd->SetFilter(S(codecs::kOpenPictureFilter));
-    opd->SetOptions(ui::kOptHideReadOnly | ui::kOptPathMustExist | ui::kOptFileMustExist |
-                    ui::kOptEnableSizing);
-    fd = Make<ui::ColorDialog>();
-    sd1 = Make<ui::SaveDialog>();
-    sd1->SetFilter(S(kStpxFilter));
-    sd1->SetDefaultExt(S(kStpxExt));
-    sd1->SetOptions(ui::kOptOverwritePrompt | ui::kOptHideReadOnly | ui::kOptPathMustExist);
-    Timer1 = Make<ui::Timer>();
-    Timer1->SetInterval(0);
     Timer1->OnTimer = [this] {
         // An arrow ignores a release over its transparent corners; the
         // repeat still ends once the arrow no longer holds the mouse.

@@ -1,6 +1,8 @@
 #include "tilbo/TPzzl.h"
 
+#include "common/ControlTable.h"
 #include "common/FormBorder.h"
+#include "common/Looks.h"
 #include "common/Startup.h"
 #include "common/ResumeQuestion.h"
 #include "common/WindowFrame.h"
@@ -19,6 +21,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <span>
 #include <system_error>
 
 namespace tilbo {
@@ -51,43 +54,123 @@ gfx::Font Schrift(int hoehe, bool fett, Color farbe) {
 const gfx::Font kKlein = Schrift(gfx::Font::PointsToPixels(8), false, kTitelzeile);
 const gfx::Font kGross = Schrift(gfx::Font::PointsToPixels(12), true, kTitelzeile);
 
-ui::Image* Bild(ui::Form& f, ui::WinControl* parent, std::string_view name, bool durchsichtig) {
-    auto* b = f.Make<ui::Image>();
-    b->SetParent(parent);
-    b->SetAutoSize(true);
-    b->SetPicture(resources::Bitmap(name).ToBgr24());
-    if (durchsichtig && !b->Picture().IsEmpty()) {
-        b->SetTransparent(true);
-        // The colour of the bottom-left pixel is left out.
-        b->SetTransparentColor(b->Picture().Pixel(0, b->Picture().Height() - 1));
+// The window's looks. A picture leaves out the colour of its bottom-left
+// pixel; the star is drawn small.
+void Bild(ui::Image& b) {
+    b.SetAutoSize(true);
+    b.SetPicture(b.Picture().ToBgr24());
+    if (!b.Picture().IsEmpty()) {
+        b.SetTransparent(true);
+        b.SetTransparentColor(b.Picture().Pixel(0, b.Picture().Height() - 1));
     }
-    return b;
 }
 
-common::TRButton* Knopf(ui::Form& f, const std::string& text) {
-    auto* b = f.Make<common::TRButton>();
-    b->SetParent(&f);
-    b->SetBounds(0, 0, Masze::kKnopfBreite, 28);
-    b->SetColor(kPanel);
-    b->SetFont(Schrift(11, true, Color::White()));
-    b->SetFlat(true);
-    b->SetRahmen(true);
-    b->SetParentColorR(false);
-    b->SetRahmenFarbe(Color::FromRgb(0x30389C));
-    b->SetNotEnabledColor(Color::FromRgb(0xBCBFD8));
-    b->SetAnheben(false);
-    b->SetKomplettAnheben(false);
-    b->SetCaption(text);
-    return b;
+void Gestreckt(ui::Image& b) {
+    Bild(b);
+    b.SetAutoSize(false);
+    b.SetStretch(true);
 }
 
-ui::Label* Zahl(ui::Form& f) {
-    auto* l = f.Make<ui::Label>();
-    l->SetParent(&f);
-    l->SetTransparent(true);
-    l->SetFont(Schrift(11, true, kZahlen));
-    l->Hide();
-    return l;
+void Knopf(common::TRButton& b) {
+    b.SetBounds(0, 0, Masze::kKnopfBreite, 28);
+    b.SetColor(kPanel);
+    b.SetFont(Schrift(11, true, Color::White()));
+    b.SetFlat(true);
+    b.SetRahmen(true);
+    b.SetParentColorR(false);
+    b.SetRahmenFarbe(Color::FromRgb(0x30389C));
+    b.SetNotEnabledColor(Color::FromRgb(0xBCBFD8));
+    b.SetAnheben(false);
+    b.SetKomplettAnheben(false);
+}
+
+void Zahl(ui::Label& l) {
+    l.SetTransparent(true);
+    l.SetFont(Schrift(11, true, kZahlen));
+}
+
+void Hinweis(ui::Label& l) {
+    l.SetAutoSize(false);
+    l.SetWordWrap(true);
+    l.SetTransparent(true);
+    l.SetFont(Schrift(11, false, kHinweis));
+}
+
+void Bandschieber(common::TSlider& s) {
+    s.SetWaagerecht(true);
+    s.SetSchieberfarbe(Color::FromRgb(0x9496C5));
+    s.SetRandfarbe(Color::FromRgb(0x9293C0));
+    s.SetFarbe(kGrundfarbe);
+    s.SetMin(0);
+}
+
+void Rahmenknopf(common::TPictBtn& b) {
+    b.SetPictType(common::TPicts::pbOver);
+    b.SetAllowUp(false);
+}
+
+void Sekundentakt(ui::Timer& t) {
+    t.SetEnabled(false);
+    t.SetInterval(1000);
+}
+
+void PuxOeffnen(ui::OpenDialog& d) {
+    d.SetTitle("* Puzzle öffnen *");
+    d.SetFilter("Puzzle (*.pux)|*.pux");
+    d.SetDefaultExt("pux");
+    d.SetOptions(ui::kOptFileMustExist | ui::kOptPathMustExist | ui::kOptHideReadOnly);
+}
+
+using Row = common::ControlRow<TPzzl, Bildflaeche>;
+using common::Look;
+using common::Place;
+
+// The controls in the order they are made; FormCreate places most of them
+// once the work area is known.
+std::span<const Row> Aufbau() {
+    const ui::Cursor hand = ui::Cursor::HandPoint;
+    // clang-format off
+    static const Row rows[] = {
+        {.name = "Label5", .control = &TPzzl::Label5, .look = Look<Zahl>, .visible = false},
+        {.name = "Label4", .control = &TPzzl::Label4, .look = Look<Zahl>, .visible = false},
+        {.name = "Label3", .control = &TPzzl::Label3, .look = Look<Zahl>, .caption = Uhrtext(0), .visible = false},
+        {.name = "Zeit", .control = &TPzzl::Zeit, .look = Look<Zahl>, .visible = false},
+        {.name = "Bestzeit", .control = &TPzzl::Bestzeit, .look = Look<Zahl>, .visible = false},
+        {.name = "RButton3", .control = &TPzzl::RButton3, .look = Look<Knopf>, .caption = "Untergrund", .visible = false},
+        {.name = "pu", .control = &TPzzl::pu},
+        {.name = "vorlage", .control = &TPzzl::vorlage, .visible = false},
+        {.name = "rbutton1", .control = &TPzzl::rbutton1, .look = Look<Knopf>, .caption = "Puzzle laden"},
+        {.name = "rbutton2", .control = &TPzzl::rbutton2, .look = Look<Knopf>, .caption = "Lösung ansehen", .visible = false},
+        {.name = "band", .control = &TPzzl::band, .visible = false},
+        {.name = "Slider1", .control = &TPzzl::Slider1, .look = Look<Bandschieber>, .cursor = hand, .visible = false},
+        {.name = "teil", .control = &TPzzl::teil, .look = Look<common::SeeThroughPicture>, .visible = false},
+        {.name = "stern", .control = &TPzzl::stern, .picture = resources::kTilboStern, .look = Look<Gestreckt>, .place = Place{0, 0, 22, 22}, .visible = false},
+        {.name = "Label6", .control = &TPzzl::Label6, .look = Look<Hinweis>, .caption = kHinweistext, .place = Place{0, 0, 97, 65}, .visible = false},
+        {.name = "gesch2", .control = &TPzzl::gesch2, .picture = resources::kTilboGesch2, .look = Look<Bild>, .visible = false},
+        {.name = "geschafft", .control = &TPzzl::geschafft, .picture = resources::kTilboGeschafft, .look = Look<Bild>, .visible = false},
+        {.name = "pnr", .control = &TPzzl::pnr, .picture = resources::kTilboPfeilRechts, .look = Look<Bild>, .cursor = hand, .visible = false},
+        {.name = "pnl", .control = &TPzzl::pnl, .picture = resources::kTilboPfeilLinks, .look = Look<Bild>, .cursor = hand, .visible = false},
+
+        // The title panel and what lies on it.
+        {.name = "Panel1", .control = &TPzzl::Panel1, .look = Look<common::WithoutBevel>, .colour = kPanel, .place = Place{6, 6, 294, Masze::kPanelHoehe}},
+        {.name = "Label1", .control = &TPzzl::Label1, .parent = &TPzzl::Panel1, .look = Look<common::SeeThrough>, .font = Schrift(16, true, Color::White()), .place = Place{36, 0}},
+        {.name = "Image1", .control = &TPzzl::Image1, .parent = &TPzzl::Panel1, .picture = resources::kTilboInfo, .look = Look<Bild>, .place = Place{2, 0}, .hint = "Info"},
+        {.name = "Label7", .control = &TPzzl::Label7, .parent = &TPzzl::Panel1, .look = Look<common::SeeThrough>, .font = kKlein, .caption = "gedrehte Teile", .visible = false},
+        {.name = "uhrod", .control = &TPzzl::uhrod, .parent = &TPzzl::Panel1, .picture = resources::kTilboUhrOd, .look = Look<Bild>},
+        {.name = "uhroh", .control = &TPzzl::uhroh, .parent = &TPzzl::Panel1, .picture = resources::kTilboUhrOh, .look = Look<Bild>, .hint = "Zeit", .visible = false},
+        {.name = "uhrud", .control = &TPzzl::uhrud, .parent = &TPzzl::Panel1, .picture = resources::kTilboUhrUd, .look = Look<Bild>, .visible = false},
+        {.name = "uhruh", .control = &TPzzl::uhruh, .parent = &TPzzl::Panel1, .picture = resources::kTilboUhrUh, .look = Look<Bild>, .hint = "Zeit", .visible = false},
+        {.name = "mini", .control = &TPzzl::mini, .parent = &TPzzl::Panel1, .picture = resources::kTilboMini, .pictureDown = resources::kTilboMiniDown, .look = Look<Rahmenknopf>, .hint = "Minimieren"},
+        {.name = "aus", .control = &TPzzl::aus, .parent = &TPzzl::Panel1, .picture = resources::kTilboAus, .pictureDown = resources::kTilboAusDown, .look = Look<Rahmenknopf>, .hint = "Beenden"},
+
+        {.name = "Timer1", .control = &TPzzl::Timer1, .look = Look<common::Stopped>},
+        {.name = "Timer2", .control = &TPzzl::Timer2, .look = Look<common::Stopped>},
+        {.name = "Timer3", .control = &TPzzl::Timer3, .look = Look<Sekundentakt>},
+        {.name = "od", .control = &TPzzl::od, .look = Look<PuxOeffnen>},
+        {.name = "cd", .control = &TPzzl::cd},
+    };
+    // clang-format on
+    return rows;
 }
 
 int Rechts(const ui::Control& c) {
@@ -111,126 +194,10 @@ TPzzl::TPzzl(std::string startdatei, TForm2& form2)
     SetName("Pzzl");
     SetColor(kGrundfarbe);
 
-    Label5 = Zahl(*this);
-    Label4 = Zahl(*this);
-    Label3 = Zahl(*this);
-    Label3->SetCaption(Uhrtext(0));
-    Zeit = Zahl(*this);
-    Bestzeit = Zahl(*this);
-    RButton3 = Knopf(*this, "Untergrund");
-    RButton3->Hide();
-    pu = Make<Bildflaeche>();
-    pu->SetParent(this);
-    vorlage = Make<Bildflaeche>();
-    vorlage->SetParent(this);
-    vorlage->Hide();
-    rbutton1 = Knopf(*this, "Puzzle laden");
-    rbutton2 = Knopf(*this, "Lösung ansehen");
-    rbutton2->Hide();
-    band = Make<ui::Image>();
-    band->SetParent(this);
-    band->Hide();
-    Slider1 = Make<common::TSlider>();
-    Slider1->SetParent(this);
-    Slider1->SetWaagerecht(true);
-    Slider1->SetSchieberfarbe(Color::FromRgb(0x9496C5));
-    Slider1->SetRandfarbe(Color::FromRgb(0x9293C0));
-    Slider1->SetFarbe(kGrundfarbe);
-    Slider1->SetMin(0);
-    Slider1->SetCursor(ui::Cursor::HandPoint);
-    Slider1->Hide();
-    teil = Make<ui::Image>();
-    teil->SetParent(this);
-    teil->SetAutoSize(true);
-    teil->SetTransparent(true);
-    teil->Hide();
-    stern = Bild(*this, this, resources::kTilboStern, true);
-    stern->SetAutoSize(false);
-    stern->SetStretch(true);
-    stern->SetBounds(0, 0, 22, 22);
-    stern->Hide();
-    Label6 = Make<ui::Label>();
-    Label6->SetParent(this);
-    Label6->SetAutoSize(false);
-    Label6->SetWordWrap(true);
-    Label6->SetTransparent(true);
-    Label6->SetFont(Schrift(11, false, kHinweis));
-    Label6->SetBounds(0, 0, 97, 65);
-    Label6->SetCaption(kHinweistext);
-    Label6->Hide();
-    gesch2 = Bild(*this, this, resources::kTilboGesch2, true);
-    gesch2->Hide();
-    geschafft = Bild(*this, this, resources::kTilboGeschafft, true);
-    geschafft->Hide();
-    pnr = Bild(*this, this, resources::kTilboPfeilRechts, true);
-    pnr->SetCursor(ui::Cursor::HandPoint);
-    pnr->Hide();
-    pnl = Bild(*this, this, resources::kTilboPfeilLinks, true);
-    pnl->SetCursor(ui::Cursor::HandPoint);
-    pnl->Hide();
-
-    Panel1 = Make<ui::Panel>();
-    Panel1->SetParent(this);
-    Panel1->SetBevelOuter(ui::Bevel::None);
-    Panel1->SetColor(kPanel);
-    Panel1->SetBounds(6, 6, 294, Masze::kPanelHoehe);
-    Label1 = Make<ui::Label>();
-    Label1->SetParent(Panel1);
-    Label1->SetTransparent(true);
-    Label1->SetFont(Schrift(16, true, Color::White()));
-    Label1->SetLeft(36);
-    Image1 = Bild(*this, Panel1, resources::kTilboInfo, true);
-    Image1->SetLeft(2);
-    Image1->SetHint("Info");
-    Image1->SetShowHint(true);
-    Label7 = Make<ui::Label>();
-    Label7->SetParent(Panel1);
-    Label7->SetTransparent(true);
-    Label7->SetFont(kKlein);
-    Label7->SetCaption("gedrehte Teile");
-    Label7->Hide();
-    uhrod = Bild(*this, Panel1, resources::kTilboUhrOd, true);
-    uhroh = Bild(*this, Panel1, resources::kTilboUhrOh, true);
-    uhroh->SetHint("Zeit");
-    uhroh->SetShowHint(true);
-    uhroh->Hide();
-    uhrud = Bild(*this, Panel1, resources::kTilboUhrUd, true);
-    uhrud->Hide();
-    uhruh = Bild(*this, Panel1, resources::kTilboUhrUh, true);
-    uhruh->SetHint("Zeit");
-    uhruh->SetShowHint(true);
-    uhruh->Hide();
-    mini = Make<common::TPictBtn>();
-    mini->SetParent(Panel1);
-    aus = Make<common::TPictBtn>();
-    aus->SetParent(Panel1);
-    for (auto [b, hoch, runter, hint] :
-         {std::tuple{mini, resources::kTilboMini, resources::kTilboMiniDown, "Minimieren"},
-          std::tuple{aus, resources::kTilboAus, resources::kTilboAusDown, "Beenden"}}) {
-        b->SetPictType(common::TPicts::pbOver);
-        b->SetAllowUp(false);
-        b->SetPictUp(resources::Bitmap(hoch));
-        b->SetPictDown(resources::Bitmap(runter));
-        b->SetHint(hint);
-        b->SetShowHint(true);
-    }
-
-    Timer1 = Make<ui::Timer>();
-    Timer1->SetInterval(0);
+    common::BuildControls(*this, Aufbau());
     Timer1->OnTimer = [this] { Timer1Timer(); };
-    Timer2 = Make<ui::Timer>();
-    Timer2->SetInterval(0);
     Timer2->OnTimer = [this] { Timer2Timer(); };
-    Timer3 = Make<ui::Timer>();
-    Timer3->SetEnabled(false);
-    Timer3->SetInterval(1000);
     Timer3->OnTimer = [this] { Timer3Timer(); };
-    od = Make<ui::OpenDialog>();
-    od->SetTitle("* Puzzle öffnen *");
-    od->SetFilter("Puzzle (*.pux)|*.pux");
-    od->SetDefaultExt("pux");
-    od->SetOptions(ui::kOptFileMustExist | ui::kOptPathMustExist | ui::kOptHideReadOnly);
-    cd = Make<ui::ColorDialog>();
 
     // The frame: drag by the title, minimise, close.
     for (ui::Control* c : {static_cast<ui::Control*>(Panel1), static_cast<ui::Control*>(Label1),

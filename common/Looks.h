@@ -1,0 +1,64 @@
+#pragma once
+
+#include "common/TPictBtn.h"
+#include "platform/codecs/OpenPictureFilter.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Timer.h"
+
+#include <string>
+
+namespace common {
+
+// Looks that many windows' control tables share.
+
+// A picture that takes its picture's size.
+inline void AutoSized(ui::Image& image) {
+    image.SetAutoSize(true);
+}
+
+// A picture sized to itself whose top-left colour is left out.
+inline void KeyedAtTopLeft(ui::Image& image) {
+    image.SetAutoSize(true);
+    image.SetTransparent(true);
+    image.SetTransparentColor(image.Picture().Pixel(0, 0));
+}
+
+// A picture sized to itself, seen through where it is transparent.
+inline void SeeThroughPicture(ui::Image& image) {
+    image.SetAutoSize(true);
+    image.SetTransparent(true);
+}
+
+// A caption drawn straight on whatever lies behind it.
+inline void SeeThrough(ui::Label& label) {
+    label.SetTransparent(true);
+}
+
+// A plain panel that only holds other controls.
+inline void WithoutBevel(ui::Panel& panel) {
+    panel.SetBevelOuter(ui::Bevel::None);
+}
+
+// A picture button that latches down on a click, with its second frame
+// under the pointer (the players' clock buttons).
+inline void LatchingOver(TPictBtn& button) {
+    button.SetPictType(TPicts::pbOver);
+    button.SetSnap(true);
+}
+
+// A timer that ticks only once its window sets an interval.
+inline void Stopped(ui::Timer& timer) {
+    timer.SetInterval(0);
+}
+
+// The builders' open-picture dialog: every picture format the suite reads.
+inline void OpenPictures(ui::OpenPictureDialog& dialog) {
+    dialog.SetFilter(std::string(codecs::kOpenPictureFilter));
+    dialog.SetOptions(ui::kOptHideReadOnly | ui::kOptPathMustExist | ui::kOptFileMustExist |
+                      ui::kOptEnableSizing);
+}
+
+} // namespace common
