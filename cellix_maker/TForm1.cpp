@@ -51,8 +51,8 @@ std::string S(std::string_view v) {
     return std::string(v);
 }
 
-// The window's looks: the centred title, a label, an option's box, a
-// framed button, an arrow and a slider.
+// The window's looks: the centred title, a label, a framed button and a
+// slider.
 void Titel(ui::Label& l) {
     l.SetAutoSize(false);
     l.SetShowAccelChar(false);
@@ -67,15 +67,6 @@ void Beschriftung(ui::Label& l) {
 // The cell size heading sits on a box of the panel colour.
 void Ueberschrift(ui::Label& l) {
     l.SetShowAccelChar(false);
-}
-
-void Box(common::TCheck& c) {
-    c.SetArt(3);
-}
-
-void GesetzteBox(common::TCheck& c) {
-    Box(c);
-    c.SetChecked(true);
 }
 
 void Knopf(common::TRButton& b) {
@@ -94,10 +85,6 @@ void KnopfImFenster(common::TRButton& b) {
     b.SetParentColorR(true);
 }
 
-void Pfeil(common::TPictBtn& b) {
-    b.SetPictType(common::TPicts::pbNotEnabled);
-}
-
 void Schieber(common::TSlider& s) {
     s.SetSchieberfarbe(Color::White());
     s.SetRandfarbe(Color::FromRgb(0x666666));
@@ -106,9 +93,7 @@ void Schieber(common::TSlider& s) {
 }
 
 void CelxSpeichern(ui::SaveDialog& d) {
-    d.SetFilter(S(kCelxFilter));
-    d.SetDefaultExt(S(kCelxExt));
-    d.SetOptions(ui::kOptOverwritePrompt | ui::kOptHideReadOnly | ui::kOptPathMustExist);
+    common::PuzzleSaveDialog(d, kCelxFilter, kCelxExt);
 }
 
 using Row = common::ControlRow<TForm1>;
@@ -139,10 +124,10 @@ std::span<const Row> Aufbau() {
         {.name = "Label2", .control = &TForm1::Label2, .look = Look<Beschriftung>, .font = gfx::Font::Arial(13, false)},
 
         {.name = "wabgr", .control = &TForm1::wabgr, .look = Look<Ueberschrift>, .colour = kFlaeche, .font = gfx::Font::Arial(12, false, kRahmen), .caption = S(kWabengroesse)},
-        {.name = "Check1", .control = &TForm1::Check1, .look = Look<Box>, .place = Boxplatz(795, 155)},
-        {.name = "Check2", .control = &TForm1::Check2, .look = Look<Box>, .place = Boxplatz(795, 177)},
-        {.name = "Check3", .control = &TForm1::Check3, .look = Look<Box>, .place = Boxplatz(795, 199)},
-        {.name = "Check4", .control = &TForm1::Check4, .look = Look<Box>, .place = Boxplatz(795, 221)},
+        {.name = "Check1", .control = &TForm1::Check1, .look = Look<common::OptionBox>, .place = Boxplatz(795, 155)},
+        {.name = "Check2", .control = &TForm1::Check2, .look = Look<common::OptionBox>, .place = Boxplatz(795, 177)},
+        {.name = "Check3", .control = &TForm1::Check3, .look = Look<common::OptionBox>, .place = Boxplatz(795, 199)},
+        {.name = "Check4", .control = &TForm1::Check4, .look = Look<common::OptionBox>, .place = Boxplatz(795, 221)},
         {.name = "Labelc1", .control = &TForm1::Labelc1, .look = Look<Beschriftung>, .font = grau, .caption = S(kKlassenNamen[0]), .place = Place{807, 154}},
         {.name = "Labelc2", .control = &TForm1::Labelc2, .look = Look<Beschriftung>, .font = grau, .caption = S(kKlassenNamen[1]), .place = Place{807, 176}},
         {.name = "Labelc3", .control = &TForm1::Labelc3, .look = Look<Beschriftung>, .font = grau, .caption = S(kKlassenNamen[2]), .place = Place{807, 198}},
@@ -155,13 +140,13 @@ std::span<const Row> Aufbau() {
         {.name = "Label4", .control = &TForm1::Label4, .look = Look<Beschriftung>, .font = grau, .caption = S(kSenkrecht)},
         {.name = "Slider2", .control = &TForm1::Slider2, .look = Look<Schieber>, .place = Place{773, 463, 104, 10}},
 
-        {.name = "Check8", .control = &TForm1::Check8, .look = Look<GesetzteBox>, .place = Boxplatz(760, 570)},
+        {.name = "Check8", .control = &TForm1::Check8, .look = Look<common::TickedOptionBox>, .place = Boxplatz(760, 570)},
         {.name = "Label11", .control = &TForm1::Label11, .look = Look<Beschriftung>, .font = fett, .caption = S(kUmrandung), .place = Place{772, 569}},
-        {.name = "Check7", .control = &TForm1::Check7, .look = Look<GesetzteBox>, .place = Boxplatz(760, 595)},
+        {.name = "Check7", .control = &TForm1::Check7, .look = Look<common::TickedOptionBox>, .place = Boxplatz(760, 595)},
         {.name = "Label10", .control = &TForm1::Label10, .look = Look<Beschriftung>, .font = fett, .caption = S(kKorrektur), .place = Place{772, 594}},
-        {.name = "Check6", .control = &TForm1::Check6, .look = Look<Box>, .place = Boxplatz(760, 620)},
+        {.name = "Check6", .control = &TForm1::Check6, .look = Look<common::OptionBox>, .place = Boxplatz(760, 620)},
         {.name = "Label7", .control = &TForm1::Label7, .look = Look<Beschriftung>, .font = fett, .caption = S(kDauerbild), .place = Place{772, 619}},
-        {.name = "Check5", .control = &TForm1::Check5, .look = Look<GesetzteBox>, .place = Boxplatz(760, 687)},
+        {.name = "Check5", .control = &TForm1::Check5, .look = Look<common::TickedOptionBox>, .place = Boxplatz(760, 687)},
         {.name = "Label6", .control = &TForm1::Label6, .look = Look<Beschriftung>, .font = fett, .caption = S(kBeenden), .place = Place{772, 686}},
         {.name = "Label8", .control = &TForm1::Label8, .look = Look<Beschriftung>, .font = zeile, .visible = false},
         {.name = "Label9", .control = &TForm1::Label9, .look = Look<Beschriftung>, .font = zeile, .visible = false},
@@ -172,10 +157,10 @@ std::span<const Row> Aufbau() {
         {.name = "zur", .control = &TForm1::zur, .look = Look<Knopf>, .caption = S(kZuruecksetzen), .place = Knopfplatz(525), .enabled = false},
         {.name = "speich", .control = &TForm1::speich, .look = Look<Knopf>, .caption = S(kSpeichern), .place = Knopfplatz(645), .enabled = false},
 
-        {.name = "kleinw", .control = &TForm1::kleinw, .picture = resources::kMakerKleinwUp, .pictureDown = resources::kMakerKleinwDown, .look = Look<Pfeil>, .place = Place{760, 363}, .enabled = false},
-        {.name = "kleins", .control = &TForm1::kleins, .picture = resources::kMakerKleinsUp, .pictureDown = resources::kMakerKleinsDown, .look = Look<Pfeil>, .place = Place{864, 363}, .enabled = false},
-        {.name = "grossw", .control = &TForm1::grossw, .picture = resources::kMakerGrosswUp, .pictureDown = resources::kMakerGrosswDown, .look = Look<Pfeil>, .place = Place{760, 390}, .enabled = false},
-        {.name = "grosss", .control = &TForm1::grosss, .picture = resources::kMakerGrosssUp, .pictureDown = resources::kMakerGrosssDown, .look = Look<Pfeil>, .place = Place{864, 390}, .enabled = false},
+        {.name = "kleinw", .control = &TForm1::kleinw, .picture = resources::kMakerKleinwUp, .pictureDown = resources::kMakerKleinwDown, .look = Look<common::WithDisabledFrame>, .place = Place{760, 363}, .enabled = false},
+        {.name = "kleins", .control = &TForm1::kleins, .picture = resources::kMakerKleinsUp, .pictureDown = resources::kMakerKleinsDown, .look = Look<common::WithDisabledFrame>, .place = Place{864, 363}, .enabled = false},
+        {.name = "grossw", .control = &TForm1::grossw, .picture = resources::kMakerGrosswUp, .pictureDown = resources::kMakerGrosswDown, .look = Look<common::WithDisabledFrame>, .place = Place{760, 390}, .enabled = false},
+        {.name = "grosss", .control = &TForm1::grosss, .picture = resources::kMakerGrosssUp, .pictureDown = resources::kMakerGrosssDown, .look = Look<common::WithDisabledFrame>, .place = Place{864, 390}, .enabled = false},
 
         {.name = "min", .control = &TForm1::min, .place = Place{850, 8}},
         {.name = "aus", .control = &TForm1::aus, .place = Place{874, 8}},

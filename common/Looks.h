@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/TCheck.h"
 #include "common/TPictBtn.h"
 #include "platform/codecs/OpenPictureFilter.h"
 #include "platform/ui/FileDialog.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/Timer.h"
 
 #include <string>
+#include <string_view>
 
 namespace common {
 
@@ -49,6 +51,22 @@ inline void LatchingOver(TPictBtn& button) {
     button.SetSnap(true);
 }
 
+// A picture button that shows its own frame while disabled (the makers'
+// size arrows).
+inline void WithDisabledFrame(TPictBtn& button) {
+    button.SetPictType(TPicts::pbNotEnabled);
+}
+
+// The makers' option box, empty or ticked at the start.
+inline void OptionBox(TCheck& box) {
+    box.SetArt(3);
+}
+
+inline void TickedOptionBox(TCheck& box) {
+    OptionBox(box);
+    box.SetChecked(true);
+}
+
 // A timer that ticks only once its window sets an interval.
 inline void Stopped(ui::Timer& timer) {
     timer.SetInterval(0);
@@ -59,6 +77,14 @@ inline void OpenPictures(ui::OpenPictureDialog& dialog) {
     dialog.SetFilter(std::string(codecs::kOpenPictureFilter));
     dialog.SetOptions(ui::kOptHideReadOnly | ui::kOptPathMustExist | ui::kOptFileMustExist |
                       ui::kOptEnableSizing);
+}
+
+// The makers' save dialog for their puzzle files: asks before replacing one.
+inline void PuzzleSaveDialog(ui::SaveDialog& dialog, std::string_view filter,
+                             std::string_view ext) {
+    dialog.SetFilter(std::string(filter));
+    dialog.SetDefaultExt(std::string(ext));
+    dialog.SetOptions(ui::kOptOverwritePrompt | ui::kOptHideReadOnly | ui::kOptPathMustExist);
 }
 
 } // namespace common

@@ -35,19 +35,6 @@ void AboutPictureLook(ui::Image& picture) {
     picture.SetAutoSize(true);
 }
 
-AboutPanel MakeAboutPanel(ui::Form& form, const gfx::Bitmap& picture) {
-    AboutPanel about;
-    about.panel = form.Make<ui::Panel>();
-    about.panel->SetParent(&form);
-    AboutPanelLook(*about.panel);
-    about.panel->SetBounds(0, 0, picture.Width(), picture.Height());
-    about.picture = form.Make<ui::Image>();
-    about.picture->SetParent(about.panel);
-    about.picture->SetPicture(picture);
-    AboutPictureLook(*about.picture);
-    return about;
-}
-
 void BlackTitleLook(ui::Label& title) {
     title.SetAutoSize(false);
     title.SetColor(gfx::Color::Black());
@@ -59,18 +46,6 @@ void BlackTitleIconLook(ui::Image& icon) {
     icon.SetAutoSize(true);
     icon.SetTransparent(true);
     icon.SetTransparentColor(gfx::Color::Black());
-}
-
-BlackTitle MakeBlackTitle(ui::Form& form, const gfx::Bitmap& icon) {
-    BlackTitle t;
-    t.title = form.Make<ui::Label>();
-    t.title->SetParent(&form);
-    BlackTitleLook(*t.title);
-    t.icon = form.Make<ui::Image>();
-    t.icon->SetParent(&form);
-    t.icon->SetPicture(icon);
-    BlackTitleIconLook(*t.icon);
-    return t;
 }
 
 void DressFrameButton(TPictBtn& button, resources::FrameGlyph glyph,

@@ -31,28 +31,15 @@ void MinimiseAll();
 // icon). Leaving the icon does nothing.
 void AttachAbout(ui::Control& icon, ui::Control& panel, ui::Control& picture);
 
-// The about picture of a window: a hidden panel without bevel, just the
-// picture's size, at the top left of `form`; the picture fills it. Both are
-// made (and owned by `form`) in that order.
-struct AboutPanel {
-    ui::Panel* panel = nullptr;
-    ui::Image* picture = nullptr;
-};
-AboutPanel MakeAboutPanel(ui::Form& form, const gfx::Bitmap& picture);
-// The same as looks for a window's control table: the panel (hidden, no
-// bevel; the table gives it the picture's size) and its picture.
+// The looks of the frame's parts, for a window's control table. The about
+// picture: a hidden panel without bevel, which the table gives the
+// picture's size and places over the window's icon, and the picture in it.
 void AboutPanelLook(ui::Panel& panel);
 void AboutPictureLook(ui::Image& picture);
 
-// The black title strip of the bar programs, created in this order: the title
-// label (white bold Arial 16, centred, not sized to its text) and the icon,
-// sized to its picture with black left out. The window places both.
-struct BlackTitle {
-    ui::Label* title = nullptr;
-    ui::Image* icon = nullptr;
-};
-BlackTitle MakeBlackTitle(ui::Form& form, const gfx::Bitmap& icon);
-// The same as looks for a control table; the icon's picture is set first.
+// The black title strip of the bar programs: the title label (white bold
+// Arial 16, centred, not sized to its text; the window places it) and the
+// icon, sized to its picture (set first) with black left out.
 void BlackTitleLook(ui::Label& title);
 void BlackTitleIconLook(ui::Image& icon);
 

@@ -47,7 +47,7 @@ std::string S(std::string_view v) {
 }
 
 // The window's looks: a caption on the button strip, an arrow, the label
-// of an option and its box, the help beside the trimming.
+// of an option, the help beside the trimming.
 void TextButton(common::TPictBtn& b) {
     common::DressTextButton(b, resources::Bitmap(resources::kBuilderKnopfUp),
                             resources::Bitmap(resources::kBuilderKnopfDown),
@@ -76,15 +76,6 @@ void WrappedCheckLabel(ui::Label& l) {
     l.SetWordWrap(true);
 }
 
-void Box(common::TCheck& c) {
-    c.SetArt(3);
-}
-
-void CheckedBox(common::TCheck& c) {
-    Box(c);
-    c.SetChecked(true);
-}
-
 void Liste(ui::ListBox& l, gfx::Color ink) {
     l.SetBorderStyle(ui::BorderStyle::None);
     l.SetFont(gfx::Font::Arial(11, false, ink));
@@ -107,9 +98,7 @@ void Eingesenkt(ui::Panel& p) {
 }
 
 void StpxSpeichern(ui::SaveDialog& d) {
-    d.SetFilter(S(kStpxFilter));
-    d.SetDefaultExt(S(kStpxExt));
-    d.SetOptions(ui::kOptOverwritePrompt | ui::kOptHideReadOnly | ui::kOptPathMustExist);
+    common::PuzzleSaveDialog(d, kStpxFilter, kStpxExt);
 }
 
 using Row = common::ControlRow<TForm1>;
@@ -137,13 +126,13 @@ std::span<const Row> Aufbau() {
         {.name = "Label5", .control = &TForm1::Label5, .look = Look<CheckLabel>, .caption = S(kGitterErlauben)},
         {.name = "Label8", .control = &TForm1::Label8, .look = Look<CheckLabel>, .caption = S(kOriginalDaneben)},
         {.name = "Label9", .control = &TForm1::Label9, .look = Look<WrappedCheckLabel>, .caption = S(kNachSpeichernSchliessen), .place = common::Place{0, 0, 100}},
-        {.name = "Check1", .control = &TForm1::Check1, .look = Look<Box>},
-        {.name = "Check2", .control = &TForm1::Check2, .look = Look<Box>},
-        {.name = "Check4", .control = &TForm1::Check4, .look = Look<Box>},
-        {.name = "Check5", .control = &TForm1::Check5, .look = Look<Box>},
-        {.name = "Check3", .control = &TForm1::Check3, .look = Look<Box>, .enabled = false},
-        {.name = "Check6", .control = &TForm1::Check6, .look = Look<Box>, .enabled = false},
-        {.name = "Check7", .control = &TForm1::Check7, .look = Look<CheckedBox>, .enabled = false},
+        {.name = "Check1", .control = &TForm1::Check1, .look = Look<common::OptionBox>},
+        {.name = "Check2", .control = &TForm1::Check2, .look = Look<common::OptionBox>},
+        {.name = "Check4", .control = &TForm1::Check4, .look = Look<common::OptionBox>},
+        {.name = "Check5", .control = &TForm1::Check5, .look = Look<common::OptionBox>},
+        {.name = "Check3", .control = &TForm1::Check3, .look = Look<common::OptionBox>, .enabled = false},
+        {.name = "Check6", .control = &TForm1::Check6, .look = Look<common::OptionBox>, .enabled = false},
+        {.name = "Check7", .control = &TForm1::Check7, .look = Look<common::TickedOptionBox>, .enabled = false},
 
         {.name = "Label2", .control = &TForm1::Label2, .colour = Color::White(), .font = normal, .visible = false},
         {.name = "Label3", .control = &TForm1::Label3, .colour = Color::White(), .font = normal, .visible = false},

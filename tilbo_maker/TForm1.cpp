@@ -30,64 +30,6 @@ std::string S(std::string_view v) {
     return std::string(v);
 }
 
-void Platzieren(ui::Control& c, const Steuerelement& e) {
-    if (e.platz.breite > 0)
-        c.SetBounds(e.platz.links, e.platz.oben, e.platz.breite, e.platz.hoehe);
-    else
-        c.SetBounds(e.platz.links, e.platz.oben, c.Width(), c.Height());
-}
-
-// The look of each kind of control; a row of the table gives the rest.
-void Gestalten(ui::Image& b, const Steuerelement& e) {
-    b.SetAutoSize(e.platz.breite == 0);
-    if (!e.text.empty()) b.SetPicture(resources::Bitmap(e.text));
-}
-
-void Gestalten(ui::Label& l, const Steuerelement& e) {
-    l.SetShowAccelChar(false);
-    l.SetTransparent(!e.farbe);
-    if (e.farbe) l.SetColor(*e.farbe);
-    l.SetFont(e.schrift);
-    l.SetAutoSize(e.platz.breite == 0);
-    l.SetAlignment(e.ausrichtung);
-    l.SetLayout(ui::TextLayout::Center);
-    l.SetCaption(S(e.text));
-}
-
-void Gestalten(ui::Panel& p, const Steuerelement& e) {
-    p.SetBevelOuter(ui::Bevel::None);
-    if (e.farbe) p.SetColor(*e.farbe);
-    p.SetFont(e.schrift);
-    p.SetCaption(S(e.text));
-}
-
-// The player's framed buttons: white bold text on its lavender blue.
-void Gestalten(common::TRButton& b, const Steuerelement& e) {
-    b.SetColor(kPanel);
-    b.SetFont(e.schrift);
-    b.SetFlat(true);
-    b.SetRahmen(true);
-    b.SetParentColorR(false);
-    b.SetRahmenFarbe(kKnopfRahmen);
-    b.SetNotEnabledColor(kKnopfAus);
-    b.SetAnheben(false);
-    b.SetKomplettAnheben(false);
-    b.SetCaption(S(e.text));
-}
-
-void Gestalten(common::TCheck& c, const Steuerelement&) {
-    c.SetArt(3);
-}
-
-// Size buttons show their strips; the frame buttons are dressed by the frame.
-void Gestalten(common::TPictBtn& b, const Steuerelement& e) {
-    if (e.text.empty()) return;
-    b.SetPictType(common::TPicts::pbNotEnabled);
-    b.SetPictUp(resources::Bitmap(S(e.text) + "_up"));
-    b.SetPictDown(resources::Bitmap(S(e.text) + "_down"));
-    b.SetEnabled(false);
-}
-
 std::uint32_t UhrSaat() {
     const auto t = std::chrono::system_clock::now().time_since_epoch().count();
     return static_cast<std::uint32_t>(t & 0x7fffffff);
@@ -98,40 +40,13 @@ std::uint32_t UhrSaat() {
 TForm1::TForm1() : saat_(UhrSaat()) {
     SetName("Form1");
     SetColor(kFenster);
-    Bauen();
-
+    common::BuildControls(*this, Aufbau());
     common::AttachFrameButtons(*mini, *aus, *this, resources::TilboFrameColors(),
                                resources::TilboCloseColors());
-    mini->SetHint("Minimieren");
-    mini->SetShowHint(true);
-    aus->SetHint("Beenden");
-    aus->SetShowHint(true);
-    // The about picture covers the icon while the pointer rests on it.
-    const common::AboutPanel about =
-        common::MakeAboutPanel(*this, resources::Bitmap(resources::kTilboMakerAbout));
-    Panel3 = about.panel;
-    Image1 = about.picture;
-    const gfx::Point icon = ic->ClientToForm({0, 0});
-    Panel3->SetLeft(icon.x);
-    Panel3->SetTop(icon.y);
     common::AttachAbout(*ic, *Panel3, *Image1);
     for (ui::Control* c : {static_cast<ui::Control*>(Panel1), static_cast<ui::Control*>(Label1),
                            static_cast<ui::Control*>(Label5)})
         common::AddDragSource(*c, *this);
-
-    opd = Make<ui::OpenPictureDialog>();
-    opd->SetFilter(S(codecs::kOpenPictureFilter));
-    opd->SetOptions(ui::kOptHideReadOnly | ui::kOptPathMustExist | ui::kOptFileMustExist |
-                    ui::kOptEnableSizing);
-    sd1 = Make<ui::SaveDialog>();
-    sd1->SetFilter(S(kPuxFilter));
-    sd1->SetDefaultExt(S(kPuxExt));
-    sd1->SetOptions(ui::kOptOverwritePrompt | ui::kOptHideReadOnly | ui::kOptPathMustExist);
-
-    Check1->SetChecked(true);
-    Check2->SetChecked(true);
-    Check3->SetChecked(true);
-    bild->SetCursor(ui::Cursor::SizeAll);
 
     Laden->OnClick = [this] { LadenClick(); };
     neu->OnClick = [this] { neuClick(); };
@@ -160,31 +75,10 @@ TForm1::TForm1() : saat_(UhrSaat()) {
 
 TForm1::~TForm1() = default;
 
-void TForm1::Bauen() {
-    for (const Steuerelement& e : Aufbau()) {
-        ui::WinControl* eltern = e.eltern == Eltern::Titel ? static_cast<ui::WinControl*>(Panel1)
-                                                           : static_cast<ui::WinControl*>(this);
-        ui::Control* c = std::visit(
-            [this, &e, eltern](auto ziel) -> ui::Control* {
-                using T = std::remove_pointer_t<std::remove_reference_t<decltype(this->*ziel)>>;
-                T* neu = Make<T>();
-                this->*ziel = neu;
-                neu->SetParent(eltern);
-                Gestalten(*neu, e);
-                return neu;
-            },
-            e.ziel);
-        c->SetName(S(e.name));
-        Platzieren(*c, e);
-        if (!e.sichtbar) c->Hide();
-    }
-}
-
 // Labels know their size once loaded: then they are centred on the column.
 void TForm1::Ausrichten() {
-    for (const Steuerelement& e : Aufbau())
-        if (e.lage == Lage::Spalte)
-            std::visit([this](auto ziel) { Zentrieren(this->*ziel); }, e.ziel);
+    for (ui::Control* c : Spaltenmitte())
+        Zentrieren(c);
 }
 
 void TForm1::Zentrieren(ui::Control* c) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ControlTable.h"
 #include "common/TCheck.h"
 #include "common/TPictBtn.h"
 #include "common/TRButton.h"
@@ -8,8 +9,8 @@
 #include "tilbo/Kantenplan.h"
 #include "tilbo_maker/Ausschnitt.h"
 #include "tilbo_maker/Grenzen.h"
-#include "tilbo_maker/Steuerelement.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -60,7 +61,12 @@ class TForm1 : public ui::Form {
     ui::SaveDialog* sd1 = nullptr;
 
     // The window's controls as data: one row each, in creation order.
-    static std::span<const Steuerelement> Aufbau();
+    using Row = common::ControlRow<TForm1>;
+    static std::span<const Row> Aufbau();
+    // What is centred on the button column once it knows its size.
+    std::array<ui::Control*, 6> Spaltenmitte() const {
+        return {Labelk, Labelw, Labels, Label9, Label8, beispiel};
+    }
 
     // --- state, for tests ---
     const codecs::ScaledPicture& Quelle() const { return quelle_; }
@@ -74,7 +80,6 @@ class TForm1 : public ui::Form {
     bool BildGeladen() const { return bereit_; }
 
   private:
-    void Bauen();
     void Ausrichten();
     void Zentrieren(ui::Control* c);
     void FormCreate();

@@ -130,28 +130,50 @@ TEST_F(FrameTest, AboutPictureHidesWhenThePointerLeavesItWithTheNextMove) {
 
 TEST_F(FormTest, AboutPanelIsAHiddenFrameOfItsPictureAtTheTopLeft) {
     const gfx::Bitmap about(157, 46, gfx::PixelFormat::Bgr24, gfx::Color::FromRgb(0x123456));
-    common::AboutPanel made;
-    MakeForm([&](ui::Form& f) { made = common::MakeAboutPanel(f, about); }, 320, 120);
-    ASSERT_NE(made.panel, nullptr);
-    EXPECT_FALSE(made.panel->Visible());
-    EXPECT_EQ(made.panel->BoundsRect(), (gfx::Rect{0, 0, 157, 46}));
-    EXPECT_EQ(made.picture->Parent(), made.panel);
-    EXPECT_EQ(made.picture->BoundsRect(), (gfx::Rect{0, 0, 157, 46}));
-    made.panel->Show();
+    ui::Panel* panel = nullptr;
+    ui::Image* picture = nullptr;
+    // As a control table makes them: the panel gets the picture's size.
+    MakeForm(
+        [&](ui::Form& f) {
+            panel = f.Make<ui::Panel>();
+            panel->SetParent(&f);
+            common::AboutPanelLook(*panel);
+            panel->SetBounds(0, 0, about.Width(), about.Height());
+            picture = f.Make<ui::Image>();
+            picture->SetParent(panel);
+            picture->SetPicture(about);
+            common::AboutPictureLook(*picture);
+        },
+        320, 120);
+    EXPECT_FALSE(panel->Visible());
+    EXPECT_EQ(panel->BevelOuter(), ui::Bevel::None);
+    EXPECT_EQ(panel->BoundsRect(), (gfx::Rect{0, 0, 157, 46}));
+    EXPECT_EQ(picture->BoundsRect(), (gfx::Rect{0, 0, 157, 46}));
+    panel->Show();
     EXPECT_EQ(host_.Render(form()).Pixel(156, 45), gfx::Color::FromRgb(0x123456));
 }
 
 TEST_F(FormTest, BlackTitleIsALabelThenAnIconKeyedOnBlack) {
     gfx::Bitmap icon(4, 3, gfx::PixelFormat::Bgr24, gfx::Color::Black());
     icon.SetPixel(1, 1, gfx::Color::FromRgb(0xFF8800));
-    common::BlackTitle made;
-    MakeForm([&](ui::Form& f) { made = common::MakeBlackTitle(f, icon); }, 320, 120);
-    ASSERT_NE(made.title, nullptr);
-    ASSERT_NE(made.icon, nullptr);
-    EXPECT_EQ(made.title->Color(), gfx::Color::Black());
-    EXPECT_EQ(made.title->Font(), gfx::Font::Arial(16, true, gfx::Color::White()));
-    EXPECT_EQ(made.icon->BoundsRect(), (gfx::Rect{0, 0, 4, 3}));
-    made.title->SetBounds(0, 0, 0, 0);
+    ui::Label* title = nullptr;
+    ui::Image* image = nullptr;
+    MakeForm(
+        [&](ui::Form& f) {
+            title = f.Make<ui::Label>();
+            title->SetParent(&f);
+            common::BlackTitleLook(*title);
+            image = f.Make<ui::Image>();
+            image->SetParent(&f);
+            image->SetPicture(icon);
+            common::BlackTitleIconLook(*image);
+        },
+        320, 120);
+    EXPECT_EQ(title->Color(), gfx::Color::Black());
+    EXPECT_EQ(title->Font(), gfx::Font::Arial(16, true, gfx::Color::White()));
+    EXPECT_FALSE(title->AutoSize());
+    EXPECT_EQ(image->BoundsRect(), (gfx::Rect{0, 0, 4, 3}));
+    title->SetBounds(0, 0, 0, 0);
     const gfx::Bitmap shot = host_.Render(form());
     EXPECT_EQ(shot.Pixel(1, 1), gfx::Color::FromRgb(0xFF8800));
     EXPECT_EQ(shot.Pixel(0, 0), form().Color()); // black left out

@@ -11,6 +11,7 @@
 #include "tilbo_maker/Layout.h"
 #include "tilbo_maker/Puzzledatei.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <initializer_list>
 #include <vector>
@@ -87,17 +88,20 @@ TEST_F(MakerWindow, StartsCentredInThePlayersColoursWithOnlyLoadingUsable) {
 }
 
 TEST_F(MakerWindow, EveryControlOfTheTableIsMadeWithItsNameAndPlace) {
-    for (const Steuerelement& e : TForm1::Aufbau()) {
-        const ui::Control* c =
-            std::visit([this](auto ziel) -> const ui::Control* { return f->*ziel; }, e.ziel);
-        ASSERT_NE(c, nullptr) << e.name;
-        EXPECT_EQ(c->Name(), e.name);
-        EXPECT_EQ(c->Top(), e.platz.oben) << e.name;
-        if (e.lage == Lage::Frei) {
-            EXPECT_EQ(c->Left(), e.platz.links) << e.name;
+    const auto spalte = f->Spaltenmitte();
+    for (const TForm1::Row& e : TForm1::Aufbau()) {
+        const ui::Component* k =
+            std::visit([this](auto ziel) -> const ui::Component* { return f->*ziel; }, e.control);
+        ASSERT_NE(k, nullptr) << e.name;
+        EXPECT_EQ(k->Name(), e.name);
+        const auto* c = dynamic_cast<const ui::Control*>(k);
+        if (!c || !e.place) continue;
+        EXPECT_EQ(c->Top(), e.place->top) << e.name;
+        if (std::find(spalte.begin(), spalte.end(), c) == spalte.end()) {
+            EXPECT_EQ(c->Left(), e.place->left) << e.name;
         }
-        if (e.platz.breite > 0) {
-            EXPECT_EQ(c->Width(), e.platz.breite) << e.name;
+        if (e.place->width) {
+            EXPECT_EQ(c->Width(), *e.place->width) << e.name;
         }
     }
     EXPECT_EQ(f->Laden->Caption(), "Bild laden");
