@@ -3,11 +3,12 @@
 #include "cellix/TForm1.h"
 #include "common/Startup.h"
 #include "resources/Resources.h"
+#include "resources/cellix/CellixArt.h"
 
 namespace cellix {
 
 TForm1* Start() {
-    resources::SetProgram(resources::Program::Cellix);
+    resources::Register(resources::CellixPictures());
     return common::StartSingleWindow<TForm1>(common::kTitleCellix);
 }
 

@@ -1,17 +1,17 @@
 #pragma once
 
 #include "platform/gfx/Bitmap.h"
+#include "resources/IconDrawing.h"
 #include "resources/PictureTable.h"
-#include "resources/Resources.h"
 
-#include <array>
 #include <span>
 #include <string_view>
 
+// The suite's programs side by side, for the tools and tests that handle all
+// of them; a program itself links only its own pictures.
 namespace resources {
 
-// The sizes the desktop's icon theme is given.
-inline constexpr std::array<int, 8> kAppIconSizes = {16, 22, 24, 32, 48, 64, 128, 256};
+enum class Program { None, StrapixBuilder, Strapix, CellixMaker, Cellix, Tilbo, TilboMaker };
 
 // A program of the suite by the name of its executable ("strapix-builder"),
 // and where its title-bar icon is drawn.
@@ -26,10 +26,10 @@ std::span<const SuiteProgram> SuitePrograms();
 // Nullptr for a name that is not one of the suite's programs.
 const SuiteProgram* FindSuiteProgram(std::string_view name);
 
-// The program's own icon (the one on its title bar) as the desktop shows it:
-// `size` x `size`, 32 bits, the background around the sign transparent.
-// Sizes that are not a multiple of the icon's side are area-averaged from
-// the next larger whole enlargement, so the pixel art stays crisp.
+// The picture `icon` of a program's table, drawn afresh.
+gfx::Bitmap TitleIcon(std::span<const PictureEntry> pictures, std::string_view icon);
+
+// The program's own icon (the one on its title bar) as the desktop shows it.
 gfx::Bitmap AppIcon(Program program, int size);
 
 } // namespace resources

@@ -13,13 +13,8 @@ struct PictureEntry {
     gfx::Bitmap (*draw)();
 };
 
-// One table per folder below resources/.
+// The pictures every program has; each program's own table is declared with
+// the names of its pictures (resources/<program>/...Art.h).
 std::span<const PictureEntry> CommonPictures();
-std::span<const PictureEntry> StrapixPictures();
-std::span<const PictureEntry> CellixPictures();
-std::span<const PictureEntry> CellixMakerPictures();
-std::span<const PictureEntry> StrapixBuilderPictures();
-std::span<const PictureEntry> TilboPictures();
-std::span<const PictureEntry> TilboMakerPictures();
 
 } // namespace resources

@@ -1,17 +1,17 @@
 #pragma once
 
 #include "platform/gfx/Bitmap.h"
+#include "resources/PictureTable.h"
 
+#include <span>
 #include <string_view>
 
 namespace resources {
 
-// Which program's pictures a name refers to; programs name some pictures alike.
-enum class Program { None, StrapixBuilder, Strapix, CellixMaker, Cellix, Tilbo, TilboMaker };
-
-// Chosen once at start-up; the shared pictures are found for every program.
-void SetProgram(Program program);
-Program CurrentProgram();
+// The pictures of the running program: each program registers its own table
+// at start-up (and links no other); the common pictures are found for every
+// program.
+void Register(std::span<const PictureEntry> pictures);
 
 // The picture named `name` (as the programs name their bitmap resources),
 // drawn once and kept. An unknown name gives an empty bitmap.

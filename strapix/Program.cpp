@@ -2,6 +2,7 @@
 
 #include "common/Startup.h"
 #include "resources/Resources.h"
+#include "resources/strapix/StrapixArt.h"
 #include "strapix/TForm1.h"
 #include "strapix/TForm2.h"
 #include "strapix/TForm3.h"
@@ -9,7 +10,7 @@
 namespace strapix {
 
 Fenster Start() {
-    resources::SetProgram(resources::Program::Strapix);
+    resources::Register(resources::StrapixPictures());
     const auto forms = common::StartStrapix<TForm3, TForm1, TForm2>();
     return {forms.form3, forms.form1, forms.form2};
 }

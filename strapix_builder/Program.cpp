@@ -2,12 +2,13 @@
 
 #include "common/Startup.h"
 #include "resources/Resources.h"
+#include "resources/strapix_builder/StrapixBuilderArt.h"
 #include "strapix_builder/TForm1.h"
 
 namespace strapix_builder {
 
 TForm1* Start() {
-    resources::SetProgram(resources::Program::StrapixBuilder);
+    resources::Register(resources::StrapixBuilderPictures());
     return common::StartSingleWindow<TForm1>(common::kTitleStrapixBuilder);
 }
 

@@ -1,12 +1,14 @@
 #include "common/DesktopIdentity.h"
 #include "platform/host_qt/QtHost.h"
 #include "platform/ui/Application.h"
+#include "resources/strapix_builder/StrapixBuilderArt.h"
 #include "strapix_builder/Program.h"
 
 int main(int argc, char** argv) {
     host_qt::QtHost host(argc, argv);
     // SUITE_DESKTOP_ID comes with the desktop entry, from the build.
-    common::ShowOnDesktop(resources::Program::StrapixBuilder, SUITE_DESKTOP_ID);
+    common::ShowOnDesktop(resources::StrapixBuilderPictures(), resources::kBuilderIcon,
+                          SUITE_DESKTOP_ID);
     strapix_builder::Start();
     return ui::App().Run();
 }

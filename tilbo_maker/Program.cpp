@@ -2,12 +2,13 @@
 
 #include "common/Startup.h"
 #include "resources/Resources.h"
+#include "resources/tilbo_maker/TilboMakerArt.h"
 #include "tilbo_maker/TForm1.h"
 
 namespace tilbo_maker {
 
 TForm1* Start() {
-    resources::SetProgram(resources::Program::TilboMaker);
+    resources::Register(resources::TilboMakerPictures());
     return common::StartSingleWindow<TForm1>(common::kTitleTilboMaker);
 }
 

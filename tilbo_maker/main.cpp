@@ -1,12 +1,14 @@
 #include "common/DesktopIdentity.h"
 #include "platform/host_qt/QtHost.h"
 #include "platform/ui/Application.h"
+#include "resources/tilbo_maker/TilboMakerArt.h"
 #include "tilbo_maker/Program.h"
 
 int main(int argc, char** argv) {
     host_qt::QtHost host(argc, argv);
     // SUITE_DESKTOP_ID comes with the desktop entry, from the build.
-    common::ShowOnDesktop(resources::Program::TilboMaker, SUITE_DESKTOP_ID);
+    common::ShowOnDesktop(resources::TilboMakerPictures(), resources::kTilboMakerIcon,
+                          SUITE_DESKTOP_ID);
     tilbo_maker::Start();
     return ui::App().Run();
 }

@@ -1,12 +1,17 @@
 #pragma once
 
+#include "resources/PictureTable.h"
 #include "resources/common/ButtonStrips.h"
 
+#include <span>
 #include <string_view>
 
 namespace resources {
 
-// Names of the honeycomb player's pictures (after SetProgram(Program::Cellix)).
+// The honeycomb player's pictures, named below; the program registers them with
+// resources::Register(CellixPictures()).
+std::span<const PictureEntry> CellixPictures();
+
 inline constexpr std::string_view kCellixStart = "START";  // 129 x 121 title picture
 inline constexpr std::string_view kCellixGut = "GUT";      // 150 x 150, green 0x00FF00 around
 inline constexpr std::string_view kCellixNo = "NO";        // 150 x 150, green 0x00FF00 around

@@ -1,12 +1,17 @@
 #pragma once
 
+#include "resources/PictureTable.h"
 #include "resources/common/ButtonStrips.h"
 
+#include <span>
 #include <string_view>
 
 namespace resources {
 
-// Names of the honeycomb maker's pictures (after SetProgram(Program::CellixMaker)).
+// The honeycomb maker's pictures, named below; the program registers them with
+// resources::Register(CellixMakerPictures()).
+std::span<const PictureEntry> CellixMakerPictures();
+
 inline constexpr std::string_view kMakerW56 = "W56";     // 60 x 60 grey cell outline
 inline constexpr std::string_view kMakerIcon = "icon";   // 27 x 27
 inline constexpr std::string_view kMakerAbout = "about"; // 158 x 46

@@ -1,12 +1,17 @@
 #pragma once
 
+#include "resources/PictureTable.h"
 #include "resources/common/ButtonStrips.h"
 
+#include <span>
 #include <string_view>
 
 namespace resources {
 
-// Names of the bar player's pictures (after SetProgram(Program::Strapix)).
+// The bar player's pictures, named below; the program registers them with
+// resources::Register(StrapixPictures()).
+std::span<const PictureEntry> StrapixPictures();
+
 inline constexpr std::string_view kSld = "sld";         // 152 x 146 title picture
 inline constexpr std::string_view kVersion = "version"; // "Version 1.0"
 inline constexpr std::string_view kAnf = "anf";         // 200 x 166 hint

@@ -1,12 +1,17 @@
 #pragma once
 
+#include "resources/PictureTable.h"
 #include "resources/common/ButtonStrips.h"
 
+#include <span>
 #include <string_view>
 
 namespace resources {
 
-// Names of the bar builder's pictures (after SetProgram(Program::StrapixBuilder)).
+// The bar builder's pictures, named below; the program registers them with
+// resources::Register(StrapixBuilderPictures()).
+std::span<const PictureEntry> StrapixBuilderPictures();
+
 inline constexpr std::string_view kBuilderKnopfUp = "knopf_up"; // 336 x 28: normal, over, disabled
 inline constexpr std::string_view kBuilderKnopfDown = "knopf_down";
 inline constexpr std::string_view kBuilderSr = "sr"; // trim button, disabled frame yellow

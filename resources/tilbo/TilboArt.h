@@ -1,13 +1,18 @@
 #pragma once
 
 #include "platform/gfx/Color.h"
+#include "resources/PictureTable.h"
 #include "resources/common/ButtonStrips.h"
 
+#include <span>
 #include <string_view>
 
 namespace resources {
 
-// Names of the tile player's pictures (after SetProgram(Program::Tilbo)).
+// The tile player's pictures, named below; the program registers them with
+// resources::Register(TilboPictures()).
+std::span<const PictureEntry> TilboPictures();
+
 // Pictures drawn transparent leave out the colour of their bottom-left pixel.
 inline constexpr std::string_view kTilboTitel = "REKL2";         // 152 x 152 title picture
 inline constexpr std::string_view kTilboInfo = "info";           // 32 x 32, transparent
@@ -30,6 +35,8 @@ inline constexpr gfx::Color kTilboTitelGrund = gfx::Color::FromRgb(0xB6B9E9);
 inline constexpr gfx::Color kTilboTitelSchrift = gfx::Color::FromRgb(0x1F2391);
 
 // Minimise and close buttons on the lavender title panel; close turns red.
+// The title panel, behind the icon, the clock and the frame buttons.
+inline constexpr gfx::Color kTilboPanel = gfx::Color::FromRgb(0x8080FF);
 FrameButtonColors TilboFrameColors();
 FrameButtonColors TilboCloseColors();
 

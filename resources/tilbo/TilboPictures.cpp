@@ -17,7 +17,7 @@ using gfx::Color;
 using gfx::Point;
 using gfx::Rect;
 
-constexpr Color kPanel = Color::FromRgb(0x8080FF);   // title panel, under the icon and clock
+constexpr Color kPanel = kTilboPanel;
 constexpr Color kFenster = Color::FromRgb(0xCDCEE4); // window, band and board
 constexpr Color kGelb = Color::FromRgb(0xFFD21F);
 constexpr Color kGelbHell = Color::FromRgb(0xFFEB7A);
@@ -157,21 +157,6 @@ constexpr PictureEntry kTilbo[] = {
 };
 
 } // namespace
-
-FrameButtonColors TilboFrameColors() {
-    FrameButtonColors f;
-    f.face = Color::FromRgb(0xB8BBFF);
-    f.over = Color::FromRgb(0xDADCFF);
-    f.outline = Color::FromRgb(0x30389C);
-    f.glyph = Color::FromRgb(0x1F2391);
-    f.overGlyph = Color::FromRgb(0x1F2391);
-    f.back = kPanel;
-    return f;
-}
-
-FrameButtonColors TilboCloseColors() {
-    return CloseColors(TilboFrameColors(), kCloseRed);
-}
 
 std::span<const PictureEntry> TilboPictures() {
     return kTilbo;

@@ -2,11 +2,17 @@
 
 #include "platform/gfx/Color.h"
 
+#include "resources/PictureTable.h"
+
+#include <span>
 #include <string_view>
 
 namespace resources {
 
-// Names of the tile maker's pictures (after SetProgram(Program::TilboMaker)).
+// The tile maker's pictures, named below; the program registers them with
+// resources::Register(TilboMakerPictures()).
+std::span<const PictureEntry> TilboMakerPictures();
+
 // Its minimise and close buttons wear the tile player's colours (TilboArt.h).
 inline constexpr std::string_view kTilboMakerIcon = "icon";   // 32 x 32 on the title panel
 inline constexpr std::string_view kTilboMakerAbout = "about"; // 158 x 46

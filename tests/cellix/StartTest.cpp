@@ -104,7 +104,7 @@ TEST_F(PlayerWindow, FrameMovesMinimisesClosesAndShowsTheAboutPicture) {
 }
 
 TEST(CellixPictures, SizesAndTransparentSurrounds) {
-    resources::SetProgram(resources::Program::Cellix);
+    resources::Register(resources::CellixPictures());
     struct Case {
         std::string_view name;
         int w, h;
@@ -130,7 +130,7 @@ TEST(CellixPictures, SizesAndTransparentSurrounds) {
                  resources::Bitmap(resources::kCellixNo));
     EXPECT_FALSE(resources::Bitmap(resources::kCellixMarkUp) ==
                  resources::Bitmap(resources::kCellixMarkDown));
-    resources::SetProgram(resources::Program::None);
+    resources::Register({});
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "resources/AppIcon.h"
 
 #include "resources/Resources.h"
+#include "resources/cellix/CellixArt.h"
+#include "resources/strapix_builder/StrapixBuilderArt.h"
 
 #include <gtest/gtest.h>
 
@@ -34,18 +36,19 @@ TEST(AppIcon, EveryProgramAtEverySizeIsASignOnTransparency) {
 }
 
 // The sign is the program's title-bar icon: drawn without the title colour
-// around it, whichever program was chosen for the pictures before.
-TEST(AppIcon, DoesNotDependOnTheProgramChosenForThePictures) {
-    resources::SetProgram(resources::Program::Cellix);
+// around it, whichever program registered its pictures before.
+TEST(AppIcon, DoesNotDependOnThePicturesRegistered) {
+    resources::Register(resources::CellixPictures());
     const gfx::Bitmap a = resources::AppIcon(resources::Program::Tilbo, 48);
-    resources::SetProgram(resources::Program::StrapixBuilder);
+    resources::Register(resources::StrapixBuilderPictures());
     EXPECT_EQ(resources::AppIcon(resources::Program::Tilbo, 48), a);
     EXPECT_TRUE(resources::AppIcon(resources::Program::None, 48).IsEmpty());
 }
 
 TEST(AppIcon, ProgramsAreFoundByTheirExecutablesName) {
     ASSERT_NE(resources::FindSuiteProgram("cellix-maker"), nullptr);
-    EXPECT_EQ(resources::FindSuiteProgram("cellix-maker")->program, resources::Program::CellixMaker);
+    EXPECT_EQ(resources::FindSuiteProgram("cellix-maker")->program,
+              resources::Program::CellixMaker);
     EXPECT_EQ(resources::FindSuiteProgram("cellix_maker"), nullptr);
 }
 

@@ -16,7 +16,7 @@ struct Expected {
 };
 
 TEST(StrapixPictures, HaveTheSizesTheWindowsNeed) {
-    resources::SetProgram(resources::Program::Strapix);
+    resources::Register(resources::StrapixPictures());
     const Expected pictures[] = {
         {resources::kSld, 152, 146},     {resources::kAnf, 200, 166},
         {resources::kGut, 160, 160},     {resources::kNog, 160, 160},
@@ -46,7 +46,7 @@ TEST(StrapixPictures, HaveTheSizesTheWindowsNeed) {
 }
 
 TEST(StrapixPictures, TransparentPicturesKeepTheirCornersFreeOfContent) {
-    resources::SetProgram(resources::Program::Strapix);
+    resources::Register(resources::StrapixPictures());
     for (std::string_view name : {resources::kAnf, resources::kGut, resources::kNog}) {
         const gfx::Bitmap& bm = resources::Bitmap(name);
         const gfx::Color key = bm.Pixel(0, 0);

@@ -162,7 +162,7 @@ TEST_F(BuilderWindow, FrameDragsMinimisesClosesAndShowsTheAboutPicture) {
 }
 
 TEST(BuilderPictures, HaveTheSizesTheWindowNeeds) {
-    resources::SetProgram(resources::Program::StrapixBuilder);
+    resources::Register(resources::StrapixBuilderPictures());
     struct Case {
         std::string_view name;
         gfx::Size size;
@@ -211,7 +211,7 @@ TEST(BuilderPictures, HaveTheSizesTheWindowNeeds) {
         rowHeight = std::max(rowHeight, bm.Height());
     }
     EXPECT_TRUE(codecs::WritePng(sheet, (ScratchDir() / "pictures.png").string()).ok());
-    resources::SetProgram(resources::Program::None);
+    resources::Register({});
 }
 
 } // namespace

@@ -15,7 +15,7 @@ constexpr Color kPanel = Color::FromRgb(0x8080FF);
 constexpr Color kFenster = Color::FromRgb(0xCDCEE4);
 
 const gfx::Bitmap& Bild(std::string_view name) {
-    resources::SetProgram(resources::Program::Tilbo);
+    resources::Register(resources::TilboPictures());
     return resources::Bitmap(name);
 }
 
