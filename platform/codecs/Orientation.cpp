@@ -95,7 +95,9 @@ Orientation PngOrientation(std::span<const std::uint8_t> png) {
         if (length > png.size() - p - 12) return 1;
         const std::uint8_t* type = &png[p + 4];
         if (std::memcmp(type, "eXIf", 4) == 0) return TiffOrientation(png.subspan(p + 8, length));
-        if (std::memcmp(type, "IEND", 4) == 0) return 1;
+        // A block after the pixels comes too late to turn them, as browsers
+        // read it too.
+        if (std::memcmp(type, "IDAT", 4) == 0) return 1;
         p += 12 + length;
     }
     return 1;

@@ -23,7 +23,7 @@ Orientation TiffOrientation(std::span<const std::uint8_t> tiff);
 Orientation JpegOrientation(std::span<const std::uint8_t> jpeg);
 // The same from a file's head, without reading the whole file.
 Orientation JpegFileOrientation(const std::string& path);
-// The eXIf chunk of a PNG.
+// The eXIf chunk of a PNG, where it comes before the pixels.
 Orientation PngOrientation(std::span<const std::uint8_t> png);
 
 // The stored picture turned upright; 5 to 8 swap its sides.

@@ -126,6 +126,12 @@ TEST(Orientation, ReadFromEveryPlaceAFileKeepsIt) {
     }
     EXPECT_EQ(JpegOrientation(jpeg), 1);
     EXPECT_EQ(PngOrientation(*EncodePng(Quadrants(4, 4))), 1);
+    // After the pixels, as ImageMagick writes it, the block is not heeded.
+    auto late = *EncodePng(Quadrants(4, 4));
+    const auto early = WithPngExif(late, 6);
+    const std::vector<std::uint8_t> chunk(early.begin() + 33, early.begin() + 33 + 12 + 28);
+    late.insert(late.end() - 12, chunk.begin(), chunk.end()); // before IEND
+    EXPECT_EQ(PngOrientation(late), 1);
 }
 
 class OrientedFiles : public ::testing::Test {
