@@ -38,15 +38,23 @@ Orientation TiffOrientation(std::span<const std::uint8_t> t) {
         return little ? std::uint32_t(u16(at)) | (std::uint32_t(u16(at + 2)) << 16)
                       : Be32(&t[at]);
     };
-    if (u16(2) != 42) return 1;
-    const std::uint32_t ifd = u32(4);
-    if (ifd > t.size() - 2) return 1;
-    const std::size_t count = u16(ifd);
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t e = ifd + 2 + 12 * i;
-        if (e > t.size() - 12) return 1;
+    auto u64 = [&](std::size_t at) {
+        const std::uint64_t a = u32(at), b = u32(at + 4);
+        return little ? a | (b << 32) : (a << 32) | b;
+    };
+    // Classic TIFF: 4-byte offsets, 12-byte entries; BigTIFF: 8 and 20.
+    const bool big = u16(2) == 43;
+    if (!big && u16(2) != 42) return 1;
+    const std::size_t countBytes = big ? 8 : 2, entryBytes = big ? 20 : 12, valueAt = big ? 12 : 8;
+    if (big && (t.size() < 16 || u16(4) != 8)) return 1;
+    const std::uint64_t ifd = big ? u64(8) : u32(4);
+    if (t.size() < countBytes + entryBytes || ifd > t.size() - countBytes) return 1;
+    const std::uint64_t count = big ? u64(ifd) : u16(ifd);
+    for (std::uint64_t i = 0; i < count; ++i) {
+        const std::uint64_t e = ifd + countBytes + entryBytes * i;
+        if (e > t.size() - entryBytes) return 1;
         constexpr std::uint16_t kOrientationTag = 274, kShort = 3;
-        if (u16(e) == kOrientationTag) return u16(e + 2) == kShort ? Valid(u16(e + 8)) : 1;
+        if (u16(e) == kOrientationTag) return u16(e + 2) == kShort ? Valid(u16(e + valueAt)) : 1;
     }
     return 1;
 }

@@ -28,6 +28,25 @@ std::vector<std::uint8_t> ExifBlock(int orientation, bool bigEndian) {
     return t;
 }
 
+// The same as a BigTIFF header and directory (8-byte offsets, 20-byte entries).
+std::vector<std::uint8_t> BigTiffBlock(int orientation, bool bigEndian) {
+    std::vector<std::uint8_t> t(16 + 8 + 20 + 8, 0);
+    auto put = [&](std::size_t at, std::uint64_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            t[at + (bigEndian ? bytes - 1 - i : i)] = static_cast<std::uint8_t>(v >> (8 * i));
+    };
+    t[0] = t[1] = bigEndian ? 'M' : 'I';
+    put(2, 43, 2);
+    put(4, 8, 2);
+    put(8, 16, 8);  // the first directory
+    put(16, 1, 8);  // one entry
+    put(24, 274, 2);
+    put(26, 3, 2);
+    put(28, 1, 8);
+    put(36, static_cast<std::uint64_t>(orientation), 2);
+    return t;
+}
+
 std::vector<std::uint8_t> WithJpegExif(std::vector<std::uint8_t> jpeg, int orientation,
                                        bool bigEndian) {
     std::vector<std::uint8_t> seg = {0xFF, 0xE1, 0, 0, 'E', 'x', 'i', 'f', 0, 0};
@@ -101,6 +120,7 @@ TEST(Orientation, ReadFromEveryPlaceAFileKeepsIt) {
         SCOPED_TRACE(o);
         EXPECT_EQ(TiffOrientation(ExifBlock(o, true)), o);
         EXPECT_EQ(TiffOrientation(ExifBlock(o, false)), o);
+        EXPECT_EQ(TiffOrientation(BigTiffBlock(o, o % 2 == 0)), o);
         EXPECT_EQ(JpegOrientation(WithJpegExif(jpeg, o, o % 2 == 0)), o);
         EXPECT_EQ(PngOrientation(WithPngExif(*EncodePng(Quadrants(4, 4)), o)), o);
     }
@@ -108,6 +128,11 @@ TEST(Orientation, ReadFromEveryPlaceAFileKeepsIt) {
     const std::vector<std::pair<const char*, std::vector<std::uint8_t>>> unreadable = {
         {"value 0", ExifBlock(0, false)},
         {"value 9", ExifBlock(9, true)},
+        {"BigTIFF cut inside the entry", [] {
+             auto b = BigTiffBlock(6, false);
+             b.resize(30);
+             return b;
+         }()},
         {"cut inside the entry", {block.begin(), block.begin() + 16}},
         {"directory past the end", [&] {
              auto b = block;
