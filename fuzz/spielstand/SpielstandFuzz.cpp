@@ -6,11 +6,10 @@
 #include "common/GameStore.h"
 #include "honeycomb/Wabengitter.h"
 #include "strapix/Spielstand.h"
+#include "tilbo/Kantenplan.h"
+#include "tilbo/PuxSchreiber.h"
 #include "tilbo/Spielstand.h"
 #include "tools/make_pux/Beispielbild.h"
-#include "tools/make_pux/Kantenplan.h"
-#include "tools/make_pux/PuxSchreiber.h"
-#include "tools/make_pux/Zuschnitt.h"
 
 #include <cstdlib>
 
@@ -59,10 +58,10 @@ void Waben(std::span<const std::uint8_t> d) {
 
 void Teile(std::span<const std::uint8_t> d) {
     static const std::vector<std::uint8_t> datei = [] {
-        auto e = make_pux::Zerschneiden(make_pux::Beispielbild(3 * 76, 2 * 76),
-                                        make_pux::ZufallsKanten(3, 2, 1));
+        auto e = tilbo::Zerschneiden(make_pux::Beispielbild(3 * 76, 2 * 76),
+                                        tilbo::ZufallsKanten(3, 2, 1));
         e.mitdrehen = 1;
-        return make_pux::PuxDateiBytes(e);
+        return tilbo::PuxDateiBytes(e);
     }();
     const auto stand = tilbo::Dekodieren(d);
     if (!stand) return;
