@@ -3,7 +3,7 @@
 #include "common/WindowFrame.h"
 #include "resources/Resources.h"
 #include "resources/tilbo_maker/TilboMakerArt.h"
-#include "tilbo_maker/Layout.h"
+#include "tilbo_maker/Masze.h"
 #include "tilbo_maker/TForm1.h"
 #include "tilbo_maker/Texte.h"
 

@@ -10,7 +10,7 @@
 #include "resources/tilbo/TilboArt.h"
 #include "resources/tilbo_maker/TilboMakerArt.h"
 #include "tilbo_maker/Bildladen.h"
-#include "tilbo_maker/Layout.h"
+#include "tilbo_maker/Masze.h"
 #include "tilbo_maker/Puzzledatei.h"
 #include "tilbo_maker/Texte.h"
 #include "tilbo_maker/Vorschau.h"

@@ -8,7 +8,7 @@
 #include "resources/tilbo_maker/TilboMakerArt.h"
 #include "tilbo/PuxLeser.h"
 #include "tilbo/Zuschnitt.h"
-#include "tilbo_maker/Layout.h"
+#include "tilbo_maker/Masze.h"
 #include "tilbo_maker/Puzzledatei.h"
 
 #include <algorithm>

@@ -5,7 +5,8 @@
 
 namespace tilbo_maker {
 
-// The window's fixed geometry and colours: the player's lavender.
+// The window's measures (Masze, as in the other programs) and colours: the
+// player's lavender.
 inline constexpr int kBreite = 900;
 inline constexpr int kHoehe = 680;
 inline constexpr int kRand = 6;                   // the bevelled frame
