@@ -277,13 +277,6 @@ void TForm1::ZeichneHintergrund() {
 
 // --- small routines ---
 
-void TForm1::SetLabelFarbe(ui::Label* l, gfx::Color c) {
-    gfx::Font f = l->Font();
-    if (f.color == c) return;
-    f.color = c;
-    l->SetFont(f);
-}
-
 void TForm1::Zentrieren(ui::Control* c, int top) {
     c->SetLeft(Laden->Left() + (Laden->Width() - c->Width()) / 2);
     c->SetTop(top);
@@ -328,7 +321,7 @@ void TForm1::machfarbe(gfx::Color f) {
 void TForm1::makeenabled() {
     for (int i = 0; i < kKlassen; ++i) {
         klassen_[i]->SetEnabled(verfuegbar_[i]);
-        SetLabelFarbe(klassenLabels_[i], verfuegbar_[i] ? Color::Black() : kGrau);
+        klassenLabels_[i]->SetFontColor(verfuegbar_[i] ? Color::Black() : kGrau);
     }
     if (!verfuegbar_[3] && Check4->Checked()) Check3->SetChecked(true);
     if (!verfuegbar_[2] && Check3->Checked()) Check2->SetChecked(true);
@@ -344,10 +337,10 @@ void TForm1::grau() {
 
 void TForm1::labels() {
     for (ui::Label* l : klassenLabels_)
-        SetLabelFarbe(l, kGrau);
-    SetLabelFarbe(Label3, kGrau);
-    SetLabelFarbe(Label4, kGrau);
-    SetLabelFarbe(Labelk, kGrau);
+        l->SetFontColor(kGrau);
+    Label3->SetFontColor(kGrau);
+    Label4->SetFontColor(kGrau);
+    Labelk->SetFontColor(kGrau);
     Slider1->SetAktiv(false);
     Slider2->SetAktiv(false);
     for (common::TPictBtn* b : {kleinw, kleins, grossw, grosss})
@@ -358,7 +351,7 @@ void TForm1::l6(bool b) {
     for (common::TCheck* c : {Check5, Check6, Check7, Check8})
         c->SetEnabled(b);
     for (ui::Label* l : {Label6, Label7, Label10, Label11})
-        SetLabelFarbe(l, b ? Color::Black() : kGrau);
+        l->SetFontColor(b ? Color::Black() : kGrau);
 }
 
 void TForm1::einstellen() {
@@ -367,7 +360,7 @@ void TForm1::einstellen() {
     grossw->SetEnabled(p.grossw);
     kleins->SetEnabled(p.kleins);
     grosss->SetEnabled(p.grosss);
-    SetLabelFarbe(Labelk, eins() ? Color::Black() : kGrau);
+    Labelk->SetFontColor(eins() ? Color::Black() : kGrau);
 }
 
 bool TForm1::eins() const {
@@ -422,8 +415,8 @@ void TForm1::vmaske() {
     beispiel->SetPicture(std::move(zelle));
     Zentrieren(beispiel, Check4->Top() + Check4->Height() + 10 + (100 - m_.s) / 2);
 
-    SetLabelFarbe(Label3, Slider1->Aktiv() ? Color::Black() : kGrau);
-    SetLabelFarbe(Label4, Slider2->Aktiv() ? Color::Black() : kGrau);
+    Label3->SetFontColor(Slider1->Aktiv() ? Color::Black() : kGrau);
+    Label4->SetFontColor(Slider2->Aktiv() ? Color::Black() : kGrau);
     zur->SetEnabled(false);
     l8();
     maske();
@@ -460,8 +453,8 @@ void TForm1::PfeilEnde() {
     // A crop narrower or lower than the picture can be moved at once.
     Slider1->SetAktiv(fit_.randLinks > 0 || fit_.randRechts > 0);
     Slider2->SetAktiv(fit_.randOben > 0 || fit_.randUnten > 0);
-    SetLabelFarbe(Label3, Slider1->Aktiv() ? Color::Black() : kGrau);
-    SetLabelFarbe(Label4, Slider2->Aktiv() ? Color::Black() : kGrau);
+    Label3->SetFontColor(Slider1->Aktiv() ? Color::Black() : kGrau);
+    Label4->SetFontColor(Slider2->Aktiv() ? Color::Black() : kGrau);
     maske();
     einstellen();
     zur->SetEnabled(true);

@@ -145,7 +145,6 @@ class TForm1 : public ui::Form {
     void zurClick();
     void speichClick();
 
-    void SetLabelFarbe(ui::Label* l, gfx::Color c);
     void Zentrieren(ui::Control* c, int top);
 
     codecs::ScaledPicture quelle_;

@@ -169,12 +169,6 @@ std::span<const Row> Aufbau() {
     return rows;
 }
 
-void SetLabelColour(ui::Label* l, Color c) {
-    gfx::Font f = l->Font();
-    f.color = c;
-    l->SetFont(f);
-}
-
 bar_puzzle::MouseButton Button(ui::MouseButton b) {
     return b == ui::MouseButton::Left    ? bar_puzzle::MouseButton::Left
            : b == ui::MouseButton::Right ? bar_puzzle::MouseButton::Right
@@ -435,7 +429,7 @@ void TForm1::LadenClick(LadenSender sender) {
         lg();
     }
     Check7->SetEnabled(false);
-    SetLabelColour(Label9, kGrau);
+    Label9->SetFontColor(kGrau);
 
     vorlage_ = gfx::Halftone(quelle_, fitted_.width, fitted_.height);
     Bild->SetPicture(vorlage_);
@@ -454,7 +448,7 @@ void TForm1::LadenClick(LadenSender sender) {
     schneiden->SetEnabled(true);
     l2();
     Label2->SetColor(Color::White());
-    SetLabelColour(Label2, Color::Black());
+    Label2->SetFontColor(Color::Black());
     Label2->Show();
     Panel3->Hide();
     schneiden->SetCaption(S(kVerkleinern));
@@ -466,8 +460,8 @@ void TForm1::LadenClick(LadenSender sender) {
     Check3->SetEnabled(false);
     Check6->SetChecked(false);
     Check6->SetEnabled(false);
-    SetLabelColour(Label5, kGrau);
-    SetLabelColour(Label8, kGrau);
+    Label5->SetFontColor(kGrau);
+    Label8->SetFontColor(kGrau);
     mkm();
     Repaint();
 }
@@ -551,13 +545,13 @@ void TForm1::zuklein(bool b) {
         Mstatus(kStatusZuschnitt);
         schneiden->SetCaption(S(b ? kBestaetigen : kVerkleinern));
         Label2->SetColor(Color::White());
-        SetLabelColour(Label2, Color::Black());
+        Label2->SetFontColor(Color::Black());
         return;
     }
     Mstatus(kStatusZuKlein);
     schneiden->SetCaption(S(kZuKlein));
     Label2->SetColor(Color::FromRgb(0xFF0000));
-    SetLabelColour(Label2, Color::White());
+    Label2->SetFontColor(Color::White());
     if (!b) nicht2();
 }
 
@@ -601,10 +595,10 @@ void TForm1::makece(bool W) {
     if (!W)
         for (common::TCheck* c : {Check1, Check2, Check4, Check5})
             c->SetChecked(false);
-    SetLabelColour(Labelo, W ? Color::Black() : kGrau);
-    SetLabelColour(Labelu, W ? Color::Black() : kGrau);
-    SetLabelColour(Label6, Check4->Enabled() ? Color::Black() : kGrau);
-    SetLabelColour(Label7, Check5->Enabled() ? Color::Black() : kGrau);
+    Labelo->SetFontColor(W ? Color::Black() : kGrau);
+    Labelu->SetFontColor(W ? Color::Black() : kGrau);
+    Label6->SetFontColor(Check4->Enabled() ? Color::Black() : kGrau);
+    Label7->SetFontColor(Check5->Enabled() ? Color::Black() : kGrau);
 }
 
 void TForm1::CheckChange(common::TCheck* box) {
@@ -714,7 +708,7 @@ void TForm1::lg() {
 void TForm1::makelg(bool b) {
     pfnl->SetEnabled(b && mass_ > bar_puzzle::kMinMass);
     pfnr->SetEnabled(b && mass_ < bar_puzzle::kMaxMass);
-    SetLabelColour(Labelg, b ? kAktiv : kGrau);
+    Labelg->SetFontColor(b ? kAktiv : kGrau);
     pf->SetPicture(resources::Bitmap(b ? resources::kBuilderPb : resources::kBuilderPg));
     if (!b) anz(kPassiv);
 }
@@ -829,7 +823,7 @@ void TForm1::SaveOptions(bool available) {
     for (common::TCheck* c : {Check7, Check3, Check6})
         c->SetEnabled(available);
     for (ui::Label* l : {Label9, Label5, Label8})
-        SetLabelColour(l, available ? Color::Black() : kGrau);
+        l->SetFontColor(available ? Color::Black() : kGrau);
 }
 
 void TForm1::neuClick() {

@@ -133,13 +133,6 @@ void TForm1::ZeichneHintergrund() {
 
 // --- small routines ---
 
-void TForm1::SetLabelFarbe(ui::Label* l, gfx::Color c) {
-    gfx::Font f = l->Font();
-    if (f.color == c) return;
-    f.color = c;
-    l->SetFont(f);
-}
-
 void TForm1::SetSaat(std::uint32_t saat) {
     saat_ = saat;
     if (!bereit_) return;
@@ -174,9 +167,9 @@ void TForm1::einstellen() {
     grossw->SetEnabled(bereit_ && grenzen_.Erlaubt(c + 1, r));
     kleins->SetEnabled(bereit_ && grenzen_.Erlaubt(c, r - 1));
     grosss->SetEnabled(bereit_ && grenzen_.Erlaubt(c, r + 1));
-    SetLabelFarbe(Labelw, kleinw->Enabled() || grossw->Enabled() ? kZahlen : kGrau);
-    SetLabelFarbe(Labels, kleins->Enabled() || grosss->Enabled() ? kZahlen : kGrau);
-    SetLabelFarbe(Labelk, bereit_ ? kZahlen : kGrau);
+    Labelw->SetFontColor(kleinw->Enabled() || grossw->Enabled() ? kZahlen : kGrau);
+    Labels->SetFontColor(kleins->Enabled() || grosss->Enabled() ? kZahlen : kGrau);
+    Labelk->SetFontColor(bereit_ ? kZahlen : kGrau);
 }
 
 // Everything that needs a picture, usable or not.
@@ -187,7 +180,7 @@ void TForm1::Bedienbar(bool b) {
     for (common::TCheck* c : {Check1, Check2, Check3})
         c->SetEnabled(b);
     for (ui::Label* l : {Label3, Label4, Label6})
-        SetLabelFarbe(l, b ? gfx::Color::Black() : kGrau);
+        l->SetFontColor(b ? gfx::Color::Black() : kGrau);
     Label8->SetVisible(b);
     Label9->SetVisible(b);
     beispiel->SetVisible(b);

@@ -92,7 +92,6 @@ class TForm1 : public ui::Form {
     void Beschriften();
     void fbeisp();
     void Fehlgeschlagen(std::string_view meldung);
-    void SetLabelFarbe(ui::Label* l, gfx::Color c);
 
     void LadenClick();
     void Groesse(int dSpalten, int dZeilen);

@@ -108,6 +108,12 @@ void Control::SetFont(const gfx::Font& f) {
     FontChanged();
 }
 
+void Control::SetFontColor(gfx::Color c) {
+    gfx::Font f = Font();
+    f.color = c;
+    SetFont(f);
+}
+
 void Control::SetParentFont(bool v) {
     if (v == parentFont_) return;
     if (!v) font_ = Font();

@@ -72,6 +72,8 @@ class Control : public Component {
 
     const gfx::Font& Font() const;
     void SetFont(const gfx::Font& f);
+    // The font with another colour: labels that turn grey and back.
+    void SetFontColor(gfx::Color c);
     bool ParentFont() const { return parentFont_; }
     void SetParentFont(bool v);
 
