@@ -5,21 +5,32 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <filesystem>
+#include <system_error>
 
 namespace ui {
 
 namespace {
 
-// Settings files are small; a bigger one is not ours and reads as empty.
+// Settings files are small; a bigger one is not ours: it is neither read nor
+// replaced.
 constexpr std::uint64_t kMaxIniBytes = 1 << 20;
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
-std::string Trim(std::string_view s) {
+std::string_view Trim(std::string_view s) {
     std::size_t b = 0, e = s.size();
     while (b < e && std::isspace(static_cast<unsigned char>(s[b])))
         ++b;
     while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1])))
         --e;
-    return std::string(s.substr(b, e - b));
+    return s.substr(b, e - b);
+}
+
+std::string Folded(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
 }
 
 bool SameName(std::string_view a, std::string_view b) {
@@ -29,57 +40,90 @@ bool SameName(std::string_view a, std::string_view b) {
            });
 }
 
+// The line end the file uses, from its first line: CR LF, LF or CR alone.
+std::string LineEnd(std::string_view text, std::string fallback) {
+    const std::size_t at = text.find_first_of("\r\n");
+    if (at == std::string_view::npos) return fallback;
+    if (text[at] == '\n') return "\n";
+    return at + 1 < text.size() && text[at + 1] == '\n' ? "\r\n" : "\r";
+}
+
 } // namespace
 
 IniFile::IniFile(std::string path) : path_(std::move(path)) {
     auto bytes = base::ReadFile(path_, kMaxIniBytes);
-    if (bytes.ok()) Parse(std::string(bytes->begin(), bytes->end()));
+    if (bytes.ok()) {
+        Parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+        return;
+    }
+    std::error_code ec;
+    if (std::filesystem::symlink_status(path_, ec).type() != std::filesystem::file_type::not_found)
+        unwritable_ = bytes.error().message;
 }
 
-void IniFile::Parse(const std::string& text) {
+IniFile::IniFile(std::string path, std::string_view text) : path_(std::move(path)) {
+    Parse(text);
+}
+
+IniFile::Section& IniFile::Add(std::string_view name) {
+    auto [it, added] = index_.try_emplace(Folded(name), sections_.size());
+    if (added) sections_.push_back({std::string(name), {}, {}});
+    return sections_[it->second];
+}
+
+void IniFile::Parse(std::string_view text) {
+    if (text.starts_with(kBom)) {
+        bom_ = true;
+        text.remove_prefix(kBom.size());
+    }
+    eol_ = LineEnd(text, eol_);
     Section* current = nullptr;
     std::size_t pos = 0;
     while (pos < text.size()) {
-        std::size_t end = text.find('\n', pos);
-        if (end == std::string::npos) end = text.size();
-        const std::string line = Trim(std::string_view(text).substr(pos, end - pos));
+        std::size_t end = text.find_first_of("\r\n", pos);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view line = Trim(text.substr(pos, end - pos));
         pos = end + 1;
         if (line.empty() || line[0] == ';' || line[0] == '#') continue;
         if (line.front() == '[') {
             const std::size_t close = line.find(']');
-            const std::string name =
-                Trim(line.substr(1, close == std::string::npos ? std::string::npos : close - 1));
-            auto it = std::find_if(sections_.begin(), sections_.end(),
-                                   [&](const Section& s) { return SameName(s.name, name); });
-            if (it == sections_.end()) {
-                sections_.push_back({name, {}});
-                current = &sections_.back();
-            } else {
-                current = &*it;
-            }
+            current = &Add(Trim(line.substr(1, close == std::string_view::npos ? close : close - 1)));
             continue;
         }
         const std::size_t eq = line.find('=');
-        if (!current || eq == std::string::npos) continue;
-        const std::string key = Trim(line.substr(0, eq));
-        const std::string value = Trim(line.substr(eq + 1));
+        if (!current || eq == std::string_view::npos) continue;
+        const std::string_view key = Trim(line.substr(0, eq));
+        const std::string_view value = Trim(line.substr(eq + 1));
         if (key.empty()) continue;
-        auto it = std::find_if(current->entries.begin(), current->entries.end(),
-                               [&](const Entry& e) { return SameName(e.key, key); });
-        if (it == current->entries.end())
-            current->entries.push_back({key, value});
-        else
-            it->value = value; // the first line wins as the position, the last as the value
+        auto [it, added] = current->index.try_emplace(Folded(key), current->entries.size());
+        if (added)
+            current->entries.push_back({std::string(key), std::string(value)});
+        else // the first line wins as the position, the last as the value
+            current->entries[it->second].value = value;
     }
 }
 
-const IniFile::Entry* IniFile::Find(const std::string& section, const std::string& key) const {
-    for (const Section& s : sections_) {
-        if (!SameName(s.name, section)) continue;
-        for (const Entry& e : s.entries)
-            if (SameName(e.key, key)) return &e;
+void IniFile::Reindex() {
+    index_.clear();
+    for (std::size_t i = 0; i < sections_.size(); ++i) {
+        index_.emplace(Folded(sections_[i].name), i);
+        Section& s = sections_[i];
+        s.index.clear();
+        for (std::size_t j = 0; j < s.entries.size(); ++j)
+            s.index.emplace(Folded(s.entries[j].key), j);
     }
-    return nullptr;
+}
+
+const IniFile::Section* IniFile::FindSection(const std::string& section) const {
+    const auto it = index_.find(Folded(section));
+    return it == index_.end() ? nullptr : &sections_[it->second];
+}
+
+const IniFile::Entry* IniFile::Find(const std::string& section, const std::string& key) const {
+    const Section* s = FindSection(section);
+    if (!s) return nullptr;
+    const auto it = s->index.find(Folded(key));
+    return it == s->index.end() ? nullptr : &s->entries[it->second];
 }
 
 std::string IniFile::ReadString(const std::string& section, const std::string& key,
@@ -116,18 +160,12 @@ base::Result<void> IniFile::WriteString(const std::string& section, const std::s
     std::string clean = value;
     std::replace(clean.begin(), clean.end(), '\n', ' ');
     std::replace(clean.begin(), clean.end(), '\r', ' ');
-    auto sit = std::find_if(sections_.begin(), sections_.end(),
-                            [&](const Section& s) { return SameName(s.name, section); });
-    if (sit == sections_.end()) {
-        sections_.push_back({section, {}});
-        sit = sections_.end() - 1;
-    }
-    auto eit = std::find_if(sit->entries.begin(), sit->entries.end(),
-                            [&](const Entry& e) { return SameName(e.key, key); });
-    if (eit == sit->entries.end())
-        sit->entries.push_back({key, clean});
+    Section& s = Add(section);
+    auto [it, added] = s.index.try_emplace(Folded(key), s.entries.size());
+    if (added)
+        s.entries.push_back({key, clean});
     else
-        eit->value = clean;
+        s.entries[it->second].value = clean;
     return Save();
 }
 
@@ -142,8 +180,7 @@ base::Result<void> IniFile::WriteInteger(const std::string& section, const std::
 }
 
 bool IniFile::SectionExists(const std::string& section) const {
-    return std::any_of(sections_.begin(), sections_.end(),
-                       [&](const Section& s) { return SameName(s.name, section); });
+    return FindSection(section) != nullptr;
 }
 
 bool IniFile::ValueExists(const std::string& section, const std::string& key) const {
@@ -151,24 +188,21 @@ bool IniFile::ValueExists(const std::string& section, const std::string& key) co
 }
 
 base::Result<void> IniFile::DeleteKey(const std::string& section, const std::string& key) {
-    for (Section& s : sections_) {
-        if (!SameName(s.name, section)) continue;
-        auto& list = s.entries;
-        const auto before = list.size();
-        list.erase(std::remove_if(list.begin(), list.end(),
-                                  [&](const Entry& e) { return SameName(e.key, key); }),
-                   list.end());
-        if (list.size() != before) return Save();
-    }
-    return {};
+    const Section* found = FindSection(section);
+    if (!found) return {};
+    Section& s = sections_[static_cast<std::size_t>(found - sections_.data())];
+    const auto it = s.index.find(Folded(key));
+    if (it == s.index.end()) return {};
+    s.entries.erase(s.entries.begin() + static_cast<std::ptrdiff_t>(it->second));
+    Reindex();
+    return Save();
 }
 
 base::Result<void> IniFile::EraseSection(const std::string& section) {
-    const auto before = sections_.size();
-    sections_.erase(std::remove_if(sections_.begin(), sections_.end(),
-                                   [&](const Section& s) { return SameName(s.name, section); }),
-                    sections_.end());
-    if (sections_.size() == before) return {};
+    const Section* found = FindSection(section);
+    if (!found) return {};
+    sections_.erase(sections_.begin() + (found - sections_.data()));
+    Reindex();
     return Save();
 }
 
@@ -181,16 +215,22 @@ std::vector<std::string> IniFile::Sections() const {
 
 std::string IniFile::Text() const {
     std::string out;
+    if (bom_) out += kBom;
     for (std::size_t i = 0; i < sections_.size(); ++i) {
-        if (i) out += "\r\n";
-        out += "[" + sections_[i].name + "]\r\n";
-        for (const Entry& e : sections_[i].entries)
-            out += e.key + "=" + e.value + "\r\n";
+        if (i) out += eol_;
+        out += "[" + sections_[i].name + "]" + eol_;
+        for (const Entry& e : sections_[i].entries) {
+            out += e.key;
+            out += '=';
+            out += e.value;
+            out += eol_;
+        }
     }
     return out;
 }
 
 base::Result<void> IniFile::Save() {
+    if (!unwritable_.empty()) return base::Fail("not replaced, it could not be read: " + unwritable_);
     const std::string text = Text();
     return base::WriteFileAtomically(
         path_, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));

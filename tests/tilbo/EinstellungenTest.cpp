@@ -91,5 +91,21 @@ TEST(Einstellungen, WhereTheConfigFolderCannotBeMadeTheEarlierFileIsReadInPlace)
     EXPECT_FALSE((Einstellungen{}).Ablegen(neu));
 }
 
+TEST(Einstellungen, AFileTooLargeToReadKeepsTheUsersValues) {
+    const fs::path dir = fs::temp_directory_path() / "tilbo-einstellungen-gross";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string pfad = (dir / "pzzlzom.ini").string();
+    const std::string text = "[setup2]\r\nZ=1\r\n;" + std::string(1 << 20, '-') + "\r\n";
+    ASSERT_TRUE(base::WriteFileAtomically(
+                    pfad, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()})
+                    .ok());
+    const Einstellungen e = Einstellungen::Lesen(pfad, "/prog");
+    EXPECT_FALSE(e.Schreiben(pfad));
+    const auto danach = base::ReadFile(pfad);
+    ASSERT_TRUE(danach.ok());
+    EXPECT_EQ(std::string(danach->begin(), danach->end()), text);
+}
+
 } // namespace
 } // namespace tilbo

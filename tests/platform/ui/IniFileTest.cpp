@@ -81,7 +81,46 @@ TEST_F(Ini, DeleteKeyAndEraseSection) {
     ui::IniFile ini(path);
     ASSERT_TRUE(ini.DeleteKey("a", "x").ok());
     ASSERT_TRUE(ini.EraseSection("B").ok());
-    EXPECT_EQ(Read(), "[a]\r\ny=2\r\n");
+    EXPECT_EQ(Read(), "[a]\ny=2\n"); // the file's own line ends
+}
+
+TEST_F(Ini, RewritesWithTheLineEndsAndByteOrderMarkTheFileHad) {
+    struct Case {
+        std::string before, after;
+    };
+    for (const Case& c : {Case{"[setup2]\nZ=0\n", "[setup2]\nZ=1\n"},
+                          Case{"[setup2]\r\nZ=0\r\n", "[setup2]\r\nZ=1\r\n"},
+                          Case{"[setup2]\rZ=0\r", "[setup2]\rZ=1\r"},
+                          Case{"\xEF\xBB\xBF[setup2]\nZ=0", "\xEF\xBB\xBF[setup2]\nZ=1\n"},
+                          Case{"\xEF\xBB\xBF[Setup2]\r\nz=0\r\ninitial=/p\r\n",
+                               "\xEF\xBB\xBF[Setup2]\r\nz=1\r\ninitial=/p\r\n"}}) {
+        Write(c.before);
+        ui::IniFile ini(path);
+        EXPECT_FALSE(ini.ReadBool("setup2", "Z", true)) << c.before; // the mark is no part of it
+        ASSERT_TRUE(ini.WriteBool("setup2", "Z", true).ok());
+        EXPECT_EQ(Read(), c.after) << c.before;
+    }
+}
+
+TEST_F(Ini, AFileThatCannotBeReadIsNeverReplaced) {
+    // Larger than any settings file: not read, so writing the defaults over
+    // it would lose the user's values.
+    const std::string big = "[setup2]\r\nZ=1\r\n;" + std::string(1 << 20, 'x') + "\r\n";
+    Write(big);
+    {
+        ui::IniFile ini(path);
+        EXPECT_FALSE(ini.ReadBool("setup2", "Z", false));
+        EXPECT_FALSE(ini.WriteBool("setup2", "Z", false).ok());
+        EXPECT_FALSE(ini.WriteString("other", "b", "c").ok());
+    }
+    EXPECT_EQ(Read(), big);
+
+    // A folder in its place is reported too, and stays.
+    std::filesystem::remove(path);
+    std::filesystem::create_directory(path);
+    ui::IniFile folder(path);
+    EXPECT_FALSE(folder.WriteBool("setup2", "Z", false).ok());
+    EXPECT_TRUE(std::filesystem::is_directory(path));
 }
 
 } // namespace
