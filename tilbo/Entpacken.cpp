@@ -1,11 +1,11 @@
 #include "tilbo/Entpacken.h"
 
-#include <libdeflate.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <climits>
-#include <cstring>
+#include <new>
+#include <vector>
 
 namespace tilbo {
 namespace {
@@ -19,36 +19,12 @@ struct Inflater {
     }
 };
 
-struct DecompressorLoeschen {
-    void operator()(libdeflate_decompressor* d) const { libdeflate_free_decompressor(d); }
-};
+constexpr std::size_t kSchritt = std::size_t{1} << 20;
 
 } // namespace
 
-base::Result<Puffer> Entpacken(std::span<const std::uint8_t> stream, std::size_t maxBytes) {
-    // Piece pictures often compress 10:1 and more; untouched pages of a
-    // generous guess cost nothing.
-    const std::size_t ersteKapazitaet =
-        std::min(maxBytes, std::clamp<std::size_t>(stream.size() * 32, std::size_t{1} << 20,
-                                                   std::size_t{64} << 20));
-
-    // libdeflate inflates a puzzle about 1.6 times as fast as zlib and checks
-    // the Adler-32 sum alike, but only ever succeeds whole: for a stream cut
-    // short, corrupt data or output beyond the bound, zlib's way below gives
-    // the partial output or the message.
-    if (std::unique_ptr<libdeflate_decompressor, DecompressorLoeschen> d{
-            libdeflate_alloc_decompressor()}) {
-        for (std::size_t kapazitaet = ersteKapazitaet;;) {
-            Puffer out;
-            out.daten_ = std::make_unique_for_overwrite<std::uint8_t[]>(kapazitaet);
-            const libdeflate_result r = libdeflate_zlib_decompress(
-                d.get(), stream.data(), stream.size(), out.daten_.get(), kapazitaet, &out.groesse_);
-            if (r == LIBDEFLATE_SUCCESS) return out;
-            if (r != LIBDEFLATE_INSUFFICIENT_SPACE || kapazitaet >= maxBytes) break;
-            kapazitaet = std::min(maxBytes, kapazitaet * 2);
-        }
-    }
-
+base::Result<Puffer> Entpacken(std::span<const std::uint8_t> stream, std::size_t maxBytes,
+                               const Obergrenze& grenze) {
     if (stream.size() > UINT_MAX) return base::Fail("zlib: input too large");
     Inflater inf;
     if (inflateInit(&inf.z) != Z_OK) return base::Fail("zlib: cannot start inflating");
@@ -56,35 +32,63 @@ base::Result<Puffer> Entpacken(std::span<const std::uint8_t> stream, std::size_t
     inf.z.next_in = const_cast<Bytef*>(stream.data());
     inf.z.avail_in = static_cast<uInt>(stream.size());
 
-    std::size_t kapazitaet = ersteKapazitaet;
     Puffer out;
-    out.daten_ = std::make_unique_for_overwrite<std::uint8_t[]>(kapazitaet);
-    std::size_t fertig = 0;
+    // The bound on what is kept; known from the start when no `grenze` asks.
+    bool bekannt = !grenze;
+    std::size_t halten = maxBytes;
+    std::vector<std::uint8_t> abfall; // output past the bound, dropped
+    std::size_t gesamt = 0;           // every byte inflated, kept or dropped
     for (;;) {
-        if (fertig == kapazitaet) {
-            if (kapazitaet >= maxBytes) return base::Fail("zlib: inflated content too large");
-            const std::size_t neu = std::min(maxBytes, kapazitaet * 2);
-            auto groesser = std::make_unique_for_overwrite<std::uint8_t[]>(neu);
-            std::memcpy(groesser.get(), out.daten_.get(), fertig);
-            out.daten_ = std::move(groesser);
-            kapazitaet = neu;
+        if (!bekannt) {
+            if (const auto b = grenze(out.Bytes())) {
+                bekannt = true;
+                halten = std::min(maxBytes, *b);
+                // The start may already run past the bound it tells.
+                out.groesse_ = std::min(out.groesse_, halten);
+            }
         }
-        const std::size_t frei = std::min<std::size_t>(kapazitaet - fertig, UINT_MAX);
-        inf.z.next_out = out.daten_.get() + fertig;
+        std::uint8_t* ziel = nullptr;
+        std::size_t frei = 0;
+        if (out.groesse_ < halten) {
+            if (out.groesse_ == out.kapazitaet_) {
+                // Grown in place where the allocator can (large blocks are
+                // remapped, not copied), so the content is held only once.
+                // Small steps while the start has not yet told the bound.
+                const std::size_t schritt = bekannt ? std::max(out.kapazitaet_, kSchritt) : 4096;
+                const std::size_t neu = std::min(halten, out.kapazitaet_ + schritt);
+                auto* p = static_cast<std::uint8_t*>(std::realloc(out.daten_.get(), neu));
+                if (!p) throw std::bad_alloc();
+                (void)out.daten_.release();
+                out.daten_.reset(p);
+                out.kapazitaet_ = neu;
+            }
+            ziel = out.daten_.get() + out.groesse_;
+            frei = out.kapazitaet_ - out.groesse_;
+        } else if (halten < maxBytes && gesamt < maxBytes) {
+            abfall.resize(64 << 10);
+            ziel = abfall.data();
+            frei = std::min(abfall.size(), maxBytes - gesamt);
+        } else {
+            return base::Fail("zlib: inflated content too large");
+        }
+        frei = std::min<std::size_t>(frei, UINT_MAX);
+        inf.z.next_out = ziel;
         inf.z.avail_out = static_cast<uInt>(frei);
         const int rc = inflate(&inf.z, Z_NO_FLUSH);
-        fertig += frei - inf.z.avail_out;
+        const std::size_t neu = frei - inf.z.avail_out;
+        gesamt += neu;
+        if (abfall.empty() || ziel != abfall.data()) out.groesse_ += neu;
         if (rc == Z_STREAM_END) break;
         if (rc == Z_OK) continue;
         if (rc == Z_BUF_ERROR) {
-            // No progress: either the output is full (grow it) or the input
+            // No progress: either the output is full (make room) or the input
             // is used up before the stream's end (cut short).
             if (inf.z.avail_out == 0) continue;
             break;
         }
         return base::Fail(std::string("zlib: ") + (inf.z.msg ? inf.z.msg : "corrupt data"));
     }
-    out.groesse_ = fertig;
+    out.ueberlang_ = gesamt > out.groesse_;
     return out;
 }
 

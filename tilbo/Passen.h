@@ -3,6 +3,7 @@
 #include "tilbo/Geometrie.h"
 #include "tilbo/Tl.h"
 
+#include <array>
 #include <cstdint>
 
 namespace tilbo {
@@ -15,6 +16,15 @@ constexpr bool Passt(std::uint8_t r, std::uint8_t l) {
     if (r == kKnopf) return l == kLoch;
     if (r == kLoch) return l <= kGerade;
     return l == kLoch || l == kGerade;
+}
+
+// Whether a piece with edge codes `bu` may lie in cell (col, row) of a
+// board whose highest column and row are xmax and ymax: no knob reaches
+// over the board's outer border.
+constexpr bool PasstAmRand(const std::array<std::uint8_t, 4>& bu, int col, int row, int xmax,
+                           int ymax) {
+    return !((col == 0 && bu[kLinks] == kKnopf) || (col == xmax && bu[kRechts] == kKnopf) ||
+             (row == ymax && bu[kUnten] == kKnopf) || (row == 0 && bu[kOben] == kKnopf));
 }
 
 // `a` left of `b`.

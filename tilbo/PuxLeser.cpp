@@ -4,17 +4,27 @@
 #include "platform/base/FileIo.h"
 #include "platform/codecs/Bmp.h"
 #include "tilbo/Entpacken.h"
+#include "tilbo/Passen.h"
 
 #include <array>
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <optional>
+#include <algorithm>
 #include <string_view>
 
 namespace tilbo {
 namespace {
 
 constexpr int kMaxTeilSeite = kZelle + 2 * kNase;
+// Pixel rows of the largest piece picture: 32 bits per pixel.
+constexpr std::uint64_t kMaxPixel = std::uint64_t{kMaxTeilSeite} * kMaxTeilSeite * 4;
+// The longest piece record: file header, the longest info header, bit masks,
+// a full colour table, the pixel rows, the edge codes.
+constexpr std::uint64_t kMaxSatz = 14 + 1024 + 12 + 256 * 4 + kMaxPixel + 4;
+// Version length, version text, xmax, ymax, the two flags.
+constexpr std::size_t kKopf = 4 + 11 + 4 + 4 + 2;
 
 PuxErgebnis Fehler(std::string grund, LadeStatus status = LadeStatus::Ladefehler) {
     PuxErgebnis e;
@@ -23,39 +33,36 @@ PuxErgebnis Fehler(std::string grund, LadeStatus status = LadeStatus::Ladefehler
     return e;
 }
 
-std::uint32_t U32(std::span<const std::uint8_t> d, std::size_t at) {
-    return std::uint32_t(d[at]) | std::uint32_t(d[at + 1]) << 8 | std::uint32_t(d[at + 2]) << 16 |
-           std::uint32_t(d[at + 3]) << 24;
-}
-std::uint16_t U16(std::span<const std::uint8_t> d, std::size_t at) {
-    return static_cast<std::uint16_t>(d[at] | d[at + 1] << 8);
-}
-
 // Length of a gapless BMP at the start of `d`, from its info header:
 // file header, info header, bit masks, colour table, pixel rows.
 // Also refuses what a piece picture can never be (compressed, too large).
 base::Result<std::size_t> BmpLaenge(std::span<const std::uint8_t> d) {
-    if (d.size() < 18) return base::Fail("bmp header cut short");
-    if (d[0] != 'B' || d[1] != 'M') return base::Fail("no BM signature");
-    const std::uint32_t info = U32(d, 14);
+    base::ByteReader r(d);
+    std::uint8_t b = 0, m = 0;
+    std::uint32_t info = 0;
+    if (!r.ReadU8(b) || !r.ReadU8(m) || !r.Seek(14) || !r.ReadU32(info))
+        return base::Fail("bmp header cut short");
+    if (b != 'B' || m != 'M') return base::Fail("no BM signature");
     std::int64_t breite, hoehe;
-    int bits;
+    std::uint16_t bits = 0;
     std::uint32_t kompression = 0, bildgroesse = 0, farben = 0;
     std::size_t eintrag;
     if (info == 12) {
-        if (d.size() < 26) return base::Fail("bmp header cut short");
-        breite = U16(d, 18);
-        hoehe = U16(d, 20);
-        bits = U16(d, 24);
+        std::uint16_t w = 0, h = 0, ebenen = 0;
+        if (!r.ReadU16(w) || !r.ReadU16(h) || !r.ReadU16(ebenen) || !r.ReadU16(bits))
+            return base::Fail("bmp header cut short");
+        breite = w;
+        hoehe = h;
         eintrag = 3;
     } else if (info >= 40 && info <= 1024) {
-        if (d.size() < 14 + 40) return base::Fail("bmp header cut short");
-        breite = static_cast<std::int32_t>(U32(d, 18));
-        hoehe = static_cast<std::int32_t>(U32(d, 22));
-        bits = U16(d, 28);
-        kompression = U32(d, 30);
-        bildgroesse = U32(d, 34);
-        farben = U32(d, 46);
+        std::int32_t w = 0, h = 0;
+        std::uint16_t ebenen = 0;
+        if (d.size() < 14 + 40 || !r.ReadI32(w) || !r.ReadI32(h) || !r.ReadU16(ebenen) ||
+            !r.ReadU16(bits) || !r.ReadU32(kompression) || !r.ReadU32(bildgroesse) ||
+            !r.Skip(8) || !r.ReadU32(farben))
+            return base::Fail("bmp header cut short");
+        breite = w;
+        hoehe = h;
         eintrag = 4;
     } else {
         return base::Fail("unknown bmp info header");
@@ -79,6 +86,9 @@ base::Result<std::size_t> BmpLaenge(std::span<const std::uint8_t> d) {
     const std::uint64_t zeile = (static_cast<std::uint64_t>(breite) * bits + 31) / 32 * 4;
     std::uint64_t pixel = zeile * static_cast<std::uint64_t>(h);
     if (kompression == 3 && bildgroesse != 0) pixel = bildgroesse;
+    // A piece's rows hold at most kMaxPixel bytes; a stated size beyond that
+    // is no piece picture and would let one record claim any length.
+    if (pixel > kMaxPixel) return base::Fail("bmp image size beyond any piece");
     const std::uint64_t laenge = 14 + info + masken + tabelle * eintrag + pixel;
     if (laenge > d.size()) return base::Fail("bmp runs past the content");
     return static_cast<std::size_t>(laenge);
@@ -86,6 +96,43 @@ base::Result<std::size_t> BmpLaenge(std::span<const std::uint8_t> d) {
 
 bool IstVersion(std::string_view v) {
     return v == "Version 1.1" || v == "Version 1.2" || v == "Version 1.3";
+}
+
+// Whether every piece fits its own cell by the rules of play: no knob over
+// the outer border, and each pair of neighbours fits. Else the puzzle could
+// never be finished.
+std::optional<std::string> Unvollendbar(const PuxDatei& d) {
+    for (int c = 0; c <= d.xmax; ++c) {
+        for (int r = 0; r <= d.ymax; ++r) {
+            const Tl& t = d.stuecke[c][r];
+            const std::string wo = "piece " + std::to_string(t.s);
+            if (!PasstAmRand(t.bu, c, r, d.xmax, d.ymax)) return wo + ": knob over the border";
+            if (c < d.xmax && !passtwaag(t, d.stuecke[c + 1][r]))
+                return wo + ": does not fit its right neighbour";
+            if (r < d.ymax && !passtsenk(t, d.stuecke[c][r + 1]))
+                return wo + ": does not fit the one below";
+        }
+    }
+    return std::nullopt;
+}
+
+// How much content a file can hold, told from its start: the parse needs
+// no more, so a stream inflating beyond it is refused without being held.
+std::optional<std::size_t> InhaltGrenze(std::span<const std::uint8_t> anfang) {
+    base::ByteReader r(anfang);
+    std::int32_t l = 0;
+    if (!r.ReadI32(l)) return std::nullopt;
+    // No version text: its own length is all the parse reads.
+    if (l != 11) return 4 + static_cast<std::size_t>(std::max(l, 0));
+    auto text = r.Take(11);
+    if (text.empty()) return std::nullopt;
+    if (!IstVersion(std::string_view(reinterpret_cast<const char*>(text.data()), text.size())))
+        return 4 + 11;
+    std::int32_t xmax = 0, ymax = 0;
+    if (!r.ReadI32(xmax) || !r.ReadI32(ymax) || !r.Skip(2)) return std::nullopt;
+    if (xmax < 0 || ymax < 0 || xmax >= kMaxSeite || ymax >= kMaxSeite) return kKopf;
+    const std::uint64_t n = static_cast<std::uint64_t>(xmax + 1) * (ymax + 1);
+    return static_cast<std::size_t>(kKopf + std::min<std::uint64_t>(n, kMaxTeile) * kMaxSatz + 3);
 }
 
 } // namespace
@@ -139,15 +186,20 @@ PuxErgebnis LesePuxInhalt(std::span<const std::uint8_t> inhalt) {
     if (!r.ReadBytes(marke)) return Fehler("end marker missing");
     if (std::memcmp(marke.data(), "AUS", 3) != 0) return Fehler("end marker is not AUS");
     if (!r.AtEnd()) return Fehler("content goes on after the end marker");
+    if (auto warum = Unvollendbar(d)) return Fehler(*warum);
     e.status = LadeStatus::Geladen;
     return e;
 }
 
 PuxErgebnis LesePux(std::span<const std::uint8_t> datei) {
     try {
-        auto inhalt = Entpacken(datei, kMaxInhalt);
+        auto inhalt = Entpacken(datei, kMaxInhalt, InhaltGrenze);
         if (!inhalt) return Fehler(inhalt.error().message);
-        return LesePuxInhalt(inhalt->Bytes());
+        PuxErgebnis e = LesePuxInhalt(inhalt->Bytes());
+        // What was kept tells the version verdict; a puzzle it cannot be.
+        if (inhalt->Ueberlang() && e.status != LadeStatus::Ungueltig)
+            return Fehler("content longer than its pieces can be");
+        return e;
     } catch (const std::bad_alloc&) {
         return Fehler("memory exhausted");
     }

@@ -19,7 +19,10 @@ namespace tilbo {
 // Bounds, refused as a load error before anything large is allocated:
 //   file size and inflated content at most kMaxInhalt bytes;
 //   columns and rows each 1..kMaxSeite, pieces at most kMaxTeile;
-//   a piece picture exactly 76 + 24 per knob wide and high (so at most 124).
+//   a piece picture exactly 76 + 24 per knob wide and high (so at most 124);
+//   content longer than its header's pieces can be is not kept while inflating.
+// A puzzle that could never be finished (a knob over the outer border, two
+// neighbours that do not fit) is refused as a load error too.
 inline constexpr std::size_t kMaxInhalt = 256u << 20;
 inline constexpr int kMaxSeite = 100;
 inline constexpr int kMaxTeile = 2500;

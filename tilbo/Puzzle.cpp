@@ -189,9 +189,7 @@ std::optional<gfx::Point> Puzzle::Ablageziel(gfx::Point teil, gfx::Point pos) co
     const int col = (pos.x + p.w0 + kFang) / kZelle;
     const int row = (pos.y + p.w1 + kFang) / kZelle;
     if (col < 0 || col > xmax || row < 0 || row > ymax) return std::nullopt;
-    if ((col == 0 && p.bu[kLinks] == kKnopf) || (col == xmax && p.bu[kRechts] == kKnopf) ||
-        (row == ymax && p.bu[kUnten] == kKnopf) || (row == 0 && p.bu[kOben] == kKnopf))
-        return std::nullopt;
+    if (!PasstAmRand(p.bu, col, row, xmax, ymax)) return std::nullopt;
     if (Belegt(col, row)) return std::nullopt;
     if (pos.y < -kFang) return std::nullopt;
     if (const Tl* l = LiegtIn(col - 1, row); l && !passtwaag(*l, p)) return std::nullopt;

@@ -205,6 +205,46 @@ TEST(Entpacken, TrailingBytesChecksumAndCutAsZlibSaysThem) {
     EXPECT_TRUE(std::ranges::equal(b->Bytes(), std::span(muster).first(b->Groesse())));
 }
 
+// A bomb: a little puzzle's start, then tens of MB of zeros. The content is
+// held only up to what the start allows; the rest is inflated once, for its
+// checksum, and dropped.
+TEST(Entpacken, ContentPastTheBoundItsStartTellsIsNotKept) {
+    std::vector<std::uint8_t> bombe(48u << 20, 0);
+    const auto gepackt = make_pux::Packen(bombe);
+    const Obergrenze grenze = [](std::span<const std::uint8_t> anfang) {
+        return anfang.size() >= 4 ? std::optional<std::size_t>(1000) : std::nullopt;
+    };
+    auto a = Entpacken(gepackt, kMaxInhalt, grenze);
+    ASSERT_TRUE(a) << a.error().message;
+    EXPECT_TRUE(a->Ueberlang());
+    EXPECT_EQ(a->Groesse(), 1000u);
+    EXPECT_LE(a->Kapazitaet(), 4096u);
+
+    auto falscheSumme = gepackt;
+    falscheSumme.back() ^= 0x01;
+    EXPECT_FALSE(Entpacken(falscheSumme, kMaxInhalt, grenze));
+    // Within the bound nothing is dropped.
+    auto b = Entpacken(make_pux::Packen(std::vector<std::uint8_t>(1000, 7)), kMaxInhalt, grenze);
+    ASSERT_TRUE(b);
+    EXPECT_FALSE(b->Ueberlang());
+}
+
+TEST(PuxLeser, ZlibBombsAreRefusedWithTheVerdictTheWholeContentGives) {
+    const auto packen = [](Inhaltplan p, bool summeFalsch) {
+        p.danach.assign(32u << 20, 0);
+        auto gepackt = make_pux::Packen(p.Bauen());
+        if (summeFalsch) gepackt.back() ^= 0x01;
+        return LesePux(gepackt);
+    };
+    for (bool summeFalsch : {false, true}) {
+        EXPECT_EQ(packen(GlattePlatte(2, 2), summeFalsch).status, LadeStatus::Ladefehler);
+        Inhaltplan fremd = GlattePlatte(1, 1);
+        fremd.version = "Version 9.9";
+        EXPECT_EQ(packen(fremd, summeFalsch).status,
+                  summeFalsch ? LadeStatus::Ladefehler : LadeStatus::Ungueltig);
+    }
+}
+
 // A red-and-blue piece with a knob on the right, stored at every depth.
 TEST(PuxLeser, PiecePicturesOfEveryDepthConvertToTheSamePixels) {
     const Codes bu{kGerade, kGerade, kKnopf, kLoch};
@@ -246,7 +286,7 @@ TEST(PuxLeser, PiecePicturesOfEveryDepthConvertToTheSamePixels) {
         {"file size field wrong", groesse},
     };
     for (const Fall& f : faelle) {
-        Inhaltplan p = GlattePlatte(1, 2);
+        Inhaltplan p = GlattePlatte(2, 1); // the knob reaches into the right neighbour
         p.teile[0] = {Bmp(bild, f.art), bu};
         p.teile[1].bu = {kLoch, kLoch, kGerade, kGerade};
         const PuxErgebnis e = Lesen(p);
@@ -258,8 +298,44 @@ TEST(PuxLeser, PiecePicturesOfEveryDepthConvertToTheSamePixels) {
         EXPECT_EQ((std::array<int, 4>{t.w0, t.w1, t.w2, t.w3}), (std::array<int, 4>{0, 0, 24, 0}))
             << f.name;
         // The record after it was found where the info header said.
-        EXPECT_EQ(e.datei.stuecke[0][1].bu, (Codes{kLoch, kLoch, kGerade, kGerade})) << f.name;
+        EXPECT_EQ(e.datei.stuecke[1][0].bu, (Codes{kLoch, kLoch, kGerade, kGerade})) << f.name;
     }
+}
+
+// A puzzle that play could never finish is refused when it is loaded, by the
+// rule a drop is judged by.
+TEST(PuxLeser, APuzzleThatCanNeverBeFinishedIsALoadError) {
+    struct Fall {
+        const char* name;
+        Codes links, rechts; // the two pieces of a 2 x 1 puzzle
+        bool vollendbar;
+    };
+    const std::uint8_t g = kGerade;
+    for (const Fall& f : {
+             Fall{"knob into a socket", {g, g, kKnopf, g}, {kLoch, g, g, g}, true},
+             Fall{"socket into a knob", {g, g, kLoch, g}, {kKnopf, g, g, g}, true},
+             Fall{"sockets on the border", {kLoch, kLoch, g, kLoch}, {g, kLoch, kLoch, kLoch}, true},
+             Fall{"knob over the left border", {kKnopf, g, g, g}, {g, g, g, g}, false},
+             Fall{"knob over the top border", {g, kKnopf, g, g}, {g, g, g, g}, false},
+             Fall{"knob over the right border", {g, g, g, g}, {g, g, kKnopf, g}, false},
+             Fall{"knob over the bottom border", {g, g, g, g}, {g, g, g, kKnopf}, false},
+             Fall{"two knobs facing", {g, g, kKnopf, g}, {kKnopf, g, g, g}, false},
+             Fall{"knob against a straight side", {g, g, kKnopf, g}, {g, g, g, g}, false},
+             Fall{"codes no neighbour fits", {g, g, 7, g}, {7, g, g, g}, false},
+         }) {
+        Inhaltplan p = GlattePlatte(2, 1);
+        p.teile[0] = {Bmp(Vollbild(f.links, gfx::Color(1, 2, 3))), f.links};
+        p.teile[1] = {Bmp(Vollbild(f.rechts, gfx::Color(1, 2, 3))), f.rechts};
+        EXPECT_EQ(Lesen(p).status, f.vollendbar ? LadeStatus::Geladen : LadeStatus::Ladefehler)
+            << f.name;
+    }
+    // The same across rows.
+    Inhaltplan p = GlattePlatte(1, 2);
+    p.teile[0].bu[kUnten] = kKnopf;
+    p.teile[0].bmp = Bmp(Vollbild(p.teile[0].bu, gfx::Color(1, 2, 3)));
+    EXPECT_EQ(Lesen(p).status, LadeStatus::Ladefehler);
+    p.teile[1].bu[kOben] = kLoch;
+    EXPECT_EQ(Lesen(p).status, LadeStatus::Geladen);
 }
 
 TEST(PuxLeser, ReadsFromDiskAndReportsAMissingFile) {
