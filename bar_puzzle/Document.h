@@ -3,6 +3,7 @@
 #include "bar_puzzle/Stein.h"
 #include "platform/base/Result.h"
 #include "platform/gfx/Bitmap.h"
+#include "platform/gfx/Point.h"
 
 #include <cstdint>
 #include <vector>
@@ -26,5 +27,10 @@ struct Document {
 // every cell of the grid exactly once. List order and W numbering are not
 // checked; play does not depend on them.
 base::Result<void> CheckPlayable(const Document& doc);
+
+// The same test for a picture of `picture` pixels not yet decoded; it needs
+// no memory per cell, so a header claiming a huge grid costs nothing.
+base::Result<void> CheckBars(std::int32_t mass, const std::vector<Stein>& steine,
+                             gfx::Size picture);
 
 } // namespace bar_puzzle

@@ -4,6 +4,7 @@
 #include "platform/base/ByteWriter.h"
 #include "platform/base/FileIo.h"
 #include "platform/codecs/Bmp.h"
+#include "platform/codecs/BmpHeader.h"
 
 #include <algorithm>
 #include <utility>
@@ -18,18 +19,20 @@ StpxLoad Failure(std::string reason) {
     return r;
 }
 
+StpxLoad WrongMagic() {
+    StpxLoad r;
+    r.outcome = StpxOutcome::WrongMagic;
+    r.reason = "wrong magic";
+    return r;
+}
+
 } // namespace
 
-StpxLoad ReadStpx(std::span<const std::uint8_t> bytes) {
+StpxLoad ReadStpx(std::span<const std::uint8_t> bytes, const StpxSizeCheck& check) {
     base::ByteReader in(bytes);
     auto magic = in.Take(kStpxMagic.size());
     if (magic.empty()) return Failure("shorter than the magic");
-    if (!std::equal(magic.begin(), magic.end(), kStpxMagic.begin())) {
-        StpxLoad r;
-        r.outcome = StpxOutcome::WrongMagic;
-        r.reason = "wrong magic";
-        return r;
-    }
+    if (!std::equal(magic.begin(), magic.end(), kStpxMagic.begin())) return WrongMagic();
 
     Document doc;
     std::int32_t n = 0;
@@ -52,6 +55,19 @@ StpxLoad ReadStpx(std::span<const std::uint8_t> bytes) {
     doc.Gitter = gitter == 1;
     doc.Daneben = daneben == 1;
 
+    // Judged by the size the header states, before anything is decoded.
+    if (const auto stated = codecs::BmpStatedSize(in.Rest())) {
+        if (auto bars = CheckBars(doc.Mass, doc.Steine, *stated); !bars)
+            return Failure(bars.error().message);
+        if (check && !check(doc, *stated)) {
+            StpxLoad r;
+            r.outcome = StpxOutcome::Refused;
+            r.document = std::move(doc);
+            r.pictureSize = *stated;
+            r.reason = "refused before decoding the picture";
+            return r;
+        }
+    }
     auto bmp = codecs::ReadBmp(in.Rest());
     if (!bmp) return Failure("picture: " + bmp.error().message);
     doc.picture = bmp->bitmap.Format() == gfx::PixelFormat::Bgr24 ? std::move(bmp->bitmap)
@@ -61,14 +77,21 @@ StpxLoad ReadStpx(std::span<const std::uint8_t> bytes) {
 
     StpxLoad r;
     r.outcome = StpxOutcome::Ok;
+    r.pictureSize = {doc.picture.Width(), doc.picture.Height()};
     r.document = std::move(doc);
     return r;
 }
 
-StpxLoad LoadStpx(const std::string& path) {
-    auto bytes = base::ReadFile(path);
+StpxLoad LoadStpx(const std::string& path, const StpxSizeCheck& check) {
+    auto start = base::ReadFileStart(path, kStpxMagic.size());
+    if (!start) return Failure(start.error().message);
+    if (start->bytes.size() < kStpxMagic.size()) return Failure("shorter than the magic");
+    if (!std::equal(kStpxMagic.begin(), kStpxMagic.end(), start->bytes.begin()))
+        return WrongMagic();
+    if (start->fileSize > kStpxMaxFileSize) return Failure("larger than any puzzle");
+    auto bytes = base::ReadFile(path, kStpxMaxFileSize);
     if (!bytes) return Failure(bytes.error().message);
-    return ReadStpx(*bytes);
+    return ReadStpx(*bytes, check);
 }
 
 std::vector<std::uint8_t> EncodeStpx(const Document& doc) {

@@ -5,6 +5,7 @@
 #include "platform/base/Result.h"
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,11 +22,20 @@ inline constexpr std::size_t kStpxHeaderSize = 18; // magic, Mass, n
 inline constexpr std::size_t kSteinSize = 16;
 inline constexpr std::size_t kStpxFlagsSize = 8; // Gitter, Daneben, six fillers
 
+inline constexpr std::size_t kStpxMaxFileSize = 64u << 20; // far beyond any builder's picture
+
 struct StpxLoad {
     StpxOutcome outcome = StpxOutcome::Failed;
-    Document document;  // filled only when outcome is Ok
-    std::string reason; // why it failed, for tests and logs
+    // Filled when outcome is Ok; when Refused, all but the picture.
+    Document document;
+    gfx::Size pictureSize; // as the picture's header states it; set when Ok or Refused
+    std::string reason;    // why it failed, for tests and logs
 };
+
+// Asked with everything but the picture, and the picture's stated size,
+// once both are known to form a playable grid and before the picture is
+// decoded: false refuses the file (outcome Refused).
+using StpxSizeCheck = std::function<bool(const Document& bars, gfx::Size picture)>;
 
 // Reading refuses, as a general failure, every file that could not be played
 // safely, although the builder never writes one: bars outside the grid, W or
@@ -33,8 +43,12 @@ struct StpxLoad {
 // a whole number of cells or smaller than one, Mass or n not positive, or n
 // larger than the file can hold. Nothing is repaired, so a player can rely on
 // every bar fitting its grid and on the bars tiling it.
-StpxLoad ReadStpx(std::span<const std::uint8_t> bytes);
-StpxLoad LoadStpx(const std::string& path);
+// The size the picture's header states is checked against the bars before
+// the picture is decoded, so a header claiming a huge picture costs nothing.
+StpxLoad ReadStpx(std::span<const std::uint8_t> bytes, const StpxSizeCheck& check = {});
+// Reads the magic first (a file of another kind is not read further), then
+// the file if it is not larger than kStpxMaxFileSize, then as ReadStpx.
+StpxLoad LoadStpx(const std::string& path, const StpxSizeCheck& check = {});
 
 // The file's bytes exactly as laid out above, without any checks.
 std::vector<std::uint8_t> EncodeStpx(const Document& doc);
