@@ -6,10 +6,10 @@
 #include "platform/base/ByteReader.h"
 #include "platform/base/FileIo.h"
 #include "platform/codecs/Bmp.h"
+#include "platform/codecs/BmpHeader.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <optional>
 
 namespace honeycomb {
 
@@ -20,23 +20,6 @@ CelxLoad Refuse(CelxFault fault, std::string why) {
     out.fault = fault;
     out.why = std::move(why);
     return out;
-}
-
-struct StatedSize {
-    std::int64_t width = 0;
-    std::int64_t height = 0;
-};
-
-// The picture size a BMP header states (rows top-down or bottom-up alike),
-// so a picture that cannot belong to the puzzle is refused before the BMP
-// reader allocates for it. Headers too short to tell are left to the reader.
-std::optional<StatedSize> BmpSize(std::span<const std::uint8_t> bmp) {
-    if (bmp.size() < 26) return std::nullopt;
-    if (base::LoadU32Le(bmp.data() + 14) == 12) // OS/2 core header: 16-bit sizes
-        return StatedSize{base::LoadU16Le(bmp.data() + 18), base::LoadU16Le(bmp.data() + 20)};
-    const std::int64_t w = static_cast<std::int32_t>(base::LoadU32Le(bmp.data() + 18));
-    const std::int64_t h = static_cast<std::int32_t>(base::LoadU32Le(bmp.data() + 22));
-    return StatedSize{w, h < 0 ? -h : h};
 }
 
 } // namespace
@@ -73,7 +56,9 @@ CelxLoad ReadCelx(std::span<const std::uint8_t> bytes) {
     doc.korrekturAn = korrektur != 0;
     doc.umrandungAn = umrandung != 0;
 
-    if (const auto stated = BmpSize(r.Rest())) {
+    // The picture is judged by the size its header states before the BMP
+    // reader allocates for it.
+    if (const auto stated = codecs::BmpStatedSize(r.Rest())) {
         if (auto fits =
                 CelxDocument::Pruefen(doc.Wabengroesse, doc.Teile, stated->width, stated->height);
             !fits)

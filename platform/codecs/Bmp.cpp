@@ -58,7 +58,7 @@ std::vector<std::uint8_t> WriteBmp24(const gfx::Bitmap& bitmap) {
         const std::uint8_t* s = bitmap.Row(h - 1 - y);
         std::uint8_t* d = bytes.data() + 54 + stride * y;
         if (bpp == 3) {
-            std::memcpy(d, s, static_cast<std::size_t>(w) * 3);
+            if (w > 0) std::memcpy(d, s, static_cast<std::size_t>(w) * 3);
         } else {
             for (int x = 0; x < w; ++x)
                 std::memcpy(d + 3 * x, s + 4 * x, 3);

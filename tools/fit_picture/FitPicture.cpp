@@ -39,6 +39,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     const gfx::Size fit = bar_puzzle::FitSize(pic->fullSize.width, pic->fullSize.height, size);
+    // A thin picture can fit to no pixel at all; an empty file is no result.
+    if (fit.width < 1 || fit.height < 1) {
+        std::fprintf(stderr, "fit-picture: %s: %d x %d fits to %d x %d, nothing to write\n",
+                     argv[1], pic->fullSize.width, pic->fullSize.height, fit.width, fit.height);
+        return 1;
+    }
     const gfx::Bitmap fitted = gfx::Halftone(pic->bitmap, fit.width, fit.height);
     // A plain write: this is a measuring tool, its output may be /dev/null,
     // and the forced flush of an atomic save would dominate what it measures.
