@@ -82,16 +82,32 @@ StpxLoad ReadStpx(std::span<const std::uint8_t> bytes, const StpxSizeCheck& chec
     return r;
 }
 
-StpxLoad LoadStpx(const std::string& path, const StpxSizeCheck& check) {
+StpxFile ReadStpxFile(const std::string& path) {
+    StpxFile f;
     auto start = base::ReadFileStart(path, kStpxMagic.size());
-    if (!start) return Failure(start.error().message);
-    if (start->bytes.size() < kStpxMagic.size()) return Failure("shorter than the magic");
-    if (!std::equal(kStpxMagic.begin(), kStpxMagic.end(), start->bytes.begin()))
-        return WrongMagic();
-    if (start->fileSize > kStpxMaxFileSize) return Failure("larger than any puzzle");
-    auto bytes = base::ReadFile(path, kStpxMaxFileSize);
-    if (!bytes) return Failure(bytes.error().message);
-    return ReadStpx(*bytes, check);
+    if (!start) {
+        f.reason = start.error().message;
+    } else if (start->bytes.size() < kStpxMagic.size()) {
+        f.reason = "shorter than the magic";
+    } else if (!std::equal(kStpxMagic.begin(), kStpxMagic.end(), start->bytes.begin())) {
+        f.outcome = StpxOutcome::WrongMagic;
+        f.reason = "wrong magic";
+    } else if (start->fileSize > kStpxMaxFileSize) {
+        f.reason = "larger than any puzzle";
+    } else if (auto bytes = base::ReadFile(path, kStpxMaxFileSize); !bytes) {
+        f.reason = bytes.error().message;
+    } else {
+        f.outcome = StpxOutcome::Ok;
+        f.bytes = std::move(*bytes);
+    }
+    return f;
+}
+
+StpxLoad LoadStpx(const std::string& path, const StpxSizeCheck& check) {
+    StpxFile f = ReadStpxFile(path);
+    if (f.outcome == StpxOutcome::WrongMagic) return WrongMagic();
+    if (f.outcome != StpxOutcome::Ok) return Failure(std::move(f.reason));
+    return ReadStpx(f.bytes, check);
 }
 
 std::vector<std::uint8_t> EncodeStpx(const Document& doc) {

@@ -46,8 +46,15 @@ using StpxSizeCheck = std::function<bool(const Document& bars, gfx::Size picture
 // The size the picture's header states is checked against the bars before
 // the picture is decoded, so a header claiming a huge picture costs nothing.
 StpxLoad ReadStpx(std::span<const std::uint8_t> bytes, const StpxSizeCheck& check = {});
+struct StpxFile {
+    StpxOutcome outcome = StpxOutcome::Failed; // Ok, WrongMagic or Failed
+    std::vector<std::uint8_t> bytes;           // the whole file, when Ok
+    std::string reason;
+};
 // Reads the magic first (a file of another kind is not read further), then
-// the file if it is not larger than kStpxMaxFileSize, then as ReadStpx.
+// the file if it is not larger than kStpxMaxFileSize.
+StpxFile ReadStpxFile(const std::string& path);
+// ReadStpxFile, then ReadStpx.
 StpxLoad LoadStpx(const std::string& path, const StpxSizeCheck& check = {});
 
 // The file's bytes exactly as laid out above, without any checks.

@@ -4,6 +4,7 @@
 #include "cellix/Wabenmaler.h"
 #include "common/ControlTable.h"
 #include "common/Looks.h"
+#include "common/ScreenFit.h"
 #include "common/Startup.h"
 #include "common/ResumeQuestion.h"
 #include "common/WindowFrame.h"
@@ -264,7 +265,20 @@ void TForm1::LadenClick(Absender Sender) {
     blinken_ = false;
     Timer2->SetInterval(0);
 
-    honeycomb::CelxLoad load = honeycomb::LoadCelx(od1->FileName());
+    // The window the puzzle needs is known before its picture is decoded.
+    const auto fenster = [](const honeycomb::CelxDocument& cells, gfx::Size bild) {
+        const Anordnung a = Anordnung::Berechnen(bild, cells.Wabengroesse, true);
+        return gfx::Size{a.breite, a.hoehe};
+    };
+    const gfx::Rect wa = ui::App().WorkAreaFor(this);
+    honeycomb::CelxLoad load = honeycomb::LoadCelx(
+        od1->FileName(), [&](const honeycomb::CelxDocument& cells, gfx::Size bild) {
+            return common::PasstAufBildschirm(fenster(cells, bild), wa);
+        });
+    if (load.fault == honeycomb::CelxFault::Refused) {
+        Fehler(common::ZuGrossText(fenster(load.document, load.bildGroesse)));
+        return;
+    }
     if (!load.ok()) {
         Fehler(honeycomb::FaultText(load.fault));
         return;

@@ -24,7 +24,7 @@ CelxLoad Refuse(CelxFault fault, std::string why) {
 
 } // namespace
 
-CelxLoad ReadCelx(std::span<const std::uint8_t> bytes) {
+CelxLoad ReadCelx(std::span<const std::uint8_t> bytes, const CelxSizeCheck& check) {
     if (bytes.size() < kCelxMinFileSize) return Refuse(CelxFault::Damaged, "file too short");
     const auto body = bytes.first(bytes.size() - kCelxChecksumSize);
     if (base::LoadU32Le(bytes.data() + body.size()) != checksum(body))
@@ -63,6 +63,12 @@ CelxLoad ReadCelx(std::span<const std::uint8_t> bytes) {
                 CelxDocument::Pruefen(doc.Wabengroesse, doc.Teile, stated->width, stated->height);
             !fits)
             return Refuse(CelxFault::Unreadable, fits.error().message);
+        if (check && !check(doc, *stated)) {
+            out.fault = CelxFault::Refused;
+            out.why = "refused before decoding the picture";
+            out.bildGroesse = *stated;
+            return out;
+        }
     }
     auto bmp = codecs::ReadBmp(r.Rest());
     if (!bmp) return Refuse(CelxFault::Unreadable, "picture: " + bmp.error().message);
@@ -73,7 +79,7 @@ CelxLoad ReadCelx(std::span<const std::uint8_t> bytes) {
     return out;
 }
 
-CelxLoad LoadCelx(const std::string& path) {
+CelxLoad LoadCelx(const std::string& path, const CelxSizeCheck& check) {
     // No puzzle is this large, so its checksum could never match: it is a
     // damaged or foreign file, told as such without reading it.
     std::error_code ec;
@@ -82,12 +88,13 @@ CelxLoad LoadCelx(const std::string& path) {
         return Refuse(CelxFault::Damaged, "file larger than any puzzle");
     auto bytes = base::ReadFile(path, kCelxMaxFileSize);
     if (!bytes) return Refuse(CelxFault::Unreadable, bytes.error().message);
-    return ReadCelx(*bytes);
+    return ReadCelx(*bytes, check);
 }
 
 std::string_view FaultText(CelxFault fault) {
     switch (fault) {
     case CelxFault::None:
+    case CelxFault::Refused:
         return {};
     case CelxFault::Damaged:
         return "Ungültige oder beschädigte Datei";

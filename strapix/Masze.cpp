@@ -40,6 +40,13 @@ bool Masze::Drawable() const {
            gfx::Bitmap::SizeAllowed(window.Width(), window.Height());
 }
 
+int LongestBar(const std::vector<bar_puzzle::Stein>& steine) {
+    int longest = 0;
+    for (const bar_puzzle::Stein& s : steine)
+        longest = std::max(longest, static_cast<int>(s.L));
+    return longest;
+}
+
 int SideWindowLeft(gfx::Rect mainWindow, int sideWidth, gfx::Rect workArea) {
     int left = mainWindow.left - sideWidth;
     if (left < workArea.left) left = mainWindow.right;

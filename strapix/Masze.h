@@ -1,7 +1,10 @@
 #pragma once
 
+#include "bar_puzzle/Stein.h"
 #include "platform/gfx/Point.h"
 #include "platform/gfx/Rect.h"
+
+#include <vector>
 
 namespace strapix {
 
@@ -39,6 +42,9 @@ struct Masze {
     static Masze For(gfx::Size board, int mass, gfx::Rect workArea, gfx::Size hintSize = {200, 166},
                      int longestBar = 0);
 };
+
+// The longest of the bars in cells, which the window must hold at home.
+int LongestBar(const std::vector<bar_puzzle::Stein>& steine);
 
 // Left of the side window: left of the main window, or right of it when it
 // would start left of the work area; never partly off the work area.

@@ -1,6 +1,7 @@
 #include "strapix/TForm1.h"
 
 #include "bar_puzzle/StpxFile.h"
+#include "common/ScreenFit.h"
 #include "common/Border.h"
 #include "common/ControlTable.h"
 #include "common/Looks.h"
@@ -100,12 +101,6 @@ std::span<const Row> Aufbau() {
     return rows;
 }
 
-int LongestBar(const std::vector<bar_puzzle::Stein>& steine) {
-    int longest = 0;
-    for (const bar_puzzle::Stein& s : steine)
-        longest = std::max(longest, static_cast<int>(s.L));
-    return longest;
-}
 
 } // namespace
 
@@ -208,8 +203,9 @@ TForm2* TForm1::Side() {
 void TForm1::LadenClick(bool fromCommandLine) {
     if (!fromCommandLine && !od1->Execute()) return;
     ui::App().SetScreenCursor(ui::Cursor::HourGlass);
-    auto bytes = base::ReadFile(od1->FileName());
-    Behalten(bytes.ok() ? std::span<const std::uint8_t>(*bytes) : std::span<const std::uint8_t>());
+    // A file of another kind is told by its magic, unread.
+    const bar_puzzle::StpxFile file = bar_puzzle::ReadStpxFile(od1->FileName());
+    Behalten(file.bytes);
     ablage_.reset();
     // The running game ends here even when the file cannot be read, so no
     // side window or clock of it outlives the empty board.
@@ -221,24 +217,38 @@ void TForm1::LadenClick(bool fromCommandLine) {
     stern->Hide();
     Label5->Hide();
     Label6->Hide();
-    if (!bytes.ok()) {
-        OpenFailure();
-        return;
-    }
-
-    bar_puzzle::StpxLoad load = bar_puzzle::ReadStpx(*bytes);
-    if (load.outcome == bar_puzzle::StpxOutcome::WrongMagic) {
+    if (file.outcome == bar_puzzle::StpxOutcome::WrongMagic) {
         wieder();
         ui::App().SetScreenCursor(ui::Cursor::Default);
         ui::App().ProcessMessages();
         ui::App().MessageBox("Falsche Version", kFehler, ui::MessageIcon::Error);
         return;
     }
+    if (file.outcome != bar_puzzle::StpxOutcome::Ok) {
+        OpenFailure();
+        return;
+    }
+    // The window the puzzle needs is known before its picture is decoded.
+    const auto window = [this](const bar_puzzle::Document& bars, gfx::Size picture) {
+        return WindowLayout::For(picture, bars.Mass, workArea_, {anf->Width(), anf->Height()},
+                                 LongestBar(bars.Steine))
+            .window;
+    };
+    bar_puzzle::StpxLoad load =
+        bar_puzzle::ReadStpx(file.bytes, [&](const bar_puzzle::Document& bars, gfx::Size p) {
+            const gfx::Rect w = window(bars, p);
+            return common::PasstAufBildschirm({w.Width(), w.Height()}, workArea_);
+        });
+    if (load.outcome == bar_puzzle::StpxOutcome::Refused) {
+        const gfx::Rect w = window(load.document, load.pictureSize);
+        OpenFailure(common::ZuGrossText({w.Width(), w.Height()}));
+        return;
+    }
     if (load.outcome != bar_puzzle::StpxOutcome::Ok) {
         OpenFailure();
         return;
     }
-    ApplyDocument(std::move(load.document), *bytes);
+    ApplyDocument(std::move(load.document), file.bytes);
 }
 
 void TForm1::ApplyDocument(bar_puzzle::Document doc, std::span<const std::uint8_t> datei) {
@@ -349,12 +359,12 @@ void TForm1::ZeitZeigen() {
     }
 }
 
-void TForm1::OpenFailure() {
+void TForm1::OpenFailure(const std::string& text) {
     ui::App().SetScreenCursor(ui::Cursor::Default);
     mass_ = Masze::kEmptyMass;
     wieder();
     Label4->Hide();
-    ui::App().MessageBox("Fehler beim Öffnen der Datei", kFehler, ui::MessageIcon::Error);
+    ui::App().MessageBox(text, kFehler, ui::MessageIcon::Error);
 }
 
 void TForm1::wieder() {

@@ -95,7 +95,8 @@ class TForm1 : public ui::Form {
     void umrand();
     // the grid pen, then the dotted grid on the board when the file asks for it
     void makegitter();
-    void OpenFailure();
+    // The empty start state and the message, "Fehler beim Öffnen der Datei" unless told.
+    void OpenFailure(const std::string& text = "Fehler beim Öffnen der Datei");
     void ApplyDocument(bar_puzzle::Document doc, std::span<const std::uint8_t> datei);
     // Keeps an unfinished game when it is left; `neu` is the file opened
     // instead (the same puzzle again starts afresh).

@@ -118,7 +118,10 @@ std::optional<std::string> Unvollendbar(const PuxDatei& d) {
 
 // How much content a file can hold, told from its start: the parse needs
 // no more, so a stream inflating beyond it is refused without being held.
-std::optional<std::size_t> InhaltGrenze(std::span<const std::uint8_t> anfang) {
+// With `passt` refusing the header's size, only the header is kept
+// (`zuGross`); the rest is inflated for its checksum alone.
+std::optional<std::size_t> InhaltGrenze(std::span<const std::uint8_t> anfang,
+                                        const Groessenpruefung& passt, bool& zuGross) {
     base::ByteReader r(anfang);
     std::int32_t l = 0;
     if (!r.ReadI32(l)) return std::nullopt;
@@ -131,13 +134,17 @@ std::optional<std::size_t> InhaltGrenze(std::span<const std::uint8_t> anfang) {
     std::int32_t xmax = 0, ymax = 0;
     if (!r.ReadI32(xmax) || !r.ReadI32(ymax) || !r.Skip(2)) return std::nullopt;
     if (xmax < 0 || ymax < 0 || xmax >= kMaxSeite || ymax >= kMaxSeite) return kKopf;
+    if (passt && !passt(xmax + 1, ymax + 1)) {
+        zuGross = true;
+        return kKopf;
+    }
     const std::uint64_t n = static_cast<std::uint64_t>(xmax + 1) * (ymax + 1);
     return static_cast<std::size_t>(kKopf + std::min<std::uint64_t>(n, kMaxTeile) * kMaxSatz + 3);
 }
 
 } // namespace
 
-PuxErgebnis LesePuxInhalt(std::span<const std::uint8_t> inhalt) {
+PuxErgebnis LesePuxInhalt(std::span<const std::uint8_t> inhalt, const Groessenpruefung& passt) {
     base::ByteReader r(inhalt);
     std::int32_t l = 0;
     if (!r.ReadI32(l)) return Fehler("content too short for the version length");
@@ -162,6 +169,11 @@ PuxErgebnis LesePuxInhalt(std::span<const std::uint8_t> inhalt) {
         return Fehler("too many pieces");
     d.xmax = xmax;
     d.ymax = ymax;
+    if (passt && !passt(xmax + 1, ymax + 1)) {
+        e.status = LadeStatus::ZuGross;
+        e.grund = "refused before reading the pieces";
+        return e;
+    }
 
     d.stuecke.assign(d.Spalten(), std::vector<Tl>(d.Zeilen()));
     int j = 0;
@@ -191,11 +203,15 @@ PuxErgebnis LesePuxInhalt(std::span<const std::uint8_t> inhalt) {
     return e;
 }
 
-PuxErgebnis LesePux(std::span<const std::uint8_t> datei) {
+PuxErgebnis LesePux(std::span<const std::uint8_t> datei, const Groessenpruefung& passt) {
     try {
-        auto inhalt = Entpacken(datei, kMaxInhalt, InhaltGrenze);
+        bool zuGross = false;
+        auto inhalt = Entpacken(datei, kMaxInhalt, [&](std::span<const std::uint8_t> anfang) {
+            return InhaltGrenze(anfang, passt, zuGross);
+        });
         if (!inhalt) return Fehler(inhalt.error().message);
-        PuxErgebnis e = LesePuxInhalt(inhalt->Bytes());
+        PuxErgebnis e = LesePuxInhalt(inhalt->Bytes(), passt);
+        if (zuGross) return e; // the header alone was kept: the check refuses it again
         // What was kept tells the version verdict; a puzzle it cannot be.
         if (inhalt->Ueberlang() && e.status != LadeStatus::Ungueltig)
             return Fehler("content longer than its pieces can be");
@@ -205,10 +221,10 @@ PuxErgebnis LesePux(std::span<const std::uint8_t> datei) {
     }
 }
 
-PuxErgebnis LadePux(const std::string& pfad) {
+PuxErgebnis LadePux(const std::string& pfad, const Groessenpruefung& passt) {
     auto datei = base::ReadFile(pfad, kMaxInhalt);
     if (!datei) return Fehler(datei.error().message);
-    return LesePux(*datei);
+    return LesePux(*datei, passt);
 }
 
 } // namespace tilbo

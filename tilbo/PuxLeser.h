@@ -3,6 +3,7 @@
 #include "tilbo/PuxDatei.h"
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -31,19 +32,24 @@ enum class LadeStatus {
     Geladen,    // the puzzle is complete and valid
     Ungueltig,  // not one of the three version texts: "Die zu öffnende Datei ist ungültig!  "
     Ladefehler, // anything else that went wrong: "Fehler beim Laden.  "
+    ZuGross,    // the caller's size check refused the puzzle before its pieces were read
 };
+
+// Asked with the puzzle's columns and rows as soon as the header tells them;
+// false refuses the puzzle (ZuGross) before any piece is read or kept.
+using Groessenpruefung = std::function<bool(int spalten, int zeilen)>;
 
 struct PuxErgebnis {
     LadeStatus status = LadeStatus::Ladefehler;
-    PuxDatei datei;    // complete only when status is Geladen
+    PuxDatei datei;    // complete only when status is Geladen; xmax and ymax also when ZuGross
     std::string grund; // why it failed; for tests and logs, never shown to the user
 };
 
 // Parses inflated content.
-PuxErgebnis LesePuxInhalt(std::span<const std::uint8_t> inhalt);
+PuxErgebnis LesePuxInhalt(std::span<const std::uint8_t> inhalt, const Groessenpruefung& passt = {});
 // Inflates the bytes of a whole file and parses them.
-PuxErgebnis LesePux(std::span<const std::uint8_t> datei);
+PuxErgebnis LesePux(std::span<const std::uint8_t> datei, const Groessenpruefung& passt = {});
 // Reads, inflates and parses the file at `pfad`.
-PuxErgebnis LadePux(const std::string& pfad);
+PuxErgebnis LadePux(const std::string& pfad, const Groessenpruefung& passt = {});
 
 } // namespace tilbo

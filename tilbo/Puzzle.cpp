@@ -35,18 +35,21 @@ void Puzzle::Vorbereiten() {
     frei();
 }
 
-LadeAusgang Puzzle::laden(const std::string& pfad, const Zufall& zufall) {
+LadeAusgang Puzzle::laden(const std::string& pfad, const Zufall& zufall,
+                          const Groessenpruefung& passt) {
     Vorbereiten();
-    return Uebernehmen(LadePux(pfad), zufall);
+    return Uebernehmen(LadePux(pfad, passt), zufall);
 }
 
-LadeAusgang Puzzle::Laden(std::span<const std::uint8_t> datei, const Zufall& zufall) {
+LadeAusgang Puzzle::Laden(std::span<const std::uint8_t> datei, const Zufall& zufall,
+                          const Groessenpruefung& passt) {
     Vorbereiten();
-    return Uebernehmen(LesePux(datei), zufall);
+    return Uebernehmen(LesePux(datei, passt), zufall);
 }
 
 LadeAusgang Puzzle::Uebernehmen(PuxErgebnis e, const Zufall& zufall) {
-    if (e.status != LadeStatus::Geladen) return {e.status, std::move(e.grund)};
+    if (e.status != LadeStatus::Geladen)
+        return {e.status, std::move(e.grund), e.datei.Spalten(), e.datei.Zeilen()};
     try {
         Austeilen(std::move(e.datei), zufall);
     } catch (const std::bad_alloc&) {

@@ -30,6 +30,8 @@ struct Zug {
 struct LadeAusgang {
     LadeStatus status = LadeStatus::Ladefehler;
     std::string grund; // for tests and logs
+    int spalten = 0;   // the puzzle's size, when ZuGross
+    int zeilen = 0;
 };
 
 // The state of one tile puzzle and the rules of play on it, without any
@@ -71,8 +73,11 @@ class Puzzle {
     // Loads and deals. The previous puzzle is gone first, whatever the
     // outcome; after a failure no puzzle is held and the board picture is the
     // 152 x 152 empty board. Colours return to their defaults.
-    LadeAusgang laden(const std::string& pfad, const Zufall& zufall);
-    LadeAusgang Laden(std::span<const std::uint8_t> datei, const Zufall& zufall);
+    // `passt` may refuse the puzzle's size before its pieces are read.
+    LadeAusgang laden(const std::string& pfad, const Zufall& zufall,
+                      const Groessenpruefung& passt = {});
+    LadeAusgang Laden(std::span<const std::uint8_t> datei, const Zufall& zufall,
+                      const Groessenpruefung& passt = {});
     // Takes over a puzzle read elsewhere and deals it.
     void Austeilen(PuxDatei datei, const Zufall& zufall);
     // Releases all pieces and empties the state.

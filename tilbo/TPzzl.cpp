@@ -3,6 +3,7 @@
 #include "common/ControlTable.h"
 #include "common/FormBorder.h"
 #include "common/Looks.h"
+#include "common/ScreenFit.h"
 #include "common/Startup.h"
 #include "common/ResumeQuestion.h"
 #include "common/WindowFrame.h"
@@ -618,7 +619,14 @@ bool TPzzl::laden(const std::string& s) {
     gesch2->Hide();
     for (ui::Control* c : std::initializer_list<ui::Control*>{band, Slider1, pnl, pnr})
         c->Hide();
-    const LadeAusgang ausgang = puzzle_.laden(s, zufall_);
+    // The window a puzzle needs is known from its header, before any piece.
+    const gfx::Rect wa = app.WorkAreaFor(this);
+    const auto fenster = [](int spalten, int zeilen) {
+        return Masze::Client({kZelle * spalten, kZelle * zeilen}, true);
+    };
+    const LadeAusgang ausgang = puzzle_.laden(s, zufall_, [&](int spalten, int zeilen) {
+        return common::PasstAufBildschirm(fenster(spalten, zeilen), wa);
+    });
     pu->SetBild(&puzzle_.brettbild);
     bool ok = false;
     switch (ausgang.status) {
@@ -638,6 +646,9 @@ bool TPzzl::laden(const std::string& s) {
         break;
     case LadeStatus::Ladefehler:
         ladefehler();
+        break;
+    case LadeStatus::ZuGross:
+        ladefehler(common::ZuGrossText(fenster(ausgang.spalten, ausgang.zeilen)) + "  ");
         break;
     case LadeStatus::Geladen: {
         ok = true;
@@ -670,6 +681,10 @@ bool TPzzl::laden(const std::string& s) {
 }
 
 void TPzzl::ladefehler() {
+    ladefehler(kLadefehler);
+}
+
+void TPzzl::ladefehler(const std::string& text) {
     Timer1->SetInterval(0);
     Timer2->SetInterval(0);
     Timer3->SetEnabled(false);
@@ -681,7 +696,7 @@ void TPzzl::ladefehler() {
     mitte();
     set3();
     ui::App().SetScreenCursor(ui::Cursor::Default);
-    ui::App().MessageBox(kLadefehler, kTitel, ui::MessageIcon::Warning);
+    ui::App().MessageBox(text, kTitel, ui::MessageIcon::Warning);
 }
 
 // ---------------------------------------------------------------- buttons, clock, drop

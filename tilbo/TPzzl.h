@@ -108,6 +108,8 @@ class TPzzl : public ui::Form {
     bool laden(const std::string& s);
     // the message and state after a file that cannot be read
     void ladefehler();
+    // The same with another message.
+    void ladefehler(const std::string& text);
     void Drehhinweis();
     void Bandzeigen();
 

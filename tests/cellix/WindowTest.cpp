@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <sys/stat.h>
+#include <tuple>
 
 namespace cellix::testing {
 namespace {
@@ -168,6 +169,38 @@ TEST_F(PlayerWindow, BadFilesGiveTheirMessageAndLeaveTheWindowIdle) {
     EXPECT_EQ(host.FileDialogs().back().defaultExt, "celx");
     EXPECT_TRUE(host.FileDialogs().back().Has(ui::kOptFileMustExist));
     EXPECT_TRUE(host.FileDialogs().back().Has(ui::kOptPathMustExist));
+}
+
+// 21 cells of 52 make a board of 1092 pixels, a window wider than the
+// screen. The refusal comes from the picture's header, before any pixel is
+// decoded: rows cut off the picture are never missed.
+TEST_F(PlayerWindow, APuzzleTooLargeForTheScreenIsRefusedNamingTheSizeItNeeds) {
+    auto bytes = base::ReadFile(WritePuzzle("wide.celx", Puzzle(52, 21, 4)));
+    ASSERT_TRUE(bytes.ok());
+    bytes->erase(bytes->end() - 4 - 3000, bytes->end() - 4);
+    const std::size_t end = bytes->size() - 4;
+    const std::uint32_t sum = honeycomb::checksum(std::span(*bytes).first(end));
+    for (int i = 0; i < 4; ++i)
+        (*bytes)[end + i] = static_cast<std::uint8_t>(sum >> (8 * i));
+    const std::string path = TempPath("wide-cut.celx");
+    ASSERT_TRUE(base::WriteFileAtomically(path, *bytes).ok());
+    Load(path);
+    ASSERT_EQ(host.MessageBoxes().size(), 1u);
+    EXPECT_EQ(host.MessageBoxes()[0],
+              (ui::MessageBoxRequest{
+                  "Das Puzzle passt nicht auf den Bildschirm. Es braucht 1292 x 318 Bildpunkte.",
+                  "FEHLER (Cellix)", ui::MessageIcon::Error}));
+    EXPECT_FALSE(f->spielLaeuft());
+    EXPECT_EQ(f->BoundsRect().Width(), 329);
+
+    // The largest puzzles the maker cuts, 738 x 700 pixels at most, fit.
+    for (const auto& [s, spalten, zeilen] : {std::tuple{52, 14, 17}, std::tuple{104, 7, 8}}) {
+        Load(Puzzle(s, spalten, zeilen));
+        EXPECT_EQ(host.MessageBoxes().size(), 1u) << s;
+        EXPECT_TRUE(f->spielLaeuft()) << s;
+        EXPECT_LE(f->BoundsRect().Width(), ui::App().WorkAreaFor(f).Width()) << s;
+        EXPECT_LE(f->BoundsRect().Height(), ui::App().WorkAreaFor(f).Height()) << s;
+    }
 }
 
 TEST_F(PlayerWindow, CancelledDialogLeavesTheGameAsItWas) {

@@ -187,6 +187,36 @@ TEST_F(PlayerWindow, EveryOtherFailureShowsTheOpenErrorAndTheStartSize) {
     EXPECT_EQ(f1->Label2->Caption(), "00:00:00");
 }
 
+// A 7000 x 4200 picture at Mass 70 needs a window larger than any screen.
+// Only the picture's header tells its size: the refusal comes before any
+// pixel is decoded, so the missing rows are never missed.
+TEST_F(PlayerWindow, APuzzleTooLargeForTheScreenIsRefusedNamingTheSizeItNeeds) {
+    bar_puzzle::Document doc = Puzzle(70, {{1}});
+    doc.Steine.clear();
+    for (int y = 0; y < 60; ++y)
+        doc.Steine.push_back({y + 1, 0, y, 100});
+    auto bytes = bar_puzzle::EncodeStpx(doc);
+    const std::size_t bmp = 26 + 16 * 60;
+    for (auto [at, v] : {std::pair{bmp + 18, 7000}, std::pair{bmp + 22, 4200}})
+        for (int i = 0; i < 4; ++i)
+            bytes[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+    Load(Puzzle(40, {{2, 3}, {5}}));
+    Load(WriteBytes("huge.stpx", bytes));
+    ASSERT_EQ(host.MessageBoxes().size(), 1u);
+    EXPECT_EQ(host.MessageBoxes()[0],
+              (ui::MessageBoxRequest{
+                  "Das Puzzle passt nicht auf den Bildschirm. Es braucht 7402 x 4314 Bildpunkte.",
+                  "FEHLER", ui::MessageIcon::Error}));
+    ExpectEmptyState(*f1, 33);
+
+    // The largest puzzle the builder makes on this screen: 648 x 648.
+    Load(Puzzle(54, std::vector<std::vector<int>>(12, {4, 4, 4})));
+    EXPECT_EQ(host.MessageBoxes().size(), 1u);
+    EXPECT_TRUE(f1->next->Visible());
+    EXPECT_LE(f1->Width(), ui::App().WorkAreaFor(f1).Width());
+    EXPECT_LE(f1->Height(), ui::App().WorkAreaFor(f1).Height());
+}
+
 TEST_F(PlayerWindow, CancelledDialogChangesNothing) {
     Load(Puzzle(40, {{2, 3}, {5}}));
     const int current = f1->Spiel().Current();

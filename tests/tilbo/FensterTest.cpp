@@ -72,12 +72,12 @@ TEST_F(Fenster, ClientAreaFollowsTheBoardAndTheBand) {
         EXPECT_EQ(f->Left(), (1280 - fall.breite) / 2);
         EXPECT_EQ(f->Top(), (994 - fall.hoehe) / 2);
     }
-    // Larger than the screen: the title panel stays on it.
+    // Larger than the screen: refused, naming the client area it would need.
     Oeffnen(Puzzle(20, 15));
-    EXPECT_EQ(f->ClientWidth(), 1702);
-    EXPECT_EQ(f->ClientHeight(), 1374);
-    EXPECT_EQ(f->Left(), 0);
-    EXPECT_EQ(f->Top(), 0);
+    EXPECT_FALSE(f->Spiel().geladen);
+    ASSERT_FALSE(host->MessageBoxes().empty());
+    EXPECT_EQ(host->MessageBoxes().back().text,
+              "Das Puzzle passt nicht auf den Bildschirm. Es braucht 1702 x 1374 Bildpunkte.  ");
 }
 
 TEST_F(Fenster, OpenDialogAndADealtPuzzle) {
@@ -154,6 +154,41 @@ TEST_F(Fenster, BadFilesGetTheirMessageAndLeaveNoPuzzle) {
     EXPECT_EQ(host->MessageBoxes().back().text, "Die zu öffnende Datei ist ungültig!  ");
     EXPECT_TRUE(f->pu->Visible());
     EXPECT_EQ(Bild().Pixel(f->pu->Left() + 10, f->pu->Top() + 100).Rgb(), 0xB6B9E9u);
+}
+
+// 50 x 50 pieces need a window of 4042 x 4034. Only the header is read:
+// this file has no pieces at all, and the refusal names the size.
+TEST_F(Fenster, APuzzleTooLargeForTheScreenIsRefusedNamingTheSizeItNeeds) {
+    Inhaltplan riesig = GlattePlatte(1, 1);
+    riesig.xmax = riesig.ymax = 49;
+    riesig.teile.clear();
+    ASSERT_TRUE(Starten());
+    Oeffnen(Puzzle(2, 2));
+    Oeffnen(Datei("riesig.pux", Gepackt(riesig)));
+    ASSERT_EQ(host->MessageBoxes().size(), 1u);
+    EXPECT_EQ(host->MessageBoxes()[0],
+              (ui::MessageBoxRequest{
+                  "Das Puzzle passt nicht auf den Bildschirm. Es braucht 4042 x 4034 Bildpunkte.  ",
+                  "Tilbo", ui::MessageIcon::Warning}));
+    EXPECT_FALSE(f->Spiel().geladen);
+    EXPECT_FALSE(f->band->Visible());
+    EXPECT_EQ(f->ClientWidth(), 306);
+
+    // On this work area of 1280 x 994: 13 columns and 10 rows fit, one more does not.
+    struct Fall {
+        int spalten, zeilen;
+        bool passt;
+    };
+    for (const Fall fall : {Fall{13, 10, true}, Fall{14, 10, false}, Fall{13, 11, false}}) {
+        const std::size_t vorher = host->MessageBoxes().size();
+        Oeffnen(Puzzle(fall.spalten, fall.zeilen));
+        EXPECT_EQ(f->Spiel().geladen, fall.passt) << fall.spalten << " x " << fall.zeilen;
+        EXPECT_EQ(host->MessageBoxes().size(), vorher + (fall.passt ? 0 : 1));
+        if (fall.passt) {
+            EXPECT_LE(f->Width(), 1280);
+            EXPECT_LE(f->Height(), 994);
+        }
+    }
 }
 
 TEST_F(Fenster, DropAtTheSnappingEdgeChoosesTheCell) {
