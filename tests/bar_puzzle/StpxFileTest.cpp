@@ -1,12 +1,15 @@
 #include "bar_puzzle/StpxFile.h"
 
 #include "Fixtures.h"
+#include "platform/base/ByteWriter.h"
 #include "platform/base/FileIo.h"
+#include "platform/codecs/Bmp.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -209,6 +212,72 @@ TEST_F(StpxSave, RefusesADocumentWithoutBarsAndKeepsTheOldFile) {
 
 TEST_F(StpxSave, ReportsAFolderThatDoesNotExist) {
     EXPECT_FALSE(SaveStpx(Path("missing/a.stpx"), ElevenBySix()));
+}
+
+// A large file of another kind is told by its first bytes, without being
+// read; one of this kind but larger than any puzzle is refused unread.
+TEST_F(StpxSave, TheMagicIsReadBeforeTheFileAndItsSizeIsBounded) {
+    const auto sparse = [&](const char* name, std::string_view start, std::uint64_t size) {
+        const std::string path = Path(name);
+        {
+            std::ofstream(path, std::ios::binary) << start;
+        }
+        std::filesystem::resize_file(path, size);
+        return path;
+    };
+    // Sparse: gigabytes that cost no disk, and would cost their size in memory.
+    EXPECT_EQ(LoadStpx(sparse("zeros.stpx", "", 3ull << 30)).outcome, StpxOutcome::WrongMagic);
+    EXPECT_EQ(LoadStpx(sparse("short.stpx", "ZOMST", 5)).outcome, StpxOutcome::Failed);
+    const StpxLoad big = LoadStpx(sparse("big.stpx", "ZOMSTPX1.0", kStpxMaxFileSize + 1));
+    EXPECT_EQ(big.outcome, StpxOutcome::Failed);
+    EXPECT_EQ(big.reason, "larger than any puzzle");
+}
+
+// Mass 1 and bars that tile a 16384 x 16384 grid, with an RLE picture of that
+// size in a few bytes: the size check sees the stated size and refuses it
+// before a pixel is decoded; a check that accepts gets the picture.
+TEST(StpxFile, TheSizeCheckSeesTheStatedPictureBeforeItIsDecoded) {
+    Document doc = TenBars();
+    auto bytes = EncodeStpx(doc);
+    gfx::Size seen;
+    const auto refuse = [&](const Document& bars, gfx::Size picture) {
+        EXPECT_TRUE(bars.picture.IsEmpty());
+        seen = picture;
+        return false;
+    };
+    StpxLoad load = ReadStpx(bytes, refuse);
+    EXPECT_EQ(load.outcome, StpxOutcome::Refused);
+    EXPECT_EQ(seen, (gfx::Size{400, 40}));
+    EXPECT_EQ(load.pictureSize, (gfx::Size{400, 40}));
+    EXPECT_EQ(load.document.Steine, doc.Steine);
+    EXPECT_EQ(ReadStpx(bytes, [](const Document&, gfx::Size) { return true; }).outcome,
+              StpxOutcome::Ok);
+
+    base::ByteWriter bomb;
+    bomb.Text(kStpxMagic);
+    bomb.I32(1);
+    bomb.I32(16384);
+    for (int y = 0; y < 16384; ++y)
+        for (int v : {y + 1, 0, y, 16384})
+            bomb.I32(v);
+    for (int i = 0; i < 8; ++i)
+        bomb.U8(0);
+    auto bmp = codecs::WriteBmp24(gfx::Bitmap(1, 1, gfx::PixelFormat::Bgr24));
+    PutI32(bmp, 18, 16384);
+    PutI32(bmp, 22, 16384);
+    PutI32(bmp, 30, 1); // RLE8, with nothing but its header
+    bomb.Bytes(bmp);
+    load = ReadStpx(bomb.Data(), refuse);
+    EXPECT_EQ(load.outcome, StpxOutcome::Refused) << load.reason;
+    EXPECT_EQ(seen, (gfx::Size{16384, 16384}));
+    // Bars that do not tile the stated picture fail before any check.
+    PutI32(bmp, 18, 16000);
+    base::ByteWriter odd;
+    odd.Bytes(std::span(bomb.Data()).first(bomb.Size() - bmp.size()));
+    odd.Bytes(bmp);
+    seen = {};
+    EXPECT_EQ(ReadStpx(odd.Data(), refuse).outcome, StpxOutcome::Failed);
+    EXPECT_EQ(seen, (gfx::Size{}));
 }
 
 TEST_F(StpxSave, AMissingFileIsAGeneralFailure) {
