@@ -194,9 +194,10 @@ TEST_F(PlayerWindow, APuzzleTooLargeForTheScreenIsRefusedNamingTheSizeItNeeds) {
     bar_puzzle::Document doc = Puzzle(70, {{1}});
     doc.Steine.clear();
     for (int y = 0; y < 60; ++y)
-        doc.Steine.push_back({y + 1, 0, y, 100});
+        for (int x = 0; x < 100; x += 4)
+            doc.Steine.push_back({static_cast<int>(doc.Steine.size()) + 1, x, y, 4});
     auto bytes = bar_puzzle::EncodeStpx(doc);
-    const std::size_t bmp = 26 + 16 * 60;
+    const std::size_t bmp = 26 + 16 * doc.Steine.size();
     for (auto [at, v] : {std::pair{bmp + 18, 7000}, std::pair{bmp + 22, 4200}})
         for (int i = 0; i < 4; ++i)
             bytes[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
