@@ -230,7 +230,7 @@ void TForm1::LadenClick(bool fromCommandLine) {
     }
     // The window the puzzle needs is known before its picture is decoded.
     const auto window = [this](const bar_puzzle::Document& bars, gfx::Size picture) {
-        return WindowLayout::For(picture, bars.Mass, workArea_, {anf->Width(), anf->Height()},
+        return Masze::For(picture, bars.Mass, workArea_, {anf->Width(), anf->Height()},
                                  LongestBar(bars.Steine))
             .window;
     };

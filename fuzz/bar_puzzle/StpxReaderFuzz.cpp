@@ -4,7 +4,7 @@
 
 #include "bar_puzzle/StpxFile.h"
 #include "common/ScreenFit.h"
-#include "strapix/WindowLayout.h"
+#include "strapix/Masze.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const gfx::Rect screen{0, 0, 1280, 1024};
     const auto load = bar_puzzle::ReadStpx(
         std::span(data, size), [&](const bar_puzzle::Document& bars, gfx::Size picture) {
-            const gfx::Rect w = strapix::WindowLayout::For(picture, bars.Mass, screen, {200, 166},
+            const gfx::Rect w = strapix::Masze::For(picture, bars.Mass, screen, {200, 166},
                                                            strapix::LongestBar(bars.Steine))
                                     .window;
             return common::PasstAufBildschirm({w.Width(), w.Height()}, screen);

@@ -210,7 +210,7 @@ TEST(Entpacken, TrailingBytesChecksumAndCutAsZlibSaysThem) {
 // checksum, and dropped.
 TEST(Entpacken, ContentPastTheBoundItsStartTellsIsNotKept) {
     std::vector<std::uint8_t> bombe(48u << 20, 0);
-    const auto gepackt = make_pux::Packen(bombe);
+    const auto gepackt = tilbo::Packen(bombe);
     const Obergrenze grenze = [](std::span<const std::uint8_t> anfang) {
         return anfang.size() >= 4 ? std::optional<std::size_t>(1000) : std::nullopt;
     };
@@ -224,7 +224,7 @@ TEST(Entpacken, ContentPastTheBoundItsStartTellsIsNotKept) {
     falscheSumme.back() ^= 0x01;
     EXPECT_FALSE(Entpacken(falscheSumme, kMaxInhalt, grenze));
     // Within the bound nothing is dropped.
-    auto b = Entpacken(make_pux::Packen(std::vector<std::uint8_t>(1000, 7)), kMaxInhalt, grenze);
+    auto b = Entpacken(tilbo::Packen(std::vector<std::uint8_t>(1000, 7)), kMaxInhalt, grenze);
     ASSERT_TRUE(b);
     EXPECT_FALSE(b->Ueberlang());
 }
@@ -232,7 +232,7 @@ TEST(Entpacken, ContentPastTheBoundItsStartTellsIsNotKept) {
 TEST(PuxLeser, ZlibBombsAreRefusedWithTheVerdictTheWholeContentGives) {
     const auto packen = [](Inhaltplan p, bool summeFalsch) {
         p.danach.assign(32u << 20, 0);
-        auto gepackt = make_pux::Packen(p.Bauen());
+        auto gepackt = tilbo::Packen(p.Bauen());
         if (summeFalsch) gepackt.back() ^= 0x01;
         return LesePux(gepackt);
     };
