@@ -577,9 +577,9 @@ void TForm1::LadenClick(LadenArt art) {
     Update();
 
     if (art == LadenArt::Neu) {
-        // Large JPEG pictures decode at a fraction of their size when that
-        // still covers the fitted size.
-        auto geladen = codecs::LoadPictureOnWhite(opd->FileName(), kQuerBreite);
+        // Fitted while it is read: memory follows the fitted size, not the
+        // picture (large JPEG pictures also decode at a fraction of their size).
+        auto geladen = codecs::LoadPictureOnWhite(opd->FileName(), {kQuerBreite, Einpassen});
         if (!geladen.ok()) {
             Fehlgeschlagen(kFehlerBeimLaden);
             return;

@@ -397,9 +397,12 @@ void TForm1::LadenClick(LadenSender sender) {
     Repaint();
 
     if (sender == LadenSender::Laden) {
-        // Large JPEG pictures decode at a fraction of their size when that
-        // still covers the work area.
-        auto loaded = codecs::LoadPictureOnWhite(opd->FileName(), flaeche_);
+        // Fitted while it is read: memory follows the work area, not the
+        // picture (large JPEG pictures also decode at a fraction of their size).
+        const int flaeche = flaeche_;
+        auto loaded = codecs::LoadPictureOnWhite(
+            opd->FileName(),
+            {flaeche, [flaeche](int w, int h) { return bar_puzzle::FitSize(w, h, flaeche); }});
         if (!loaded.ok()) {
             nicht();
             ui::App().MessageBox(S(kFehlerBeimLaden), S(kFehler), ui::MessageIcon::Error);

@@ -13,14 +13,39 @@ bool LooksLikeBmp(std::span<const std::uint8_t> data) {
     return data.size() >= 2 && data[0] == 'B' && data[1] == 'M';
 }
 
-base::Result<BmpImage> ReadBmp(std::span<const std::uint8_t> data) {
+namespace {
+
+struct FileHeader {
+    std::uint32_t fileSize = 0, offset = 0;
+};
+
+base::Result<FileHeader> ReadFileHeader(std::span<const std::uint8_t> data) {
     if (data.size() < 14 + 12) return base::Fail("bmp: file too short");
     if (!LooksLikeBmp(data)) return base::Fail("bmp: no BM signature");
     base::ByteReader r(data);
-    std::uint32_t fileSize = 0, reserved = 0, offset = 0;
+    FileHeader f;
+    std::uint32_t reserved = 0;
     std::uint16_t magic = 0;
-    if (!r.ReadU16(magic) || !r.ReadU32(fileSize) || !r.ReadU32(reserved) || !r.ReadU32(offset))
+    if (!r.ReadU16(magic) || !r.ReadU32(f.fileSize) || !r.ReadU32(reserved) ||
+        !r.ReadU32(f.offset))
         return base::Fail("bmp: file header truncated");
+    return f;
+}
+
+} // namespace
+
+base::Result<void> DecodeBmp(std::span<const std::uint8_t> data, RowSink& sink) {
+    auto f = ReadFileHeader(data);
+    if (!f) return f.error();
+    auto layout = detail::DecodeDibInto(data, 14, f->offset, detail::DibUse::File, sink);
+    if (!layout) return layout.error();
+    return {};
+}
+
+base::Result<BmpImage> ReadBmp(std::span<const std::uint8_t> data) {
+    auto f = ReadFileHeader(data);
+    if (!f) return f.error();
+    const std::uint32_t fileSize = f->fileSize, offset = f->offset;
     auto dib = detail::DecodeDib(data, 14, offset, detail::DibUse::File);
     if (!dib) return dib.error();
     BmpImage img;

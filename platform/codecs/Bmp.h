@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/Result.h"
+#include "platform/codecs/RowSink.h"
 #include "platform/gfx/Bitmap.h"
 
 #include <cstdint>
@@ -28,6 +29,10 @@ struct BmpImage {
 // that claims more than the input holds, or a picture beyond
 // Bitmap::SizeAllowed, fails before the picture is allocated.
 base::Result<BmpImage> ReadBmp(std::span<const std::uint8_t> data);
+
+// The picture of a BMP file, row by row into `sink` (32 bits a pixel where
+// the file may have alpha).
+base::Result<void> DecodeBmp(std::span<const std::uint8_t> data, RowSink& sink);
 
 // Cheap check of the signature.
 bool LooksLikeBmp(std::span<const std::uint8_t> data);

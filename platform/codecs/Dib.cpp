@@ -1,11 +1,13 @@
 #include "platform/codecs/Dib.h"
 
 #include "platform/base/ByteReader.h"
+#include "platform/codecs/BitmapSink.h"
 
 #include <array>
 #include <bit>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 namespace codecs::detail {
 namespace {
@@ -149,24 +151,38 @@ inline void PutIndex(std::uint8_t* d, const Palette& pal, unsigned idx) {
     std::memcpy(d, pal.bgr.data() + 3 * idx, 3);
 }
 
+// RLE rows come in order, with jumps over pixels left black; each row goes
+// to the sink when the data moves past it, so nothing of the size the
+// header claims is held.
 base::Result<std::size_t> DecodeRle(const Header& h, std::span<const std::uint8_t> src,
-                                    const Palette& pal, gfx::Bitmap& out) {
+                                    const Palette& pal, RowSink& sink) {
     const int w = static_cast<int>(h.width);
     const int ht = static_cast<int>(h.height);
-    std::int64_t x = 0, y = 0;
-    std::size_t p = 0;
+    std::vector<std::uint8_t> line(static_cast<std::size_t>(w) * 3, 0);
+    static constexpr std::uint8_t kBlack[3] = {0, 0, 0};
+    std::int64_t x = 0, y = 0, done = 0; // rows below `done` are out
+    auto rowOf = [&](std::int64_t n) {
+        return h.topDown ? static_cast<int>(n) : ht - 1 - static_cast<int>(n);
+    };
+    // Sends every row before `upTo` (the current one first, then black ones).
+    auto flush = [&](std::int64_t upTo) {
+        upTo = std::min<std::int64_t>(upTo, ht);
+        if (done >= upTo) return;
+        sink.Row(rowOf(done), line.data());
+        std::fill(line.begin(), line.end(), 0);
+        for (++done; done < upTo; ++done)
+            sink.UniformRow(rowOf(done), kBlack);
+    };
     auto put = [&](unsigned idx) {
-        if (x < w && y < ht) {
-            const int row = h.topDown ? static_cast<int>(y) : ht - 1 - static_cast<int>(y);
-            PutIndex(out.Row(row) + 3 * x, pal, idx);
-        }
+        if (x < w && y < ht) PutIndex(line.data() + 3 * x, pal, idx);
         ++x;
     };
     const bool rle4 = h.compression == kRle4;
+    std::size_t p = 0;
     while (y < ht) {
         if (src.size() - p < 2) {
             // Ran out without an end marker: fine only if every row is done.
-            if (y >= ht - 1 && x >= w) return p;
+            if (y >= ht - 1 && x >= w) break;
             return base::Fail("bmp: RLE data truncated");
         }
         const unsigned n = src[p], c = src[p + 1];
@@ -179,13 +195,15 @@ base::Result<std::size_t> DecodeRle(const Header& h, std::span<const std::uint8_
         if (c == 0) { // end of line
             x = 0;
             ++y;
+            flush(y);
         } else if (c == 1) { // end of bitmap
-            return p;
+            break;
         } else if (c == 2) { // delta
             if (src.size() - p < 2) return base::Fail("bmp: RLE delta truncated");
             x += src[p];
             y += src[p + 1];
             p += 2;
+            flush(y);
         } else { // absolute run of c pixels, padded to 16 bits
             std::size_t bytes = rle4 ? (c + 1) / 2 : c;
             bytes += bytes & 1;
@@ -197,6 +215,7 @@ base::Result<std::size_t> DecodeRle(const Header& h, std::span<const std::uint8_
             p += bytes;
         }
     }
+    flush(ht);
     return p;
 }
 
@@ -240,8 +259,9 @@ void DecodeRow(const Header& h, const std::uint8_t* s, const Palette& pal,
 
 } // namespace
 
-base::Result<Dib> DecodeDib(std::span<const std::uint8_t> data, std::size_t infoStart,
-                            std::optional<std::size_t> pixelOffset, DibUse use) {
+base::Result<DibLayout> DecodeDibInto(std::span<const std::uint8_t> data, std::size_t infoStart,
+                                      std::optional<std::size_t> pixelOffset, DibUse use,
+                                      RowSink& sink) {
     base::ByteReader r(data);
     if (!r.Seek(infoStart)) return base::Fail("bmp: info header outside the data");
     auto hr = ReadHeader(r, use);
@@ -283,22 +303,23 @@ base::Result<Dib> DecodeDib(std::span<const std::uint8_t> data, std::size_t info
 
     const int w = static_cast<int>(h.width);
     const int ht = static_cast<int>(h.height);
-    Dib dib;
-    dib.bitsPerPixel = h.bpp;
+    DibLayout layout;
+    layout.bitsPerPixel = h.bpp;
 
     if (h.compression == kRle4 || h.compression == kRle8) {
         const std::span<const std::uint8_t> rle =
             h.sizeImage != 0 && h.sizeImage <= src.size() ? src.first(h.sizeImage) : src;
         // A run covers at most 255 pixels in 2 bytes; anything claiming far
-        // more than that is refused before the picture is allocated.
+        // more than that is refused before the first row.
         if (static_cast<std::uint64_t>(w) * ht > 256 * static_cast<std::uint64_t>(rle.size()))
             return base::Fail("bmp: RLE picture larger than its data allows");
-        dib.bitmap = gfx::Bitmap(w, ht, gfx::PixelFormat::Bgr24, gfx::Color::Black());
-        auto used = DecodeRle(h, rle, pal, dib.bitmap);
+        auto begun = sink.Begin({w, ht}, {w, ht}, false);
+        if (!begun) return begun.error();
+        auto used = DecodeRle(h, rle, pal, sink);
         if (!used) return used.error();
-        dib.pixelEnd =
+        layout.pixelEnd =
             pixels + (h.sizeImage != 0 && h.sizeImage <= src.size() ? h.sizeImage : *used);
-        return dib;
+        return layout;
     }
 
     const std::uint64_t rowBits = static_cast<std::uint64_t>(w) * h.bpp;
@@ -310,17 +331,30 @@ base::Result<Dib> DecodeDib(std::span<const std::uint8_t> data, std::size_t info
         if (h.sizeImage < needed) return base::Fail("bmp: image size smaller than its rows");
         pixelBytes = h.sizeImage;
     }
-    dib.pixelEnd = pixels + std::min<std::uint64_t>(pixelBytes, src.size());
+    layout.pixelEnd = pixels + std::min<std::uint64_t>(pixelBytes, src.size());
 
     const std::array<Channel, 4> ch{Channel(h.masks[0]), Channel(h.masks[1]), Channel(h.masks[2]),
                                     Channel(h.masks[3])};
     const bool alpha = h.bpp >= 16 && h.masks[3] != 0;
-    dib.bitmap = gfx::Bitmap(w, ht, alpha ? gfx::PixelFormat::Bgra32 : gfx::PixelFormat::Bgr24,
-                             gfx::Color::Black());
+    auto begun = sink.Begin({w, ht}, {w, ht}, alpha);
+    if (!begun) return begun.error();
+    std::vector<std::uint8_t> line(static_cast<std::size_t>(w) * (alpha ? 4 : 3));
     for (int y = 0; y < ht; ++y) {
-        const int row = h.topDown ? y : ht - 1 - y;
-        DecodeRow(h, src.data() + stride * y, pal, ch, dib.bitmap.Row(row));
+        DecodeRow(h, src.data() + stride * y, pal, ch, line.data());
+        sink.Row(h.topDown ? y : ht - 1 - y, line.data());
     }
+    return layout;
+}
+
+base::Result<Dib> DecodeDib(std::span<const std::uint8_t> data, std::size_t infoStart,
+                            std::optional<std::size_t> pixelOffset, DibUse use) {
+    BitmapSink sink;
+    auto layout = DecodeDibInto(data, infoStart, pixelOffset, use, sink);
+    if (!layout) return layout.error();
+    Dib dib;
+    dib.bitmap = std::move(sink.Picture());
+    dib.pixelEnd = layout->pixelEnd;
+    dib.bitsPerPixel = layout->bitsPerPixel;
     return dib;
 }
 

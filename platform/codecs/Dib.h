@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/Result.h"
+#include "platform/codecs/RowSink.h"
 #include "platform/gfx/Bitmap.h"
 
 #include <cstdint>
@@ -24,6 +25,15 @@ struct Dib {
 // follow the colour table directly, as in icons. For icons the header's
 // height covers the image and its AND mask, and 32-bit images always keep
 // their fourth byte as alpha (the caller decides what it means).
+// The same, row by row into `sink`: only where the rows lie.
+struct DibLayout {
+    std::size_t pixelEnd = 0;
+    int bitsPerPixel = 0;
+};
+base::Result<DibLayout> DecodeDibInto(std::span<const std::uint8_t> data, std::size_t infoStart,
+                                      std::optional<std::size_t> pixelOffset, DibUse use,
+                                      RowSink& sink);
+
 base::Result<Dib> DecodeDib(std::span<const std::uint8_t> data, std::size_t infoStart,
                             std::optional<std::size_t> pixelOffset, DibUse use);
 

@@ -1,6 +1,7 @@
 #include "platform/codecs/Gif.h"
 
 #include "platform/codecs/AlphaUse.h"
+#include "platform/codecs/BitmapSink.h"
 #include "platform/codecs/SizeLimit.h"
 
 #include <gif_lib.h>
@@ -43,7 +44,7 @@ bool LooksLikeGif(std::span<const std::uint8_t> data) {
                                 std::memcmp(data.data(), "GIF89a", 6) == 0);
 }
 
-base::Result<gfx::Bitmap> ReadGif(std::span<const std::uint8_t> data) {
+base::Result<void> DecodeGif(std::span<const std::uint8_t> data, RowSink& sink) {
     if (!LooksLikeGif(data)) return base::Fail("gif: no signature");
     Input in{data};
     int err = 0;
@@ -88,40 +89,57 @@ base::Result<gfx::Bitmap> ReadGif(std::span<const std::uint8_t> data) {
             !ClaimAllowed(sw, sh, data.size(), kPixelsPerByte))
             return base::Fail("gif: picture too large");
 
-        std::vector<GifPixelType> index(static_cast<std::size_t>(fw * fh));
-        if (desc.Interlace) {
-            static constexpr int kStart[] = {0, 4, 2, 1}, kStep[] = {8, 8, 4, 2};
-            for (int pass = 0; pass < 4; ++pass)
-                for (std::int64_t y = kStart[pass]; y < fh; y += kStep[pass])
-                    if (DGifGetLine(gif.get(), index.data() + y * fw, static_cast<int>(fw)) ==
-                        GIF_ERROR)
-                        return base::Fail("gif: truncated image data");
-        } else {
-            for (std::int64_t y = 0; y < fh; ++y)
-                if (DGifGetLine(gif.get(), index.data() + y * fw, static_cast<int>(fw)) ==
-                    GIF_ERROR)
-                    return base::Fail("gif: truncated image data");
-        }
-
-        gfx::Bitmap out(static_cast<int>(sw), static_cast<int>(sh), gfx::PixelFormat::Bgra32,
-                        gfx::Color::Black());
-        for (int y = 0; y < out.Height(); ++y)
-            for (int x = 0; x < out.Width(); ++x)
-                out.SetAlpha(x, y, 0);
-        for (std::int64_t y = 0; y < fh; ++y) {
-            std::uint8_t* d = out.Row(static_cast<int>(top + y)) + 4 * left;
-            for (std::int64_t x = 0; x < fw; ++x, d += 4) {
-                const int i = index[static_cast<std::size_t>(y * fw + x)];
-                if (i == transparent || i >= map->ColorCount) continue;
+        // Screen rows are made as the frame's rows come, so memory follows
+        // one row, not the screen the header claims.
+        const bool covers = fw == sw && fh == sh;
+        const bool alpha = !covers || transparent >= 0;
+        const int bpp = alpha ? 4 : 3;
+        auto begun = sink.Begin({int(sw), int(sh)}, {int(sw), int(sh)}, alpha);
+        if (!begun) return begun.error();
+        static constexpr std::uint8_t kClear[4] = {0, 0, 0, 0};
+        for (int y = 0; y < top; ++y)
+            sink.UniformRow(y, kClear);
+        std::vector<GifPixelType> index(static_cast<std::size_t>(fw));
+        std::vector<std::uint8_t> row(static_cast<std::size_t>(sw) * bpp, 0);
+        auto line = [&](std::int64_t y) {
+            if (DGifGetLine(gif.get(), index.data(), static_cast<int>(fw)) == GIF_ERROR)
+                return false;
+            std::uint8_t* d = row.data() + static_cast<std::size_t>(left) * bpp;
+            for (std::int64_t x = 0; x < fw; ++x, d += bpp) {
+                const int i = index[static_cast<std::size_t>(x)];
+                if (i == transparent || i >= map->ColorCount) {
+                    std::memset(d, 0, static_cast<std::size_t>(bpp));
+                    continue;
+                }
                 const GifColorType& c = map->Colors[i];
                 d[0] = c.Blue;
                 d[1] = c.Green;
                 d[2] = c.Red;
-                d[3] = 255;
+                if (alpha) d[3] = 255;
             }
+            sink.Row(static_cast<int>(top + y), row.data());
+            return true;
+        };
+        if (desc.Interlace) {
+            static constexpr int kStart[] = {0, 4, 2, 1}, kStep[] = {8, 8, 4, 2};
+            for (int pass = 0; pass < 4; ++pass)
+                for (std::int64_t y = kStart[pass]; y < fh; y += kStep[pass])
+                    if (!line(y)) return base::Fail("gif: truncated image data");
+        } else {
+            for (std::int64_t y = 0; y < fh; ++y)
+                if (!line(y)) return base::Fail("gif: truncated image data");
         }
-        return DropUnusedAlpha(std::move(out));
+        for (std::int64_t y = top + fh; y < sh; ++y)
+            sink.UniformRow(static_cast<int>(y), kClear);
+        return {};
     }
+}
+
+base::Result<gfx::Bitmap> ReadGif(std::span<const std::uint8_t> data) {
+    BitmapSink sink;
+    auto done = DecodeGif(data, sink);
+    if (!done) return done.error();
+    return DropUnusedAlpha(std::move(sink.Picture()));
 }
 
 } // namespace codecs

@@ -1,5 +1,6 @@
 #include "platform/codecs/Jpeg.h"
 
+#include "platform/codecs/BitmapSink.h"
 #include "platform/codecs/SizeLimit.h"
 
 #include <algorithm>
@@ -42,9 +43,9 @@ void OnMessage(j_common_ptr cinfo, int level) {
 struct Decode {
     jpeg_decompress_struct cinfo;
     ErrorManager err;
-    gfx::Bitmap out;
-    gfx::Size fullSize;
-    std::vector<std::uint8_t> cmykRow;
+    RowSink* sink = nullptr;
+    base::Result<void> begun;
+    std::vector<std::uint8_t> row, cmykRow;
 };
 
 // Where the compressed bytes come from: memory, or a file read in small
@@ -55,7 +56,8 @@ struct Source {
     std::size_t size = 0;
 };
 
-bool Run(Decode& d, const Source& src, int keepSide) {
+bool Run(Decode& d, const Source& src) {
+    const int keepSide = d.sink->keepSide;
     jpeg_decompress_struct& cinfo = d.cinfo;
     if (src.file)
         jpeg_stdio_src(&cinfo, src.file);
@@ -66,7 +68,8 @@ bool Run(Decode& d, const Source& src, int keepSide) {
         std::snprintf(d.err.message, sizeof d.err.message, "picture too large");
         return false;
     }
-    d.fullSize = {static_cast<int>(cinfo.image_width), static_cast<int>(cinfo.image_height)};
+    const gfx::Size fullSize{static_cast<int>(cinfo.image_width),
+                             static_cast<int>(cinfo.image_height)};
     const int div = JpegScaleDivisor(static_cast<int>(cinfo.image_width),
                                      static_cast<int>(cinfo.image_height), keepSide);
     cinfo.scale_num = 1;
@@ -76,16 +79,23 @@ bool Run(Decode& d, const Source& src, int keepSide) {
     // Progressive pictures keep all coefficients; bound that memory.
     cinfo.mem->max_memory_to_use = 1024L * 1024 * 1024;
     jpeg_start_decompress(&cinfo);
-    d.out =
-        gfx::Bitmap(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height));
+    d.begun = d.sink->Begin(
+        {static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height)}, fullSize,
+        false);
+    if (!d.begun) return false;
+    d.row.resize(static_cast<std::size_t>(cinfo.output_width) * 3);
     if (cmyk) d.cmykRow.resize(static_cast<std::size_t>(cinfo.output_width) * 4);
     // Adobe writes CMYK inverted; that is what the files in the wild hold.
     const bool inverted = cinfo.saw_Adobe_marker;
     while (cinfo.output_scanline < cinfo.output_height) {
-        std::uint8_t* dst = d.out.Row(static_cast<int>(cinfo.output_scanline));
+        const int y = static_cast<int>(cinfo.output_scanline);
+        std::uint8_t* dst = d.row.data();
         JSAMPROW row = cmyk ? d.cmykRow.data() : dst;
         jpeg_read_scanlines(&cinfo, &row, 1);
-        if (!cmyk) continue;
+        if (!cmyk) {
+            d.sink->Row(y, dst);
+            continue;
+        }
         for (unsigned x = 0; x < cinfo.output_width; ++x) {
             unsigned c = d.cmykRow[4 * x], m = d.cmykRow[4 * x + 1], y = d.cmykRow[4 * x + 2],
                      k = d.cmykRow[4 * x + 3];
@@ -99,28 +109,39 @@ bool Run(Decode& d, const Source& src, int keepSide) {
             dst[3 * x + 1] = static_cast<std::uint8_t>(m * k / 255);
             dst[3 * x + 2] = static_cast<std::uint8_t>(c * k / 255);
         }
+        d.sink->Row(y, dst);
     }
     jpeg_finish_decompress(&cinfo);
     return true;
 }
 
 // Kept apart so the setjmp frame holds no objects with destructors.
-bool Guarded(Decode& d, const Source& src, int keepSide) {
+bool Guarded(Decode& d, const Source& src) {
     if (setjmp(d.err.jump)) return false;
-    return Run(d, src, keepSide);
+    return Run(d, src);
 }
 
-base::Result<ScaledPicture> DecodeFrom(const Source& src, int keepSide) {
+base::Result<void> DecodeFrom(const Source& src, RowSink& sink) {
     auto d = std::make_unique<Decode>();
+    d->sink = &sink;
     d->cinfo.err = jpeg_std_error(&d->err.base);
     d->err.base.error_exit = OnError;
     d->err.base.emit_message = OnMessage;
     d->err.message[0] = 0;
     jpeg_create_decompress(&d->cinfo);
-    const bool ok = Guarded(*d, src, keepSide);
+    const bool ok = Guarded(*d, src);
     jpeg_destroy_decompress(&d->cinfo);
+    if (!d->begun) return d->begun.error();
     if (!ok) return base::Fail(std::string("jpeg: ") + d->err.message);
-    return ScaledPicture{std::move(d->out), d->fullSize};
+    return {};
+}
+
+base::Result<ScaledPicture> Collect(const Source& src, int keepSide) {
+    BitmapSink sink;
+    sink.keepSide = keepSide;
+    auto done = DecodeFrom(src, sink);
+    if (!done) return done.error();
+    return ScaledPicture{std::move(sink.Picture()), sink.Stated()};
 }
 
 struct FileCloser {
@@ -151,10 +172,10 @@ int JpegScaleDivisor(int width, int height, int keepSide) {
 
 base::Result<ScaledPicture> ReadJpegScaled(std::span<const std::uint8_t> data, int keepSide) {
     if (!LooksLikeJpeg(data)) return base::Fail("jpeg: no signature");
-    return DecodeFrom(Source{data, nullptr, data.size()}, keepSide);
+    return Collect(Source{data, nullptr, data.size()}, keepSide);
 }
 
-base::Result<ScaledPicture> ReadJpegFileScaled(const std::string& path, int keepSide) {
+base::Result<void> DecodeJpegFile(const std::string& path, RowSink& sink) {
     std::unique_ptr<std::FILE, FileCloser> f(std::fopen(path.c_str(), "rb"));
     if (!f) return base::Fail("jpeg: cannot open " + path);
     struct stat st {};
@@ -164,7 +185,20 @@ base::Result<ScaledPicture> ReadJpegFileScaled(const std::string& path, int keep
     if (std::fread(sig, 1, 3, f.get()) != 3 || !LooksLikeJpeg(sig))
         return base::Fail("jpeg: no signature");
     std::rewind(f.get());
-    return DecodeFrom(Source{{}, f.get(), static_cast<std::size_t>(st.st_size)}, keepSide);
+    return DecodeFrom(Source{{}, f.get(), static_cast<std::size_t>(st.st_size)}, sink);
+}
+
+base::Result<void> DecodeJpeg(std::span<const std::uint8_t> data, RowSink& sink) {
+    if (!LooksLikeJpeg(data)) return base::Fail("jpeg: no signature");
+    return DecodeFrom(Source{data, nullptr, data.size()}, sink);
+}
+
+base::Result<ScaledPicture> ReadJpegFileScaled(const std::string& path, int keepSide) {
+    BitmapSink sink;
+    sink.keepSide = keepSide;
+    auto done = DecodeJpegFile(path, sink);
+    if (!done) return done.error();
+    return ScaledPicture{std::move(sink.Picture()), sink.Stated()};
 }
 
 base::Result<gfx::Bitmap> ReadJpeg(std::span<const std::uint8_t> data, int keepSide) {

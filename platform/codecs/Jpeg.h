@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/Result.h"
+#include "platform/codecs/RowSink.h"
 #include "platform/codecs/ScaledPicture.h"
 #include "platform/gfx/Bitmap.h"
 
@@ -28,6 +29,11 @@ base::Result<gfx::Bitmap> ReadJpeg(std::span<const std::uint8_t> data, int keepS
 
 // The same from a file, read in small pieces.
 base::Result<ScaledPicture> ReadJpegFileScaled(const std::string& path, int keepSide);
+
+// Row by row into `sink`, scaled as the sink's `keepSide` says; the sink
+// learns the size the file states.
+base::Result<void> DecodeJpeg(std::span<const std::uint8_t> data, RowSink& sink);
+base::Result<void> DecodeJpegFile(const std::string& path, RowSink& sink);
 
 bool LooksLikeJpeg(std::span<const std::uint8_t> data);
 

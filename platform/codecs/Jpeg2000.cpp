@@ -1,5 +1,7 @@
 #include "platform/codecs/Jpeg2000.h"
 
+#include "platform/codecs/BitmapSink.h"
+#include "platform/codecs/Jpeg.h"
 #include "platform/codecs/SizeLimit.h"
 
 #include <openjpeg.h>
@@ -8,6 +10,7 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace codecs {
 namespace {
@@ -75,6 +78,35 @@ struct Plane {
     }
 };
 
+// OpenJPEG holds 4 bytes a sample while decoding; a fit stops beyond this.
+constexpr std::uint64_t kMostSampleBytes = std::uint64_t{192} << 20;
+
+// The most resolution levels a fit of `keepSide` can drop: each halves both
+// sides, and the result still covers the fit and kMinScaledSide, as a
+// scaled JPEG does.
+int ReduceFor(opj_codec_t* codec, gfx::Size full, int keepSide) {
+    opj_codestream_info_v2_t* info = opj_get_cstr_info(codec);
+    if (!info) return 0;
+    const int levels = static_cast<int>(info->m_default_tile_info.tccp_info
+                                            ? info->m_default_tile_info.tccp_info[0].numresolutions
+                                            : 1);
+    opj_destroy_cstr_info(&info);
+    const int side = std::max(full.width, full.height);
+    if (side <= keepSide) return 0;
+    const std::int64_t needW = (std::int64_t{full.width} * keepSide + side - 1) / side;
+    const std::int64_t needH = (std::int64_t{full.height} * keepSide + side - 1) / side;
+    const std::int64_t floorW = std::min(full.width, kMinScaledSide);
+    const std::int64_t floorH = std::min(full.height, kMinScaledSide);
+    int reduce = 0;
+    while (reduce + 1 < levels) {
+        const std::int64_t s = std::int64_t{1} << (reduce + 1);
+        const std::int64_t rw = (full.width + s - 1) / s, rh = (full.height + s - 1) / s;
+        if (rw < std::max(needW, floorW) || rh < std::max(needH, floorH)) break;
+        ++reduce;
+    }
+    return reduce;
+}
+
 } // namespace
 
 bool LooksLikeJp2Container(std::span<const std::uint8_t> data) {
@@ -88,7 +120,7 @@ bool LooksLikeJ2kCodestream(std::span<const std::uint8_t> data) {
            data[3] == 0x51;
 }
 
-base::Result<gfx::Bitmap> ReadJpeg2000(std::span<const std::uint8_t> data) {
+base::Result<void> DecodeJpeg2000(std::span<const std::uint8_t> data, RowSink& sink) {
     OPJ_CODEC_FORMAT format;
     if (LooksLikeJp2Container(data))
         format = OPJ_CODEC_JP2;
@@ -126,6 +158,18 @@ base::Result<gfx::Bitmap> ReadJpeg2000(std::span<const std::uint8_t> data) {
     // Wavelet coding keeps real pictures above ~0.02 bits a pixel; OpenJPEG
     // holds 4 bytes a sample while decoding, so lies cost dearly here.
     if (!ClaimAllowed(w, h, data.size(), 512)) return base::Fail("jpeg2000: picture too large");
+    const gfx::Size stated{static_cast<int>(image->comps[0].w), static_cast<int>(image->comps[0].h)};
+    if (sink.keepSide > 0) {
+        // A fit decodes at the lowest resolution still covering it, so that
+        // OpenJPEG's samples follow the fitted size, not the claimed one.
+        const int reduce = ReduceFor(codec.get(), stated, sink.keepSide);
+        if (reduce > 0 && !opj_set_decoded_resolution_factor(codec.get(), reduce))
+            return base::Fail("jpeg2000: cannot reduce");
+        const std::uint64_t side = std::uint64_t{1} << reduce;
+        const std::uint64_t samples = ((std::uint64_t(w) + side - 1) >> reduce) *
+                                      ((std::uint64_t(h) + side - 1) >> reduce) * image->numcomps;
+        if (samples * 4 > kMostSampleBytes) return base::Fail("jpeg2000: picture too large");
+    }
     if (!opj_decode(codec.get(), stream.get(), image.get()) ||
         !opj_end_decompress(codec.get(), stream.get()))
         return base::Fail("jpeg2000: cannot decode");
@@ -152,10 +196,12 @@ base::Result<gfx::Bitmap> ReadJpeg2000(std::span<const std::uint8_t> data) {
     }
     const int ow = static_cast<int>(first.w), oh = static_cast<int>(first.h);
     const bool ycc = image->color_space == OPJ_CLRSPC_SYCC && used >= 3;
-    gfx::Bitmap out(ow, oh, used == 4 ? gfx::PixelFormat::Bgra32 : gfx::PixelFormat::Bgr24);
-    const int bpp = out.BytesPerPixel();
+    const int bpp = used == 4 ? 4 : 3;
+    auto begun = sink.Begin({ow, oh}, sink.keepSide > 0 ? stated : gfx::Size{ow, oh}, used == 4);
+    if (!begun) return begun.error();
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(ow) * bpp);
     for (int y = 0; y < oh; ++y) {
-        std::uint8_t* d = out.Row(y);
+        std::uint8_t* d = row.data();
         for (int x = 0; x < ow; ++x, d += bpp) {
             if (used == 1) {
                 d[0] = d[1] = d[2] = planes[0].At(x, y);
@@ -173,8 +219,16 @@ base::Result<gfx::Bitmap> ReadJpeg2000(std::span<const std::uint8_t> data) {
             d[2] = static_cast<std::uint8_t>(r);
             if (used == 4) d[3] = planes[3].At(x, y);
         }
+        sink.Row(y, row.data());
     }
-    return out;
+    return {};
+}
+
+base::Result<gfx::Bitmap> ReadJpeg2000(std::span<const std::uint8_t> data) {
+    BitmapSink sink;
+    auto done = DecodeJpeg2000(data, sink);
+    if (!done) return done.error();
+    return std::move(sink.Picture());
 }
 
 } // namespace codecs

@@ -3,6 +3,7 @@
 #include "platform/base/FileIo.h"
 #include "platform/codecs/AlphaUse.h"
 #include "platform/codecs/Bmp.h"
+#include "platform/codecs/FitSink.h"
 #include "platform/codecs/Gif.h"
 #include "platform/codecs/Heif.h"
 #include "platform/codecs/Ico.h"
@@ -112,6 +113,52 @@ Orientation OrientationOf(PictureReader reader, std::span<const std::uint8_t> da
     }
 }
 
+// A reader that makes its picture whole hands it on row by row.
+base::Result<void> PushRows(base::Result<ScaledPicture> decoded, RowSink& sink) {
+    if (!decoded) return decoded.error();
+    const gfx::Bitmap& bmp = decoded->bitmap;
+    auto begun = sink.Begin({bmp.Width(), bmp.Height()}, decoded->fullSize,
+                            bmp.Format() == gfx::PixelFormat::Bgra32);
+    if (!begun) return begun.error();
+    for (int y = 0; y < bmp.Height(); ++y)
+        sink.Row(y, bmp.Row(y));
+    return {};
+}
+
+base::Result<void> PushRows(base::Result<gfx::Bitmap> decoded, RowSink& sink) {
+    if (!decoded) return decoded.error();
+    const gfx::Size size{decoded->Width(), decoded->Height()};
+    return PushRows(ScaledPicture{std::move(*decoded), size}, sink);
+}
+
+base::Result<void> DecodeInto(PictureReader reader, std::span<const std::uint8_t> data,
+                              RowSink& sink) {
+    switch (reader) {
+    case PictureReader::Bmp:
+        return DecodeBmp(data, sink);
+    case PictureReader::Tiff:
+        return DecodeTiff(data, sink);
+    case PictureReader::Jpeg:
+        return DecodeJpeg(data, sink);
+    case PictureReader::Png:
+        return DecodePng(data, sink);
+    case PictureReader::Gif:
+        return DecodeGif(data, sink);
+    case PictureReader::Tga:
+        return DecodeTga(data, sink);
+    case PictureReader::Jpeg2000:
+        return DecodeJpeg2000(data, sink);
+    case PictureReader::Webp:
+        return PushRows(ReadWebpScaled(data, sink.keepSide), sink);
+    case PictureReader::Ico:
+    case PictureReader::Wmf:
+    case PictureReader::Emf:
+    case PictureReader::Heif:
+        return PushRows(Decode(reader, data), sink);
+    }
+    return base::Fail("unknown reader");
+}
+
 } // namespace
 
 std::span<const PictureFormat> PictureFormats() {
@@ -187,17 +234,54 @@ base::Result<ScaledPicture> LoadPictureOnWhite(const std::string& path, int keep
     return pic;
 }
 
+namespace {
+
+base::Result<ScaledPicture> LoadFitted(const std::string& path, const PictureFit& fit,
+                                       bool alwaysOnWhite) {
+    const PictureFormat* f = FindPictureFormat(path);
+    if (!f) return base::Fail("no reader for this extension");
+    FitSink sink(fit.size, alwaysOnWhite);
+    sink.keepSide = fit.keepSide;
+    // JPEG, PNG and TIFF are streamed: the compressed file never needs to
+    // be in memory whole.
+    if (f->reader == PictureReader::Jpeg || f->reader == PictureReader::Png ||
+        f->reader == PictureReader::Tiff) {
+        // PNG and TIFF readers tell the sink their orientation themselves.
+        if (f->reader == PictureReader::Jpeg) sink.orientation = JpegFileOrientation(path);
+        auto done = f->reader == PictureReader::Jpeg  ? DecodeJpegFile(path, sink)
+                    : f->reader == PictureReader::Png ? DecodePngFile(path, sink)
+                                                      : DecodeTiffFile(path, sink);
+        if (!done) return done.error();
+    } else {
+        auto bytes = base::ReadFile(path, kMaxFileBytes);
+        if (!bytes) return bytes.error();
+        sink.orientation = OrientationOf(f->reader, *bytes);
+        auto done = DecodeInto(f->reader, *bytes, sink);
+        if (!done) return done.error();
+    }
+    auto fitted = sink.Finish();
+    if (!fitted) return fitted.error();
+    return ScaledPicture{std::move(*fitted), sink.Stated()};
+}
+
+} // namespace
+
+base::Result<ScaledPicture> LoadPictureOnWhite(const std::string& path, const PictureFit& fit) {
+    return LoadFitted(path, fit, false);
+}
+
 base::Result<gfx::Bitmap> LoadPicturePreview(const std::string& path, int boxWidth, int boxHeight) {
     if (boxWidth <= 0 || boxHeight <= 0) return base::Fail("empty preview box");
-    auto pic = LoadPicture(path, std::max(boxWidth, boxHeight));
+    // Fitted as it is read, so a preview costs what the box holds, whatever
+    // the file claims.
+    const FitRule box = [boxWidth, boxHeight](int w, int h) {
+        const double s = std::min({1.0, double(boxWidth) / w, double(boxHeight) / h});
+        return gfx::Size{std::clamp(static_cast<int>(std::lround(w * s)), 1, boxWidth),
+                         std::clamp(static_cast<int>(std::lround(h * s)), 1, boxHeight)};
+    };
+    auto pic = LoadFitted(path, {std::max(boxWidth, boxHeight), box}, true);
     if (!pic) return pic.error();
-    const gfx::Bitmap flat = FlattenOnto(*pic, gfx::Color::White());
-    const double s =
-        std::min({1.0, double(boxWidth) / flat.Width(), double(boxHeight) / flat.Height()});
-    const int w = std::clamp(static_cast<int>(std::lround(flat.Width() * s)), 1, boxWidth);
-    const int h = std::clamp(static_cast<int>(std::lround(flat.Height() * s)), 1, boxHeight);
-    if (w == flat.Width() && h == flat.Height()) return flat;
-    return gfx::Halftone(flat, w, h);
+    return std::move(pic->bitmap);
 }
 
 } // namespace codecs

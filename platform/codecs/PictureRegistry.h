@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/Result.h"
+#include "platform/codecs/FitSink.h"
 #include "platform/codecs/Jpeg.h"
 #include "platform/codecs/ScaledPicture.h"
 #include "platform/gfx/Bitmap.h"
@@ -54,6 +55,20 @@ base::Result<gfx::Bitmap> LoadPicture(const std::string& path, int keepSide = 0)
 // its transparent parts on white (as the dialog's preview shows them), and
 // the size its file states. An empty picture is a failure.
 base::Result<ScaledPicture> LoadPictureOnWhite(const std::string& path, int keepSide);
+
+// How the builders fit what they open: `keepSide` as for
+// `LoadPictureScaled` (the largest side the fit keeps), `size` the fitted
+// size for the size a file states.
+struct PictureFit {
+    int keepSide = 0;
+    FitRule size;
+};
+
+// The same, fitted while it is read: the picture area-averaged into
+// `fit.size` of the size its file states, as area-averaging the result of
+// `LoadPictureOnWhite(path, fit.keepSide)` gives it, but holding only the
+// fitted picture where the reader delivers rows.
+base::Result<ScaledPicture> LoadPictureOnWhite(const std::string& path, const PictureFit& fit);
 
 // For the preview pane of the open-picture dialog: the picture fitted
 // (area-averaged, never enlarged, aspect kept) into boxWidth x boxHeight,

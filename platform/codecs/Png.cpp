@@ -2,11 +2,16 @@
 
 #include "platform/base/FileIo.h"
 
-#include <png.h>
+#include "platform/codecs/BitmapSink.h"
+#include "platform/codecs/Orientation.h"
 
+#include <png.h>
+#include <sys/stat.h>
+
+#include <csetjmp>
 #include <cstdio>
 #include <cstring>
-#include <vector>
+#include <memory>
 
 namespace codecs {
 
@@ -44,100 +49,177 @@ base::Result<void> WritePng(const gfx::Bitmap& bitmap, const std::string& path) 
 
 namespace {
 
-// libpng reports errors by longjmp; the frames it may jump over hold
-// nothing that needs destroying.
-struct PngInput {
+// The bytes: in memory, or a file read as the decoder asks (a large file
+// then never sits in memory whole).
+struct Input {
     std::span<const std::uint8_t> data;
+    std::FILE* file = nullptr;
+    std::size_t size = 0;
     std::size_t pos = 0;
-    char message[128] = "png: broken file";
 };
 
 void ReadInput(png_structp png, png_bytep out, png_size_t n) {
-    auto* in = static_cast<PngInput*>(png_get_io_ptr(png));
-    if (n > in->data.size() - in->pos) png_error(png, "png: file truncated");
+    auto* in = static_cast<Input*>(png_get_io_ptr(png));
+    if (in->file) {
+        if (std::fread(out, 1, n, in->file) != n) png_error(png, "truncated");
+        return;
+    }
+    if (in->data.size() - in->pos < n) png_error(png, "truncated");
     std::memcpy(out, in->data.data() + in->pos, n);
     in->pos += n;
 }
 
-void OnError(png_structp png, png_const_charp message) {
-    auto* in = static_cast<PngInput*>(png_get_io_ptr(png));
-    std::snprintf(in->message, sizeof in->message, "png: %s", message);
-    png_longjmp(png, 1);
+struct ErrorJump {
+    std::jmp_buf jump;
+    char message[200] = "";
+};
+
+[[noreturn]] void OnError(png_structp png, png_const_charp msg) {
+    auto* err = static_cast<ErrorJump*>(png_get_error_ptr(png));
+    std::snprintf(err->message, sizeof err->message, "%s", msg);
+    std::longjmp(err->jump, 1);
 }
 
 void OnWarning(png_structp, png_const_charp) {}
 
-// Reads the header and sets up 8-bit BGR or BGRA rows. Without colour
-// chunks a file is sRGB, as every viewer takes it, whatever its depth; a
-// stated gamma is corrected to sRGB.
-bool ReadHeader(png_structp png, png_infop info) {
-    if (setjmp(png_jmpbuf(png))) return false;
-    png_read_info(png, info);
-    const int colorType = png_get_color_type(png, info);
-    const int depth = png_get_bit_depth(png, info);
-    if (colorType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
-    if (colorType == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(png);
-    if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
-    if (depth == 16) png_set_scale_16(png);
-    if (!(colorType & PNG_COLOR_MASK_COLOR)) png_set_gray_to_rgb(png);
-    png_set_bgr(png);
-    png_set_gamma(png, PNG_DEFAULT_sRGB, PNG_DEFAULT_sRGB);
-    png_set_interlace_handling(png);
-    png_read_update_info(png, info);
-    return true;
+// Decoding state kept outside the setjmp frame so nothing with a destructor
+// is skipped by longjmp.
+struct Decode {
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    ErrorJump err;
+    Input in;
+    std::vector<std::uint8_t> row;
+    base::Result<void> begun;
+};
+
+// Uncompressed rows of a picture this size need at least width*height/8
+// bytes of IDAT; zlib packs at most ~1032:1, so a claim far beyond that
+// cannot be real and is refused before any row.
+bool Plausible(std::uint32_t w, std::uint32_t h, std::size_t bytes) {
+    const std::uint64_t rawBits = std::uint64_t(w) * h;
+    return rawBits / 8 / 1032 <= bytes;
 }
 
-bool ReadRows(png_structp png, png_bytepp rows) {
-    if (setjmp(png_jmpbuf(png))) return false;
-    png_read_image(png, rows);
+// The transforms give 8-bit B, G, R(, A) for every kind of PNG. Without
+// colour chunks a file is sRGB, as every viewer takes it, whatever its
+// depth; a stated gamma is corrected to sRGB.
+bool Run(Decode& d, RowSink& sink) {
+    png_structp png = d.png;
+    png_infop info = d.info;
+    png_set_read_fn(png, &d.in, ReadInput);
+    png_set_user_limits(png, 0x7FFFFFFF, 0x7FFFFFFF);
+    png_read_info(png, info);
+    const std::uint32_t w = png_get_image_width(png, info), h = png_get_image_height(png, info);
+    if (w == 0 || h == 0 || !gfx::Bitmap::SizeAllowed(w, h)) {
+        std::snprintf(d.err.message, sizeof d.err.message, "picture too large");
+        return false;
+    }
+    if (!Plausible(w, h, d.in.size)) {
+        std::snprintf(d.err.message, sizeof d.err.message, "size larger than the data allows");
+        return false;
+    }
+    // An eXIf chunk before the pixels says how the picture is turned.
+    png_uint_32 exifLength = 0;
+    png_bytep exif = nullptr;
+    if (png_get_eXIf_1(png, info, &exifLength, &exif) && exif)
+        sink.orientation = TiffOrientation({exif, exifLength});
+    const int colour = png_get_color_type(png, info);
+    const bool alpha =
+        (colour & PNG_COLOR_MASK_ALPHA) != 0 || png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+    const int depth = png_get_bit_depth(png, info);
+    if (colour == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
+    if (colour == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(png);
+    if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
+    if (depth == 16) png_set_scale_16(png);
+    if (!(colour & PNG_COLOR_MASK_COLOR)) png_set_gray_to_rgb(png);
+    png_set_bgr(png);
+    png_set_gamma(png, PNG_DEFAULT_sRGB, PNG_DEFAULT_sRGB);
+    const int passes = png_get_interlace_type(png, info) == PNG_INTERLACE_ADAM7 ? 7 : 1;
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != std::size_t(w) * (alpha ? 4 : 3)) {
+        std::snprintf(d.err.message, sizeof d.err.message, "unexpected row layout");
+        return false;
+    }
+    d.row.resize(png_get_rowbytes(png, info));
+    d.begun = sink.Begin({int(w), int(h)}, {int(w), int(h)}, alpha);
+    if (!d.begun) return false;
+    if (passes == 1) {
+        for (std::uint32_t y = 0; y < h; ++y) {
+            png_read_row(png, d.row.data(), nullptr);
+            sink.Row(int(y), d.row.data());
+        }
+    } else {
+        // Each pass comes as a small picture of its own; its pixels go to
+        // their places in the whole.
+        for (int pass = 0; pass < passes; ++pass) {
+            const std::uint32_t cols = PNG_PASS_COLS(w, pass), rows = PNG_PASS_ROWS(h, pass);
+            if (cols == 0 || rows == 0) continue;
+            for (std::uint32_t r = 0; r < rows; ++r) {
+                png_read_row(png, d.row.data(), nullptr);
+                sink.Pixels(int(PNG_ROW_FROM_PASS_ROW(r, pass)), int(PNG_COL_FROM_PASS_COL(0, pass)),
+                            PNG_PASS_COL_OFFSET(pass), int(cols), d.row.data());
+            }
+        }
+    }
     return true;
 }
 
 // The chunks after the pixels; a file cut short there keeps its picture.
-void ReadEnd(png_structp png, png_infop info) {
-    if (setjmp(png_jmpbuf(png))) return;
-    png_read_end(png, info);
+void ReadEnd(Decode& d) {
+    if (setjmp(d.err.jump)) return;
+    png_read_end(d.png, nullptr);
 }
+
+// Kept apart so the setjmp frame holds no objects with destructors.
+bool Guarded(Decode& d, RowSink& sink) {
+    if (setjmp(d.err.jump)) return false;
+    return Run(d, sink);
+}
+
+base::Result<void> DecodeFrom(const Input& in, RowSink& sink) {
+    auto d = std::make_unique<Decode>();
+    d->in = in;
+    d->png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &d->err, OnError, OnWarning);
+    if (!d->png) return base::Fail("png: no memory");
+    d->info = png_create_info_struct(d->png);
+    const bool ok = d->info && Guarded(*d, sink);
+    if (ok) ReadEnd(*d);
+    png_destroy_read_struct(&d->png, d->info ? &d->info : nullptr, nullptr);
+    if (!d->begun && d->err.message[0] == 0) return d->begun.error();
+    if (!ok) return base::Fail(std::string("png: ") + d->err.message);
+    return {};
+}
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
 
 } // namespace
 
-base::Result<gfx::Bitmap> ReadPng(std::span<const std::uint8_t> data) {
+base::Result<void> DecodePng(std::span<const std::uint8_t> data, RowSink& sink) {
     if (!LooksLikePng(data)) return base::Fail("png: no signature");
-    PngInput in{data};
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &in, OnError, OnWarning);
-    if (!png) return base::Fail("png: out of memory");
-    png_infop info = png_create_info_struct(png);
-    struct Release {
-        png_structp* png;
-        png_infop* info;
-        ~Release() { png_destroy_read_struct(png, info, nullptr); }
-    } release{&png, &info};
-    if (!info) return base::Fail("png: out of memory");
-    png_set_read_fn(png, &in, ReadInput);
-    png_set_user_limits(png, 0x7FFFFFFF, 0x7FFFFFFF);
-    if (!ReadHeader(png, info)) return base::Fail(in.message);
+    return DecodeFrom(Input{data, nullptr, data.size()}, sink);
+}
 
-    const png_uint_32 width = png_get_image_width(png, info);
-    const png_uint_32 height = png_get_image_height(png, info);
-    if (!gfx::Bitmap::SizeAllowed(width, height) || width == 0 || height == 0)
-        return base::Fail("png: picture too large");
-    // Uncompressed rows of a picture this size need at least width*height/8
-    // bytes of IDAT; zlib packs at most ~1032:1, so a claim far beyond that
-    // cannot be real and is refused before allocating.
-    const std::uint64_t rawBits = std::uint64_t(width) * height;
-    if (rawBits / 8 / 1032 > data.size()) return base::Fail("png: size larger than the data allows");
-    const int channels = png_get_channels(png, info);
-    if (channels != 3 && channels != 4) return base::Fail("png: unexpected channel count");
-    gfx::Bitmap out(static_cast<int>(width), static_cast<int>(height),
-                    channels == 4 ? gfx::PixelFormat::Bgra32 : gfx::PixelFormat::Bgr24);
-    if (png_get_rowbytes(png, info) != static_cast<std::size_t>(out.Stride()))
-        return base::Fail("png: unexpected row size");
-    std::vector<png_bytep> rows(height);
-    for (png_uint_32 y = 0; y < height; ++y)
-        rows[y] = out.Row(static_cast<int>(y));
-    if (!ReadRows(png, rows.data())) return base::Fail(in.message);
-    ReadEnd(png, info);
-    return out;
+base::Result<void> DecodePngFile(const std::string& path, RowSink& sink) {
+    std::unique_ptr<std::FILE, FileCloser> f(std::fopen(path.c_str(), "rb"));
+    if (!f) return base::Fail("png: cannot open " + path);
+    struct stat st {};
+    if (fstat(fileno(f.get()), &st) != 0 || !S_ISREG(st.st_mode))
+        return base::Fail("png: not a regular file: " + path);
+    std::uint8_t sig[8] = {};
+    if (std::fread(sig, 1, 8, f.get()) != 8 || !LooksLikePng(sig))
+        return base::Fail("png: no signature");
+    std::rewind(f.get());
+    return DecodeFrom(Input{{}, f.get(), static_cast<std::size_t>(st.st_size)}, sink);
+}
+
+base::Result<gfx::Bitmap> ReadPng(std::span<const std::uint8_t> data) {
+    BitmapSink sink;
+    auto done = DecodePng(data, sink);
+    if (!done) return done.error();
+    return std::move(sink.Picture());
 }
 
 } // namespace codecs

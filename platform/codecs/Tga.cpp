@@ -2,6 +2,7 @@
 
 #include "platform/base/ByteReader.h"
 #include "platform/codecs/AlphaUse.h"
+#include "platform/codecs/BitmapSink.h"
 #include "platform/codecs/SizeLimit.h"
 
 #include <array>
@@ -38,7 +39,7 @@ std::array<std::uint8_t, 4> Colour(const std::uint8_t* p, int bits) {
 
 } // namespace
 
-base::Result<gfx::Bitmap> ReadTga(std::span<const std::uint8_t> data) {
+base::Result<void> DecodeTga(std::span<const std::uint8_t> data, RowSink& sink) {
     base::ByteReader r(data);
     Header h;
     if (!r.ReadU8(h.idLength) || !r.ReadU8(h.mapType) || !r.ReadU8(h.imageType) ||
@@ -97,11 +98,13 @@ base::Result<gfx::Bitmap> ReadTga(std::span<const std::uint8_t> data) {
     // 32-bit true colour says in its descriptor whether the fourth byte is alpha.
     const bool alpha = (kind == 2 && h.bits == 32 && (h.descriptor & 15) != 0) ||
                        (kind == 1 && h.mapBits == 32) || (kind == 3 && h.bits == 16);
-    gfx::Bitmap out(h.width, h.height, alpha ? gfx::PixelFormat::Bgra32 : gfx::PixelFormat::Bgr24,
-                    gfx::Color::Black());
     const bool rightToLeft = (h.descriptor & 0x10) != 0;
     const bool topDown = (h.descriptor & 0x20) != 0;
-    const int bpp = out.BytesPerPixel();
+    const int bpp = alpha ? 4 : 3;
+    auto begun = sink.Begin({h.width, h.height}, {h.width, h.height}, alpha);
+    if (!begun) return begun.error();
+    // Rows go out as they fill, so memory follows one row, not the claim.
+    std::vector<std::uint8_t> line(static_cast<std::size_t>(h.width) * bpp, 0);
 
     auto store = [&](std::int64_t n, const std::uint8_t* p) {
         std::array<std::uint8_t, 4> c{0, 0, 0, 255};
@@ -114,19 +117,19 @@ base::Result<gfx::Bitmap> ReadTga(std::span<const std::uint8_t> data) {
             c = {p[0], p[0], p[0], h.bits == 16 ? p[1] : std::uint8_t{255}};
         }
         const int y = static_cast<int>(n / h.width), x = static_cast<int>(n % h.width);
-        const int row = topDown ? y : h.height - 1 - y;
         const int col = rightToLeft ? h.width - 1 - x : x;
-        std::uint8_t* d = out.Row(row) + col * bpp;
+        std::uint8_t* d = line.data() + col * bpp;
         d[0] = c[0];
         d[1] = c[1];
         d[2] = c[2];
         if (bpp == 4) d[3] = c[3];
+        if (x == h.width - 1) sink.Row(topDown ? y : h.height - 1 - y, line.data());
     };
 
     if (!rle) {
         for (std::int64_t n = 0; n < pixels; ++n)
             store(n, src.data() + static_cast<std::size_t>(n) * pixelBytes);
-        return DropUnusedAlpha(std::move(out));
+        return {};
     }
     std::size_t p = 0;
     std::int64_t n = 0;
@@ -152,7 +155,14 @@ base::Result<gfx::Bitmap> ReadTga(std::span<const std::uint8_t> data) {
             p += std::min(need, src.size() - p);
         }
     }
-    return DropUnusedAlpha(std::move(out));
+    return {};
+}
+
+base::Result<gfx::Bitmap> ReadTga(std::span<const std::uint8_t> data) {
+    BitmapSink sink;
+    auto done = DecodeTga(data, sink);
+    if (!done) return done.error();
+    return DropUnusedAlpha(std::move(sink.Picture()));
 }
 
 } // namespace codecs

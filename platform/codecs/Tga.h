@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/Result.h"
+#include "platform/codecs/RowSink.h"
 #include "platform/gfx/Bitmap.h"
 
 #include <cstdint>
@@ -13,5 +14,8 @@ namespace codecs {
 // 8 (or 16 with alpha); bottom-left or top-left origin, right-to-left too.
 // 32-bit pictures with alpha bits keep alpha.
 base::Result<gfx::Bitmap> ReadTga(std::span<const std::uint8_t> data);
+
+// The same, row by row into `sink`.
+base::Result<void> DecodeTga(std::span<const std::uint8_t> data, RowSink& sink);
 
 } // namespace codecs

@@ -1,5 +1,7 @@
 #include "platform/gfx/Resample.h"
 
+#include "platform/gfx/AreaTaps.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -8,38 +10,11 @@ namespace gfx {
 
 namespace {
 
+using detail::BuildTaps;
+using detail::Taps;
 using u32 = std::uint32_t;
 using u64 = std::uint64_t;
 using i64 = std::int64_t;
-
-// How one destination index draws on the source along one axis. Measured in
-// units of 1/(srcLen * dstLen): a source pixel is dstLen units long, a
-// destination pixel srcLen units, so the weights of one destination pixel
-// add up to srcLen.
-struct Taps {
-    std::vector<int> first;  // per destination index: first source index
-    std::vector<int> offset; // per destination index: start in `weight` (one more entry at the end)
-    std::vector<u32> weight;
-};
-
-Taps BuildTaps(int srcLen, int dstLen, int from, int to) {
-    Taps t;
-    t.first.reserve(to - from);
-    t.offset.reserve(to - from + 1);
-    for (int i = from; i < to; ++i) {
-        const i64 lo = i64(i) * srcLen, hi = i64(i + 1) * srcLen;
-        const int j0 = int(lo / dstLen);
-        const int j1 = int((hi + dstLen - 1) / dstLen);
-        t.first.push_back(j0);
-        t.offset.push_back(int(t.weight.size()));
-        for (int j = j0; j < j1; ++j) {
-            const i64 a = std::max(i64(j) * dstLen, lo), b = std::min(i64(j + 1) * dstLen, hi);
-            t.weight.push_back(u32(b - a));
-        }
-    }
-    t.offset.push_back(int(t.weight.size()));
-    return t;
-}
 
 bool InRange(const Rect& r) {
     constexpr int kMax = 1 << 29; // keeps every width and product in range
@@ -103,20 +78,7 @@ void HalftoneScale(const Bitmap& src, Rect srcRect, Bitmap& dst, Rect dstRect, R
     const int c1 = cols.first.back() + (cols.offset.back() - cols.offset[cols.offset.size() - 2]);
     const int span = (c1 - c0) * sb;
     std::vector<u32> acc(std::size_t(span), 0);
-    const u64 total = u64(sw) * u64(sh);
-    const u64 half = total / 2;
-    // Dividing by `total` three times a pixel dominated the run time; a
-    // multiply by its rounded-up reciprocal gives the same quotient while
-    // sums times `total` stay below 2^64 (sums are at most 256 * total).
-    const bool useReciprocal = total > 1 && total < (u64(1) << 27);
-    const unsigned __int128 one = static_cast<unsigned __int128>(1) << 64;
-    const u64 reciprocal = useReciprocal ? u64((one + total - 1) / total) : 0;
-    auto divide = [&](u64 n) -> std::uint8_t {
-        n += half;
-        if (useReciprocal)
-            return std::uint8_t((static_cast<unsigned __int128>(n) * reciprocal) >> 64);
-        return std::uint8_t(n / total);
-    };
+    const detail::AreaDivider divide(u64(sw) * u64(sh));
 
     // Rows wholly inside a destination row all weigh dh: those are summed
     // in 16 bits first and weighed once, which halves the work on large

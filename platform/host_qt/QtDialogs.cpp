@@ -2,6 +2,7 @@
 
 #include "platform/codecs/OpenPictureFilter.h"
 #include "platform/codecs/PictureRegistry.h"
+#include "platform/codecs/PreviewLoader.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
@@ -40,37 +41,58 @@ std::string CaseFreeGlob(const std::string& pattern) {
     return out;
 }
 
-// The highlighted file fitted into the pane by our own readers.
-std::optional<gfx::Bitmap> PreviewPicture(const std::string& path) {
-    auto fitted = codecs::LoadPicturePreview(path, kPreviewSide, kPreviewSide);
-    if (!fitted.ok() || fitted->IsEmpty()) return std::nullopt;
-    return std::move(fitted).value();
-}
-
 QPixmap ToPixmap(const gfx::Bitmap& b) {
     const gfx::Bitmap rgb = b.Format() == gfx::PixelFormat::Bgr24 ? b : b.ToBgr24();
     QImage image(rgb.Data(), rgb.Width(), rgb.Height(), rgb.Stride(), QImage::Format_BGR888);
     return QPixmap::fromImage(image.copy());
 }
 
+// The highlighted file, fitted into the pane by our own readers on a worker:
+// the dialog stays responsive, and a highlight that moves on drops what was
+// asked before.
+class PreviewPane : public QLabel {
+  public:
+    explicit PreviewPane(QWidget* parent)
+        : QLabel(parent),
+          loader_(kPreviewSide, kPreviewSide,
+                  [this](std::uint64_t ticket, std::optional<gfx::Bitmap> pic) {
+                      // Called under the loader's lock, which the pane's
+                      // destruction takes first: `this` is alive here.
+                      QMetaObject::invokeMethod(
+                          this, [this, ticket, pic] { Show(ticket, pic); },
+                          Qt::QueuedConnection);
+                  }) {}
+
+    void Highlight(const QString& path) {
+        const bool file = QFileInfo(path).isFile();
+        loader_.Request(file ? path.toStdString() : std::string());
+        if (!file) clear();
+    }
+
+  private:
+    void Show(std::uint64_t ticket, const std::optional<gfx::Bitmap>& pic) {
+        if (!loader_.IsCurrent(ticket)) return;
+        if (pic)
+            setPixmap(ToPixmap(*pic));
+        else
+            clear();
+    }
+
+    // Destroyed before the widget, so no delivery outlives it.
+    codecs::PreviewLoader loader_;
+};
+
 void AddPreviewPane(QFileDialog& dialog) {
     auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
     if (!grid) return;
-    auto* pane = new QLabel(&dialog); // owned by the dialog
+    auto* pane = new PreviewPane(&dialog); // owned by the dialog
     pane->setObjectName("preview");
     pane->setFixedSize(kPreviewSide + 8, kPreviewSide + 8);
     pane->setAlignment(Qt::AlignCenter);
     pane->setFrameShape(QFrame::StyledPanel);
     grid->addWidget(pane, 0, grid->columnCount(), grid->rowCount(), 1);
-    QObject::connect(&dialog, &QFileDialog::currentChanged, pane, [pane](const QString& path) {
-        const QFileInfo info(path);
-        std::optional<gfx::Bitmap> pic;
-        if (info.isFile()) pic = PreviewPicture(path.toStdString());
-        if (pic)
-            pane->setPixmap(ToPixmap(*pic));
-        else
-            pane->clear();
-    });
+    QObject::connect(&dialog, &QFileDialog::currentChanged, pane,
+                     [pane](const QString& path) { pane->Highlight(path); });
 }
 
 } // namespace

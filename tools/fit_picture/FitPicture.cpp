@@ -1,12 +1,11 @@
 // fit-picture IN OUT.bmp [SIZE]: opens a picture through the registry and
 // fits it into a square work area of SIZE pixels (default 648) the way the
 // bar builder does: scaled decode where the reader can, transparent parts on
-// white, fit size from the picture's own size, area averaging. Writes the
-// result as a 24-bit BMP.
+// white, fit size from the picture's own size, area averaging of the rows as
+// they are decoded. Writes the result as a 24-bit BMP.
 #include "bar_puzzle/Intake.h"
 #include "platform/codecs/Bmp.h"
 #include "platform/codecs/PictureRegistry.h"
-#include "platform/gfx/Resample.h"
 
 #include <charconv>
 #include <cstdio>
@@ -33,19 +32,13 @@ int main(int argc, char** argv) {
             size > gfx::Bitmap::kMaxSide)
             return Usage();
     }
-    auto pic = codecs::LoadPictureOnWhite(argv[1], size);
+    auto pic = codecs::LoadPictureOnWhite(
+        argv[1], {size, [size](int w, int h) { return bar_puzzle::FitSize(w, h, size); }});
     if (!pic) {
         std::fprintf(stderr, "fit-picture: %s: %s\n", argv[1], pic.error().message.c_str());
         return 1;
     }
-    const gfx::Size fit = bar_puzzle::FitSize(pic->fullSize.width, pic->fullSize.height, size);
-    // A thin picture can fit to no pixel at all; an empty file is no result.
-    if (fit.width < 1 || fit.height < 1) {
-        std::fprintf(stderr, "fit-picture: %s: %d x %d fits to %d x %d, nothing to write\n",
-                     argv[1], pic->fullSize.width, pic->fullSize.height, fit.width, fit.height);
-        return 1;
-    }
-    const gfx::Bitmap fitted = gfx::Halftone(pic->bitmap, fit.width, fit.height);
+    const gfx::Bitmap& fitted = pic->bitmap;
     // A plain write: this is a measuring tool, its output may be /dev/null,
     // and the forced flush of an atomic save would dominate what it measures.
     const std::vector<std::uint8_t> bmp = codecs::WriteBmp24(fitted);

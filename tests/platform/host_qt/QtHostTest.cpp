@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QImage>
 #include <QLabel>
@@ -198,6 +199,11 @@ TEST_F(QtDialogs, OpenPictureDialogPreviewsTheHighlightedFileWithOurReaders) {
         auto* pane = dialog->findChild<QLabel*>("preview");
         ASSERT_NE(pane, nullptr);
         emit dialog->currentChanged(QString::fromStdString(bmp));
+        // Decoded on a worker: the dialog goes on handling events meanwhile.
+        QElapsedTimer waited;
+        waited.start();
+        while (pane->pixmap().isNull() && waited.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         const QPixmap shown = pane->pixmap();
         EXPECT_EQ(shown.width(), 200); // fitted, aspect kept
         EXPECT_EQ(shown.height(), 50);

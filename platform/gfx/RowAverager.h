@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/gfx/AreaTaps.h"
+#include "platform/gfx/Bitmap.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace gfx {
+
+// Area averaging of a picture whose rows arrive one at a time, in any order,
+// into a smaller one: the same integer sums as HalftoneScale of the whole
+// picture, so the result is identical, while only the destination's sums
+// are held. Only reductions: the source is at least as large as the
+// destination on both axes, and neither is empty.
+class RowAverager {
+  public:
+    RowAverager(int srcWidth, int srcHeight, int dstWidth, int dstHeight);
+
+    static bool Reduces(int srcWidth, int srcHeight, int dstWidth, int dstHeight) {
+        return dstWidth > 0 && dstHeight > 0 && srcWidth >= dstWidth && srcHeight >= dstHeight;
+    }
+
+    // Source row y whole: B, G, R first in each pixel of `bytesPerPixel`
+    // (3 or 4; a fourth byte is ignored).
+    void AddRow(int y, const std::uint8_t* pixels, int bytesPerPixel);
+    // `count` pixels of row y at x = firstX, firstX + step, ... (interlaced
+    // pictures deliver a row in several such parts).
+    void AddPixels(int y, int firstX, int step, int count, const std::uint8_t* pixels,
+                   int bytesPerPixel);
+    // A whole row of one colour, without touching its pixels.
+    void AddUniformRow(int y, std::uint8_t b, std::uint8_t g, std::uint8_t r);
+
+    // Keeps the weight each destination pixel has received, so that
+    // everything added so far can later be replaced by white.
+    void TrackWeight(bool on) { trackWeight_ = on; }
+    void WhitenAdded();
+
+    Bitmap Result() const;
+
+  private:
+    void AddSums(int y, const std::uint32_t* weights);
+
+    int sw_, sh_, dw_, dh_;
+    detail::Taps cols_;
+    // Per source index: the destination index it starts in and its weight
+    // there; the rest of its weight (dst length minus that) goes to the next.
+    std::vector<int> colDst_, rowDst_;
+    std::vector<std::uint32_t> colWeight_, rowWeight_;
+    std::vector<std::uint32_t> hsum_;  // (dw + 1) * 3: one row, weighed horizontally
+    std::vector<std::uint32_t> hwsum_; // (dw + 1): its weights, when tracked
+    std::vector<std::uint64_t> acc_;   // (dh + 1) * dw * 3
+    std::vector<std::uint64_t> seen_;  // (dh + 1) * dw, when tracked
+    bool trackWeight_ = false;
+};
+
+} // namespace gfx
