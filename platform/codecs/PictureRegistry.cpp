@@ -49,6 +49,11 @@ constexpr std::array<PictureFormat, 18> kFormats = {{
 // Larger files are refused unread.
 constexpr std::uint64_t kMaxFileBytes = std::uint64_t{1} << 30;
 
+std::uint64_t MostBytes(PictureReader reader) {
+    const bool metafile = reader == PictureReader::Wmf || reader == PictureReader::Emf;
+    return metafile ? kMaxMetafileBytes : kMaxFileBytes;
+}
+
 bool SameText(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
@@ -212,8 +217,7 @@ base::Result<ScaledPicture> LoadPictureScaled(const std::string& path, int keepS
         if (pic) Orient(*pic, JpegFileOrientation(path));
         return pic;
     }
-    const bool metafile = f->reader == PictureReader::Wmf || f->reader == PictureReader::Emf;
-    auto bytes = base::ReadFile(path, metafile ? kMaxMetafileBytes : kMaxFileBytes);
+    auto bytes = base::ReadFile(path, MostBytes(f->reader));
     if (!bytes) return bytes.error();
     return DecodePictureScaled(*bytes, path, keepSide);
 }
@@ -253,7 +257,7 @@ base::Result<ScaledPicture> LoadFitted(const std::string& path, const PictureFit
                                                       : DecodeTiffFile(path, sink);
         if (!done) return done.error();
     } else {
-        auto bytes = base::ReadFile(path, kMaxFileBytes);
+        auto bytes = base::ReadFile(path, MostBytes(f->reader));
         if (!bytes) return bytes.error();
         sink.orientation = OrientationOf(f->reader, *bytes);
         auto done = DecodeInto(f->reader, *bytes, sink);

@@ -28,9 +28,9 @@ using Bytes = std::vector<std::uint8_t>;
 // removes (or keeps, for looking at them).
 
 // What a fit may cost above the process it runs in: the fitted picture's
-// sums and a few rows, far below any of the claims here (each 200 MB or
-// more when decoded whole).
-constexpr std::int64_t kFitBudget = 128 << 20;
+// sums and a few rows, far below any of the claims here (each over 100 MB
+// when decoded whole).
+constexpr std::int64_t kFitBudget = 64 << 20;
 
 gfx::Size FitInto648(int w, int h) {
     const int side = std::max(w, h);
@@ -218,17 +218,17 @@ TEST_P(BoundedCost, FittingCostsTheFitNotTheClaim) {
 }
 
 Bytes PngBits1() {
-    // 11000 x 11000 black-and-white: 363 MB as a whole 24-bit picture.
-    const std::uint32_t side = 11000;
+    // 8000 x 8000 black-and-white: 192 MB as a whole 24-bit picture.
+    const std::uint32_t side = 8000;
     const std::size_t rowBytes = 1 + (side + 7) / 8;
     return MakePng(side, side, 1, 0, rowBytes,
                    [](std::size_t, Bytes& b) { std::fill(b.begin(), b.end(), 0); }, 1 << 16);
 }
 
 Bytes PngRgba() {
-    // 7000 x 7000 with alpha, the first row opaque: 196 MB whole, as much
-    // again on white.
-    const std::uint32_t side = 7000;
+    // 5000 x 5000 with alpha, the first row opaque: 100 MB whole, 75 MB
+    // more on white.
+    const std::uint32_t side = 5000;
     return MakePng(side, side, 8, 6, 1 + 4 * std::size_t{side},
                    [](std::size_t y, Bytes& b) {
                        std::fill(b.begin(), b.end(), y == 0 ? 255 : 0);
@@ -253,16 +253,16 @@ Bytes BmpRle8() {
 }
 
 Bytes TgaRle() {
-    // 8192 x 8192 grey from runs of 128 pixels: 201 MB whole.
+    // 6000 x 6000 grey from runs of 125 pixels: 108 MB whole.
     TgaSpec s;
     s.imageType = 11;
     s.bits = 8;
-    s.width = 8192;
-    s.height = 8192;
-    const std::size_t packets = std::size_t{8192} * 8192 / 128;
+    s.width = 6000;
+    s.height = 6000;
+    const std::size_t packets = std::size_t{6000} * 6000 / 125;
     s.pixels.reserve(packets * 2);
     for (std::size_t i = 0; i < packets; ++i)
-        s.pixels.insert(s.pixels.end(), {0xFF, static_cast<std::uint8_t>(i)});
+        s.pixels.insert(s.pixels.end(), {0x80 | 124, static_cast<std::uint8_t>(i)});
     return MakeTga(s);
 }
 
@@ -298,12 +298,12 @@ INSTANTIATE_TEST_SUITE_P(
     Claims, BoundedCost,
     ::testing::Values(
         Bomb{"GifScreen16384", "screen.gif", [] { return MakeGifScreenBomb(16384, 100 << 10); }},
-        Bomb{"Png1Bit11000", "bits.png", PngBits1}, Bomb{"PngRgba7000", "rgba.png", PngRgba},
+        Bomb{"Png1Bit8000", "bits.png", PngBits1}, Bomb{"PngRgba5000", "rgba.png", PngRgba},
         Bomb{"TiffGrey16384", "grey.tif", [] { return MakeTiffBomb(16384, 16384, 8, 1, 4096); }},
         Bomb{"TiffBilevel32768", "fax.tif", [] { return MakeTiffBomb(32768, 8192, 1, 0, 4096); }},
         Bomb{"TiffPalette16384", "palette.tif",
              [] { return MakeTiffBomb(16384, 16384, 8, 3, 4096); }},
-        Bomb{"BmpRle8_16384", "rle.bmp", BmpRle8}, Bomb{"TgaRle8192", "rle.tga", TgaRle},
+        Bomb{"BmpRle8_16384", "rle.bmp", BmpRle8}, Bomb{"TgaRle6000", "rle.tga", TgaRle},
         Bomb{"J2kPadded8192", "padded.j2k", J2kPadded}),
     [](const auto& info) { return std::string(info.param.name); });
 

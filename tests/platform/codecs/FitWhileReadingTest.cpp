@@ -182,7 +182,7 @@ gfx::Bitmap Posterized(const gfx::Bitmap& pic) {
 }
 
 TEST(FitWhileReading, GivesThePixelsOfFittingTheWholePicture) {
-    const gfx::Bitmap photo = PhotoLikePicture(761, 521);
+    const gfx::Bitmap photo = PhotoLikePicture(701, 481);
     const gfx::Bitmap holes = WithAlpha(photo, [](int x, int y) { return (x / 50 + y / 40) % 3 == 0 ? 0 : (x * 3 + y) % 256; });
     const gfx::Bitmap clear = WithAlpha(photo, [](int, int) { return 0; });
     struct Case {
@@ -210,9 +210,9 @@ TEST(FitWhileReading, GivesThePixelsOfFittingTheWholePicture) {
         {"bottom.tga", EncodeRleTga(photo, 24, 0)},
         {"holes.tga", EncodeRleTga(holes, 32, 0x28)},
         {"clear.tga", EncodeRleTga(clear, 32, 0x28)}, // alpha all 0: no alpha at all
-        {"photo.webp", EncodeWebp(PhotoLikePicture(1300, 900), false)},
+        {"photo.webp", EncodeWebp(PhotoLikePicture(1300, 700), false)},
         {"holes.webp", EncodeWebp(holes, true)},
-        {"photo.heic", EncodeHeic(photo)},
+        {"small.heic", EncodeHeic(TestPicture(700, 300))},
         {"small.jp2", EncodeJpeg2000(PhotoLikePicture(700, 420), 4, true)},
         {"small.png", *EncodePng(TestPicture(300, 200, true))},
     };
