@@ -55,10 +55,13 @@ base::Result<BmpImage> ReadBmp(std::span<const std::uint8_t> data) {
     return img;
 }
 
-std::vector<std::uint8_t> WriteBmp24(const gfx::Bitmap& bitmap) {
-    const int w = bitmap.Width(), h = bitmap.Height();
-    const std::size_t stride = (static_cast<std::size_t>(w) * 3 + 3) & ~std::size_t{3};
-    const std::size_t pixelBytes = stride * h;
+std::size_t Bmp24Stride(int width) {
+    return (static_cast<std::size_t>(width) * 3 + 3) & ~std::size_t{3};
+}
+
+std::vector<std::uint8_t> Bmp24Header(int width, int height) {
+    const int w = width, h = height;
+    const std::size_t pixelBytes = Bmp24Stride(w) * h;
     base::ByteWriter out;
     out.U8('B');
     out.U8('M');
@@ -76,7 +79,14 @@ std::vector<std::uint8_t> WriteBmp24(const gfx::Bitmap& bitmap) {
     out.I32(0);
     out.U32(0);
     out.U32(0);
-    std::vector<std::uint8_t> bytes = out.Take();
+    return out.Take();
+}
+
+std::vector<std::uint8_t> WriteBmp24(const gfx::Bitmap& bitmap) {
+    const int w = bitmap.Width(), h = bitmap.Height();
+    const std::size_t stride = Bmp24Stride(w);
+    const std::size_t pixelBytes = stride * h;
+    std::vector<std::uint8_t> bytes = Bmp24Header(w, h);
     bytes.resize(54 + pixelBytes, 0);
     const int bpp = bitmap.BytesPerPixel();
     for (int y = 0; y < h; ++y) {

@@ -41,4 +41,9 @@ bool LooksLikeBmp(std::span<const std::uint8_t> data);
 // bottom-up, each padded to 4 bytes. 32-bit input is written without alpha.
 std::vector<std::uint8_t> WriteBmp24(const gfx::Bitmap& bitmap);
 
+// The parts of that form, for writing one row at a time: the 54 header
+// bytes, and the bytes of a stored row (padded to 4).
+std::vector<std::uint8_t> Bmp24Header(int width, int height);
+std::size_t Bmp24Stride(int width);
+
 } // namespace codecs

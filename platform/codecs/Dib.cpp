@@ -313,6 +313,7 @@ base::Result<DibLayout> DecodeDibInto(std::span<const std::uint8_t> data, std::s
         // more than that is refused before the first row.
         if (static_cast<std::uint64_t>(w) * ht > 256 * static_cast<std::uint64_t>(rle.size()))
             return base::Fail("bmp: RLE picture larger than its data allows");
+        sink.rowOrder = h.topDown ? gfx::RowOrder::TopDown : gfx::RowOrder::BottomUp;
         auto begun = sink.Begin({w, ht}, {w, ht}, false);
         if (!begun) return begun.error();
         auto used = DecodeRle(h, rle, pal, sink);
@@ -336,6 +337,7 @@ base::Result<DibLayout> DecodeDibInto(std::span<const std::uint8_t> data, std::s
     const std::array<Channel, 4> ch{Channel(h.masks[0]), Channel(h.masks[1]), Channel(h.masks[2]),
                                     Channel(h.masks[3])};
     const bool alpha = h.bpp >= 16 && h.masks[3] != 0;
+    sink.rowOrder = h.topDown ? gfx::RowOrder::TopDown : gfx::RowOrder::BottomUp;
     auto begun = sink.Begin({w, ht}, {w, ht}, alpha);
     if (!begun) return begun.error();
     std::vector<std::uint8_t> line(static_cast<std::size_t>(w) * (alpha ? 4 : 3));

@@ -33,7 +33,7 @@ base::Result<void> FitSink::Begin(gfx::Size decoded, gfx::Size stated, bool alph
     if (decoded.width <= 0 || decoded.height <= 0 ||
         !gfx::Bitmap::SizeAllowed(decoded.width, decoded.height))
         return base::Fail("picture empty or too large");
-    averager_.emplace(decoded.width, decoded.height, fit_.width, fit_.height);
+    averager_.emplace(decoded.width, decoded.height, fit_.width, fit_.height, rowOrder);
     averager_->TrackWeight(alpha && !onWhite_);
     return {};
 }
@@ -88,13 +88,15 @@ base::Result<gfx::Bitmap> FitSink::Finish() {
     gfx::Bitmap fitted;
     if (averager_) {
         fitted = averager_->Result();
+        if (!averager_->Ok()) return base::Fail("rows came out of their order");
     } else {
         gfx::Bitmap& pic = whole_.Picture();
         if (pic.IsEmpty()) return base::Fail("empty picture");
         if (alwaysOnWhite_ || HasRealAlpha(pic)) pic = FlattenOnto(pic, gfx::Color::White());
         fitted = gfx::Halftone(pic, fit_.width, fit_.height);
     }
-    return orientation == 1 ? fitted : Orient(fitted, orientation);
+    if (orientation == 1) return fitted;
+    return Orient(fitted, orientation);
 }
 
 } // namespace codecs

@@ -94,6 +94,7 @@ base::Result<void> DecodeGif(std::span<const std::uint8_t> data, RowSink& sink) 
         const bool covers = fw == sw && fh == sh;
         const bool alpha = !covers || transparent >= 0;
         const int bpp = alpha ? 4 : 3;
+        sink.rowOrder = desc.Interlace ? gfx::RowOrder::Any : gfx::RowOrder::TopDown;
         auto begun = sink.Begin({int(sw), int(sh)}, {int(sw), int(sh)}, alpha);
         if (!begun) return begun.error();
         static constexpr std::uint8_t kClear[4] = {0, 0, 0, 0};

@@ -79,6 +79,7 @@ bool Run(Decode& d, const Source& src) {
     // Progressive pictures keep all coefficients; bound that memory.
     cinfo.mem->max_memory_to_use = 1024L * 1024 * 1024;
     jpeg_start_decompress(&cinfo);
+    d.sink->rowOrder = gfx::RowOrder::TopDown;
     d.begun = d.sink->Begin(
         {static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height)}, fullSize,
         false);

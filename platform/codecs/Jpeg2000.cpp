@@ -197,6 +197,7 @@ base::Result<void> DecodeJpeg2000(std::span<const std::uint8_t> data, RowSink& s
     const int ow = static_cast<int>(first.w), oh = static_cast<int>(first.h);
     const bool ycc = image->color_space == OPJ_CLRSPC_SYCC && used >= 3;
     const int bpp = used == 4 ? 4 : 3;
+    sink.rowOrder = gfx::RowOrder::TopDown;
     auto begun = sink.Begin({ow, oh}, sink.keepSide > 0 ? stated : gfx::Size{ow, oh}, used == 4);
     if (!begun) return begun.error();
     std::vector<std::uint8_t> row(static_cast<std::size_t>(ow) * bpp);

@@ -122,6 +122,7 @@ Orientation OrientationOf(PictureReader reader, std::span<const std::uint8_t> da
 base::Result<void> PushRows(base::Result<ScaledPicture> decoded, RowSink& sink) {
     if (!decoded) return decoded.error();
     const gfx::Bitmap& bmp = decoded->bitmap;
+    sink.rowOrder = gfx::RowOrder::TopDown;
     auto begun = sink.Begin({bmp.Width(), bmp.Height()}, decoded->fullSize,
                             bmp.Format() == gfx::PixelFormat::Bgra32);
     if (!begun) return begun.error();

@@ -142,6 +142,7 @@ bool Run(Decode& d, RowSink& sink) {
         return false;
     }
     d.row.resize(png_get_rowbytes(png, info));
+    sink.rowOrder = passes == 1 ? gfx::RowOrder::TopDown : gfx::RowOrder::Any;
     d.begun = sink.Begin({int(w), int(h)}, {int(w), int(h)}, alpha);
     if (!d.begun) return false;
     if (passes == 1) {

@@ -2,6 +2,7 @@
 
 #include "platform/base/Result.h"
 #include "platform/gfx/Point.h"
+#include "platform/gfx/RowOrder.h"
 
 #include <cstdint>
 #include <vector>
@@ -31,6 +32,9 @@ class RowSink {
     // How the file says the stored rows are to be turned (EXIF and TIFF
     // count, 1: as stored); set before Begin by whoever reads it.
     int orientation = 1;
+    // In which order the rows will come; set before Begin by readers that
+    // know it (a fit sums rows in order faster).
+    gfx::RowOrder rowOrder = gfx::RowOrder::Any;
 
   protected:
     void SetLayout(int width, bool alpha) {

@@ -101,6 +101,7 @@ base::Result<void> DecodeTga(std::span<const std::uint8_t> data, RowSink& sink) 
     const bool rightToLeft = (h.descriptor & 0x10) != 0;
     const bool topDown = (h.descriptor & 0x20) != 0;
     const int bpp = alpha ? 4 : 3;
+    sink.rowOrder = topDown ? gfx::RowOrder::TopDown : gfx::RowOrder::BottomUp;
     auto begun = sink.Begin({h.width, h.height}, {h.width, h.height}, alpha);
     if (!begun) return begun.error();
     // Rows go out as they fill, so memory follows one row, not the claim.

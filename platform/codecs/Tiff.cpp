@@ -153,6 +153,7 @@ bool ReadScanlines(TIFF* tif, std::uint32_t w, std::uint32_t h, const Scanlines&
     const int bpp = k.alpha ? 4 : 3;
     std::vector<std::uint8_t> row(std::size_t(w) * bpp);
     const unsigned top = (1u << k.bits) - 1;
+    sink.rowOrder = gfx::RowOrder::TopDown;
     begun = sink.Begin({int(w), int(h)}, {int(w), int(h)}, k.alpha);
     if (!begun) return false;
     for (std::uint32_t y = 0; y < h; ++y) {
@@ -220,6 +221,7 @@ bool ReadRgbaBands(TIFF* tif, std::uint32_t w, std::uint32_t h, RowSink& sink,
     std::vector<std::uint32_t> raster(static_cast<std::size_t>(w) * band);
     const int bpp = alpha ? 4 : 3;
     std::vector<std::uint8_t> row(std::size_t(w) * bpp);
+    sink.rowOrder = gfx::RowOrder::TopDown;
     begun = sink.Begin({int(w), int(h)}, {int(w), int(h)}, alpha);
     if (!begun) return false;
     for (std::uint32_t y0 = 0; y0 < h; y0 += band) {

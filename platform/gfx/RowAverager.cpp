@@ -25,14 +25,74 @@ void Split(int srcLen, int dstLen, std::vector<int>& dst, std::vector<u32>& weig
 
 } // namespace
 
-RowAverager::RowAverager(int srcWidth, int srcHeight, int dstWidth, int dstHeight)
+RowAverager::RowAverager(int srcWidth, int srcHeight, int dstWidth, int dstHeight, RowOrder order)
     : sw_(srcWidth), sh_(srcHeight), dw_(dstWidth), dh_(dstHeight),
-      cols_(detail::BuildTaps(srcWidth, dstWidth, 0, dstWidth)) {
+      cols_(detail::BuildTaps(srcWidth, dstWidth, 0, dstWidth)), order_(order) {
     Split(sw_, dw_, colDst_, colWeight_);
+    // Bottom-up rows are summed as a top-down picture mirrored: the weights
+    // are symmetric, so the mirrored sums are exactly the sums mirrored.
     Split(sh_, dh_, rowDst_, rowWeight_);
-    hsum_.assign(std::size_t(dw_ + 1) * 3, 0);
-    hwsum_.assign(std::size_t(dw_ + 1), 0);
-    acc_.assign(std::size_t(dh_ + 1) * dw_ * 3, 0);
+    if (order_ == RowOrder::Any) {
+        hsum_.assign(std::size_t(dw_ + 1) * 3, 0);
+        hwsum_.assign(std::size_t(dw_ + 1), 0);
+        acc_.assign(std::size_t(dh_ + 1) * dw_ * 3, 0);
+        return;
+    }
+    rows0_.assign(std::size_t(sw_) * 3, 0);
+    rows1_.assign(std::size_t(sw_) * 3, 0);
+    sum16_.assign(std::size_t(sw_) * 3, 0);
+    out_ = Bitmap(dw_, dh_);
+}
+
+int RowAverager::Next(int y) {
+    const int t = order_ == RowOrder::BottomUp ? sh_ - 1 - y : y;
+    if (broken_ || t != next_ || t >= sh_) {
+        broken_ = true;
+        return -1;
+    }
+    ++next_;
+    // A source row straddles at most one boundary, so it starts in the
+    // current destination row or the next one.
+    while (rowDst_[t] > current_)
+        FinishRow();
+    return t;
+}
+
+void RowAverager::FlushSum16() {
+    if (pending16_ == 0) return;
+    const u32 w = u32(dh_);
+    for (std::size_t k = 0; k < rows0_.size(); ++k)
+        rows0_[k] += w * sum16_[k];
+    pending16_ = 0;
+}
+
+void RowAverager::FinishRow() {
+    FlushSum16();
+    const detail::AreaDivider divide(u64(sw_) * u64(sh_));
+    const int y = order_ == RowOrder::BottomUp ? dh_ - 1 - current_ : current_;
+    std::uint8_t* out = out_.Row(y);
+    for (int c = 0; c < dw_; ++c, out += 3) {
+        u64 b = uniform0_[0] * u64(sw_), g = uniform0_[1] * u64(sw_), r = uniform0_[2] * u64(sw_);
+        const u32* a = rows0_.data() + std::size_t(cols_.first[c]) * 3;
+        for (int k = cols_.offset[c]; k < cols_.offset[c + 1]; ++k, a += 3) {
+            const u64 w = cols_.weight[k];
+            b += w * a[0];
+            g += w * a[1];
+            r += w * a[2];
+        }
+        out[0] = divide(b);
+        out[1] = divide(g);
+        out[2] = divide(r);
+    }
+    rows0_.swap(rows1_);
+    std::fill(rows1_.begin(), rows1_.end(), 0u);
+    for (int c = 0; c < 3; ++c) {
+        uniform0_[c] = uniform1_[c];
+        uniform1_[c] = 0;
+    }
+    weight0_ = weight1_;
+    weight1_ = 0;
+    ++current_;
 }
 
 void RowAverager::AddSums(int y, const u32* weights) {
@@ -56,6 +116,40 @@ void RowAverager::AddSums(int y, const u32* weights) {
 }
 
 void RowAverager::AddRow(int y, const std::uint8_t* pixels, int bpp) {
+    if (order_ != RowOrder::Any) {
+        const int t = Next(y);
+        if (t < 0) return;
+        const u32 v0 = rowWeight_[t], v1 = u32(dh_) - v0;
+        const int n = sw_ * 3;
+        if (v0 == u32(dh_)) {
+            // Wholly inside the current row: summed unweighted in 16 bits
+            // first, as HalftoneScale does; 257 rows of 255 still fit.
+            const bool first = pending16_ == 0;
+            std::uint16_t* s = sum16_.data();
+            if (bpp == 3) {
+                for (int k = 0; k < n; ++k)
+                    s[k] = std::uint16_t((first ? 0 : s[k]) + pixels[k]);
+            } else {
+                for (int x = 0; x < sw_; ++x)
+                    for (int c = 0; c < 3; ++c)
+                        s[3 * x + c] = std::uint16_t((first ? 0 : s[3 * x + c]) + pixels[bpp * x + c]);
+            }
+            if (++pending16_ == 257) FlushSum16();
+            weight0_ += v0;
+            return;
+        }
+        u32* a0 = rows0_.data();
+        u32* a1 = rows1_.data();
+        for (int x = 0; x < sw_; ++x)
+            for (int c = 0; c < 3; ++c) {
+                const u32 p = pixels[bpp * x + c];
+                a0[3 * x + c] += v0 * p;
+                a1[3 * x + c] += v1 * p;
+            }
+        weight0_ += v0;
+        weight1_ += v1;
+        return;
+    }
     for (int c = 0; c < dw_; ++c) {
         u32 b = 0, g = 0, r = 0;
         const std::uint8_t* p = pixels + std::size_t(cols_.first[c]) * bpp;
@@ -76,6 +170,10 @@ void RowAverager::AddRow(int y, const std::uint8_t* pixels, int bpp) {
 void RowAverager::AddPixels(int y, int firstX, int step, int count, const std::uint8_t* pixels,
                             int bpp) {
     if (firstX == 0 && step == 1 && count == sw_) return AddRow(y, pixels, bpp);
+    if (order_ != RowOrder::Any) { // rows in order come whole
+        broken_ = true;
+        return;
+    }
     std::fill(hsum_.begin(), hsum_.end(), 0u);
     std::fill(hwsum_.begin(), hwsum_.end(), 0u);
     for (int i = 0; i < count; ++i, pixels += bpp) {
@@ -95,6 +193,19 @@ void RowAverager::AddPixels(int y, int firstX, int step, int count, const std::u
 }
 
 void RowAverager::AddUniformRow(int y, std::uint8_t b, std::uint8_t g, std::uint8_t r) {
+    if (order_ != RowOrder::Any) {
+        const int t = Next(y);
+        if (t < 0) return;
+        const u64 v0 = rowWeight_[t], v1 = u64(dh_) - v0;
+        const std::uint8_t colour[3] = {b, g, r};
+        for (int c = 0; c < 3; ++c) {
+            uniform0_[c] += v0 * colour[c];
+            uniform1_[c] += v1 * colour[c];
+        }
+        weight0_ += v0;
+        weight1_ += v1;
+        return;
+    }
     // Each destination column's weights add up to the source width.
     for (int c = 0; c < dw_; ++c) {
         hsum_[3 * c] = u32(sw_) * b;
@@ -106,6 +217,20 @@ void RowAverager::AddUniformRow(int y, std::uint8_t b, std::uint8_t g, std::uint
 }
 
 void RowAverager::WhitenAdded() {
+    if (order_ != RowOrder::Any) {
+        // Finished rows were made of added rows only: white. The two rows
+        // being summed become white of the weight they have.
+        for (int c = 0; c < current_ && c < dh_; ++c) {
+            const int y = order_ == RowOrder::BottomUp ? dh_ - 1 - c : c;
+            std::fill(out_.Row(y), out_.Row(y) + 3 * dw_, 255);
+        }
+        pending16_ = 0;
+        std::fill(rows0_.begin(), rows0_.end(), u32(255 * weight0_));
+        std::fill(rows1_.begin(), rows1_.end(), u32(255 * weight1_));
+        for (int c = 0; c < 3; ++c)
+            uniform0_[c] = uniform1_[c] = 0;
+        return;
+    }
     if (seen_.empty()) {
         std::fill(acc_.begin(), acc_.end(), 0u);
         return;
@@ -114,7 +239,13 @@ void RowAverager::WhitenAdded() {
         acc_[k] = 255 * seen_[k / 3];
 }
 
-Bitmap RowAverager::Result() const {
+Bitmap RowAverager::Result() {
+    if (broken_) return Bitmap();
+    if (order_ != RowOrder::Any) {
+        while (current_ < dh_)
+            FinishRow();
+        return std::move(out_);
+    }
     Bitmap out(dw_, dh_);
     const detail::AreaDivider divide(u64(sw_) * u64(sh_));
     for (int y = 0; y < dh_; ++y) {

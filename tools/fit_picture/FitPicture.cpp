@@ -9,6 +9,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,11 +40,20 @@ int main(int argc, char** argv) {
         return 1;
     }
     const gfx::Bitmap& fitted = pic->bitmap;
-    // A plain write: this is a measuring tool, its output may be /dev/null,
-    // and the forced flush of an atomic save would dominate what it measures.
-    const std::vector<std::uint8_t> bmp = codecs::WriteBmp24(fitted);
+    // A plain write, row by row as a BMP stores them: this is a measuring
+    // tool, its output may be /dev/null, and neither the forced flush of an
+    // atomic save nor a second copy of the picture belongs to what it measures.
     std::FILE* out = std::fopen(argv[2], "wb");
-    const bool written = out && std::fwrite(bmp.data(), 1, bmp.size(), out) == bmp.size();
+    bool written = false;
+    if (out) {
+        const std::vector<std::uint8_t> header = codecs::Bmp24Header(fitted.Width(), fitted.Height());
+        written = std::fwrite(header.data(), 1, header.size(), out) == header.size();
+        std::vector<std::uint8_t> row(codecs::Bmp24Stride(fitted.Width()), 0);
+        for (int y = fitted.Height() - 1; written && y >= 0; --y) {
+            std::memcpy(row.data(), fitted.Row(y), static_cast<std::size_t>(fitted.Width()) * 3);
+            written = std::fwrite(row.data(), 1, row.size(), out) == row.size();
+        }
+    }
     if (!out || std::fclose(out) != 0 || !written) {
         std::fprintf(stderr, "fit-picture: %s: cannot write\n", argv[2]);
         return 1;

@@ -185,6 +185,9 @@ TEST(FitWhileReading, GivesThePixelsOfFittingTheWholePicture) {
     const gfx::Bitmap photo = PhotoLikePicture(701, 481);
     const gfx::Bitmap holes = WithAlpha(photo, [](int x, int y) { return (x / 50 + y / 40) % 3 == 0 ? 0 : (x * 3 + y) % 256; });
     const gfx::Bitmap clear = WithAlpha(photo, [](int, int) { return 0; });
+    // Clear at the top, opaque below: the rows before the first opaque one
+    // count as they are until then, and white after.
+    const gfx::Bitmap clearTop = WithAlpha(photo, [](int, int y) { return y < 100 ? 0 : 255; });
     struct Case {
         const char* file;
         Bytes bytes;
@@ -192,6 +195,8 @@ TEST(FitWhileReading, GivesThePixelsOfFittingTheWholePicture) {
     const Case cases[] = {
         {"photo.png", *EncodePng(photo)},
         {"holes.png", *EncodePng(holes)},
+        {"cleartop.png", *EncodePng(clearTop)},
+        {"cleartop.tga", EncodeRleTga(clearTop, 32, 0x08)}, // bottom-up: clear rows last
         {"interlaced.png", EncodePng16(holes, true)},
         {"photo.jpg", EncodeJpeg(PhotoLikePicture(1300, 900), 90, Chroma::Half420)},
         {"photo.gif", EncodeGif(Posterized(photo), false)},

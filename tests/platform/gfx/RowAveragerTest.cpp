@@ -13,16 +13,21 @@
 namespace gfx {
 namespace {
 
-enum class Order { TopDown, BottomUp, Shuffled, Adam7 };
+enum class Order { TopDown, BottomUp, Shuffled, Adam7, TopDownDeclared, BottomUpDeclared };
 
 // Feeds `src` row by row in `order`; Adam7 hands each row over in the
-// seven interlace passes' pieces.
+// seven interlace passes' pieces. The declared orders tell the averager
+// beforehand.
 Bitmap Averaged(const Bitmap& src, int dw, int dh, Order order) {
-    RowAverager avg(src.Width(), src.Height(), dw, dh);
+    const RowOrder declared = order == Order::TopDownDeclared    ? RowOrder::TopDown
+                              : order == Order::BottomUpDeclared ? RowOrder::BottomUp
+                                                                 : RowOrder::Any;
+    RowAverager avg(src.Width(), src.Height(), dw, dh, declared);
     const int bpp = src.BytesPerPixel();
     std::vector<int> rows(static_cast<std::size_t>(src.Height()));
     std::iota(rows.begin(), rows.end(), 0);
-    if (order == Order::BottomUp) std::reverse(rows.begin(), rows.end());
+    if (order == Order::BottomUp || order == Order::BottomUpDeclared)
+        std::reverse(rows.begin(), rows.end());
     if (order == Order::Shuffled) std::shuffle(rows.begin(), rows.end(), std::mt19937(7));
     if (order != Order::Adam7) {
         for (int y : rows)
@@ -69,13 +74,55 @@ TEST(RowAverager, GivesExactlyTheWholePictureAveragingInAnyRowOrder) {
                     }
             }
             const Bitmap want = Halftone(src, c.dw, c.dh);
-            for (Order order : {Order::TopDown, Order::BottomUp, Order::Shuffled, Order::Adam7}) {
+            for (Order order : {Order::TopDown, Order::BottomUp, Order::Shuffled, Order::Adam7,
+                                Order::TopDownDeclared, Order::BottomUpDeclared}) {
                 SCOPED_TRACE(testing::Message() << c.sw << "x" << c.sh << " -> " << c.dw << "x"
                                                 << c.dh << " alpha " << alpha << " order "
                                                 << static_cast<int>(order));
                 EXPECT_TRUE(Averaged(src, c.dw, c.dh, order) == want);
             }
         }
+}
+
+TEST(RowAverager, InOrderUniformRowsAndWhiteningCountLikeTheirPixels) {
+    // The same story with rows in their order (whole rows only).
+    for (RowOrder order : {RowOrder::TopDown, RowOrder::BottomUp}) {
+        SCOPED_TRACE(static_cast<int>(order));
+        const int sw = 333, sh = 250, dw = 100, dh = 75;
+        Bitmap src = test::Noise(sw, sh, 13);
+        RowAverager avg(sw, sh, dw, dh, order);
+        std::vector<std::uint8_t> grey(static_cast<std::size_t>(sw) * 4, 77);
+        const bool up = order == RowOrder::BottomUp;
+        // 41 rows first (grey, some uniform, some with a fourth byte), then white.
+        for (int i = 0; i <= 40; ++i) {
+            const int y = up ? sh - 1 - i : i;
+            if (i % 3 == 0)
+                avg.AddUniformRow(y, 77, 77, 77);
+            else
+                avg.AddRow(y, grey.data(), i % 3 == 1 ? 3 : 4);
+            std::fill(src.Row(y), src.Row(y) + 3 * sw, 255);
+        }
+        avg.WhitenAdded();
+        for (int i = 41; i < sh; ++i) {
+            const int y = up ? sh - 1 - i : i;
+            avg.AddRow(y, src.Row(y), 3);
+        }
+        ASSERT_TRUE(avg.Ok());
+        EXPECT_TRUE(avg.Result() == Halftone(src, dw, dh));
+    }
+}
+
+TEST(RowAverager, RowsOutOfTheirOrderGiveNoPicture) {
+    const Bitmap src = test::Noise(300, 200, 5);
+    for (RowOrder order : {RowOrder::TopDown, RowOrder::BottomUp}) {
+        RowAverager skipped(300, 200, 100, 50, order);
+        skipped.AddRow(order == RowOrder::TopDown ? 1 : 0, src.Row(1), 3);
+        EXPECT_FALSE(skipped.Ok());
+        EXPECT_TRUE(skipped.Result().IsEmpty());
+        RowAverager partial(300, 200, 100, 50, order);
+        partial.AddPixels(order == RowOrder::TopDown ? 0 : 199, 0, 2, 150, src.Row(0), 3);
+        EXPECT_FALSE(partial.Ok());
+    }
 }
 
 TEST(RowAverager, UniformRowsAndWhiteningCountLikeTheirPixels) {
