@@ -4,9 +4,9 @@
 
 namespace cellix {
 
-Spiel::Spiel(const honeycomb::Wabenmass& m, std::vector<honeycomb::Teil> Teile, int breite,
+Spiel::Spiel(const honeycomb::CellSize& m, std::vector<honeycomb::Teil> Teile, int breite,
              int hoehe)
-    : gitter_(honeycomb::Wabengitter::FromPicture(m, breite, hoehe)), teile_(std::move(Teile)),
+    : gitter_(honeycomb::CellGrid::FromPicture(m, breite, hoehe)), teile_(std::move(Teile)),
       felder_(teile_.size(), 0), ausgeteilt_(teile_.size(), 0),
       rest_(static_cast<int>(teile_.size())) {}
 
@@ -37,7 +37,7 @@ void Spiel::Uebernehmen(std::vector<int> felder, std::vector<int> ausgeteilt, in
 }
 
 Ziel Spiel::fach(int L, int T, gfx::Point board) const {
-    const honeycomb::Wabenmass& m = Mass();
+    const honeycomb::CellSize& m = Mass();
     const int X = L + m.h - board.x;
     const int Y = T + m.q - board.y - 8;
     Ziel z;
@@ -47,7 +47,7 @@ Ziel Spiel::fach(int L, int T, gfx::Point board) const {
         // Rows lie one pitch apart; with h + q a tall board drifts a row off.
         z.zeile = Y / m.p;
     z.zeile = std::min(z.zeile, zeilen() - 1);
-    const bool ungerade = honeycomb::Wabengitter::IsOdd(z.zeile);
+    const bool ungerade = honeycomb::CellGrid::IsOdd(z.zeile);
     z.spalte = ungerade ? (X + m.h) / m.s - 1 : X / m.s;
     const int letzte = ungerade ? spalten() - 2 : spalten() - 1;
     if (z.spalte > letzte) z.spalte = letzte;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "honeycomb/CellGrid.h"
+#include "honeycomb/CellSize.h"
 #include "honeycomb/Teil.h"
-#include "honeycomb/Wabengitter.h"
-#include "honeycomb/Wabenmass.h"
 #include "platform/gfx/Point.h"
 
 #include <random>
@@ -35,10 +35,10 @@ class Spiel {
   public:
     Spiel() = default;
     // The grid is the one the solution picture of `breite` x `hoehe` holds.
-    Spiel(const honeycomb::Wabenmass& m, std::vector<honeycomb::Teil> Teile, int breite, int hoehe);
+    Spiel(const honeycomb::CellSize& m, std::vector<honeycomb::Teil> Teile, int breite, int hoehe);
 
-    const honeycomb::Wabenmass& Mass() const { return gitter_.Mass(); }
-    const honeycomb::Wabengitter& Gitter() const { return gitter_; }
+    const honeycomb::CellSize& Mass() const { return gitter_.Mass(); }
+    const honeycomb::CellGrid& Gitter() const { return gitter_; }
     int spalten() const { return gitter_.Spalten(); }
     int zeilen() const { return gitter_.Zeilen(); }
     int Anzahl() const { return static_cast<int>(teile_.size()); }
@@ -78,7 +78,7 @@ class Spiel {
     std::vector<int> falscheFelder() const;
 
   private:
-    honeycomb::Wabengitter gitter_{honeycomb::Wabenmass{}, 0, 0};
+    honeycomb::CellGrid gitter_{honeycomb::CellSize{}, 0, 0};
     std::vector<honeycomb::Teil> teile_;
     std::vector<int> felder_;
     std::vector<int> ausgeteilt_;

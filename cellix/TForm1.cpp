@@ -4,9 +4,9 @@
 #include "cellix/Wabenmaler.h"
 #include "common/ControlTable.h"
 #include "common/Looks.h"
+#include "common/ResumeQuestion.h"
 #include "common/ScreenFit.h"
 #include "common/Startup.h"
-#include "common/ResumeQuestion.h"
 #include "common/WindowFrame.h"
 #include "common/WindowPlace.h"
 #include "honeycomb/CelxReader.h"
@@ -49,7 +49,7 @@ void Endbild(ui::Image& i) {
 }
 
 void Textknopf(common::TRButton& b) {
-    b.SetBounds(0, 0, Anordnung::kKnopfBreite, Anordnung::kKnopfHoehe);
+    b.SetBounds(0, 0, Masze::kKnopfBreite, Masze::kKnopfHoehe);
     b.SetColor(kKnopf);
     b.SetFont(gfx::Font::Arial(12, true, Color::Black()));
     b.SetRahmenFarbe(kKnopfRahmen);
@@ -216,14 +216,14 @@ void TForm1::FormCreate() {
     hig->SetLeft(0);
     hig->SetTop(0);
     ori();
-    Bild->SetLeft(Anordnung::kBildLinks);
-    Label1->SetBounds(Anordnung::kRand, Anordnung::kRand, Label1->Width(), Anordnung::kTitelHoehe);
+    Bild->SetLeft(Masze::kBildLinks);
+    Label1->SetBounds(Masze::kRand, Masze::kRand, Label1->Width(), Masze::kTitelHoehe);
     Label1->SetCaption(std::string(7, ' ') + ui::App().Title());
     for (common::TPictBtn* b : {aus, min, zt})
-        b->SetTop(Anordnung::kRahmenKnopfTop);
+        b->SetTop(Masze::kRahmenKnopfTop);
     ic->SetLeft(11);
     ic->SetTop(11);
-    Label5->SetTop((Anordnung::kTitelHoehe - Label5->Height()) / 2 + Anordnung::kRand);
+    Label5->SetTop((Masze::kTitelHoehe - Label5->Height()) / 2 + Masze::kRand);
     Panel1->SetLeft(3);
     Panel1->SetTop(3);
     anpassen();
@@ -267,7 +267,7 @@ void TForm1::LadenClick(Absender Sender) {
 
     // The window the puzzle needs is known before its picture is decoded.
     const auto fenster = [](const honeycomb::CelxDocument& cells, gfx::Size bild) {
-        const Anordnung a = Anordnung::Berechnen(bild, cells.Wabengroesse, true);
+        const Masze a = Masze::Berechnen(bild, cells.Wabengroesse, true);
         return gfx::Size{a.breite, a.hoehe};
     };
     const gfx::Rect wa = ui::App().WorkAreaFor(this);
@@ -292,7 +292,7 @@ void TForm1::LadenClick(Absender Sender) {
         return;
     }
     Hintergrundfarbe_ = kStartfarbe;
-    const honeycomb::Wabenmass m = honeycomb::Wabenmass::makemass(doc.Wabengroesse);
+    const honeycomb::CellSize m = honeycomb::CellSize::makemass(doc.Wabengroesse);
     leerWabe_.Reset(m.s, m.s);
     dauerbildAn_ = doc.dauerbildAn;
     korrekturAn_ = doc.korrekturAn;
@@ -320,10 +320,10 @@ void TForm1::LadenClick(Absender Sender) {
         s->SetPicture(std::move(leer));
         naechste(i, false);
         schieberX_[i] = lage_.SchieberX(i);
-        maler.makewabe(hig->MutablePicture(), schieberX_[i], Anordnung::kSchieberY, kStartfarbe,
+        maler.makewabe(hig->MutablePicture(), schieberX_[i], Masze::kSchieberY, kStartfarbe,
                        kFachRand, false);
         s->SetLeft(schieberX_[i]);
-        s->SetTop(Anordnung::kSchieberY);
+        s->SetTop(Masze::kSchieberY);
         s->Show();
     }
     hig->Invalidate();
@@ -459,8 +459,8 @@ void TForm1::ori() {
 }
 
 void TForm1::anpassen() {
-    lage_ = Anordnung::Berechnen({Bild->Picture().Width(), Bild->Picture().Height()},
-                                 spiel_.Mass().s, spielLaeuft_);
+    lage_ = Masze::Berechnen({Bild->Picture().Width(), Bild->Picture().Height()}, spiel_.Mass().s,
+                             spielLaeuft_);
     const gfx::Rect wa = ui::App().WorkAreaFor(this);
     const gfx::Point at = common::CentredPlace(wa, {lage_.breite, lage_.hoehe});
     SetBounds(at.x, at.y, lage_.breite, lage_.hoehe);
@@ -617,7 +617,7 @@ void TForm1::SchieberUp(int slot) {
         letzteWabe->Invalidate();
     }
     img->SetLeft(schieberX_[slot]);
-    img->SetTop(Anordnung::kSchieberY);
+    img->SetTop(Masze::kSchieberY);
     LetzteZeigen(pos);
     ui::App().SetConfinement(std::nullopt);
     naechste(slot, true);
@@ -677,7 +677,7 @@ void TForm1::WabeUp() {
 void TForm1::zurueck(int slot) {
     ui::App().SetConfinement(std::nullopt);
     zug_.reset();
-    Gleite(*Schieber[slot], {schieberX_[slot], Anordnung::kSchieberY});
+    Gleite(*Schieber[slot], {schieberX_[slot], Masze::kSchieberY});
 }
 
 void TForm1::zurueck2() {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cellix/Anordnung.h"
 #include "cellix/Gleiten.h"
+#include "cellix/Masze.h"
 #include "cellix/Spiel.h"
 #include "cellix/Spielstand.h"
 #include "common/GameStore.h"
@@ -80,7 +80,7 @@ class TForm1 : public ui::Form {
     int schieberX(int i) const { return schieberX_[i]; }
     int schieberTeil(int i) const { return schieberTeil_[i]; }
     const gfx::Bitmap& letzteKopie() const { return letzteKopie_; }
-    const Anordnung& Lage() const { return lage_; }
+    const Masze& Lage() const { return lage_; }
     bool Zieht() const { return zug_.has_value(); }
     bool Gleitet() const { return !gleiten_.empty(); }
     std::mt19937& Zufall() { return zufall_; }
@@ -157,7 +157,7 @@ class TForm1 : public ui::Form {
     void Einsperren(gfx::Point griff, int links, int oben, int rechts, int unten);
 
     cellix::Spiel spiel_;
-    Anordnung lage_;
+    Masze lage_;
     bool spielLaeuft_ = false;
     bool dauerbildAn_ = false;
     bool korrekturAn_ = false;

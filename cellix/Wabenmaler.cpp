@@ -34,7 +34,7 @@ void Wabenmaler::makeschieber(gfx::Bitmap& bm, Color hintergrund) const {
 }
 
 void Wabenmaler::umrandung(gfx::Bitmap& board, const gfx::Bitmap& loesung,
-                           const honeycomb::Wabengitter& gitter, bool d, Color farbe,
+                           const honeycomb::CellGrid& gitter, bool d, Color farbe,
                            Color hintergrund, gfx::Bitmap& leerWabe) const {
     if (leerWabe.Width() != m_.s || leerWabe.Height() != m_.s) leerWabe.Reset(m_.s, m_.s);
     if (!d) makewabe(leerWabe, 0, 0, farbe, farbe, true);
@@ -93,7 +93,7 @@ void Wabenmaler::muster(gfx::Bitmap& board, int x, int y, Color farbe) const {
     }
 }
 
-void Wabenmaler::faerben(gfx::Bitmap& board, const honeycomb::Wabengitter& gitter,
+void Wabenmaler::faerben(gfx::Bitmap& board, const honeycomb::CellGrid& gitter,
                          const std::vector<int>& Felder, const gfx::Bitmap& leerWabe) const {
     int i = 0;
     for (int r = 0; r < gitter.Zeilen(); ++r)

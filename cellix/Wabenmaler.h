@@ -1,8 +1,8 @@
 #pragma once
 
+#include "honeycomb/CellGrid.h"
+#include "honeycomb/CellSize.h"
 #include "honeycomb/Hexagon.h"
-#include "honeycomb/Wabengitter.h"
-#include "honeycomb/Wabenmass.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Color.h"
 
@@ -18,9 +18,9 @@ inline constexpr gfx::Color kSchwarzErsatz = gfx::Color::FromRgb(0x010000);
 // Board coordinates throughout; everything is clipped to the target.
 class Wabenmaler {
   public:
-    explicit Wabenmaler(const honeycomb::Wabenmass& m) : m_(m), sechseck_(m) {}
+    explicit Wabenmaler(const honeycomb::CellSize& m) : m_(m), sechseck_(m) {}
 
-    const honeycomb::Wabenmass& Mass() const { return m_; }
+    const honeycomb::CellSize& Mass() const { return m_; }
 
     // The hexagon of the square at (X, Y) on `Wb`, inside in `cb`, outline in
     // `cp`. With `trans` everything else of `Wb` is black first, so the
@@ -37,7 +37,7 @@ class Wabenmaler {
     // under it, otherwise the plain hexagon in `farbe`. `leerWabe` is the
     // s x s scratch picture.
     void umrandung(gfx::Bitmap& board, const gfx::Bitmap& loesung,
-                   const honeycomb::Wabengitter& gitter, bool d, gfx::Color farbe,
+                   const honeycomb::CellGrid& gitter, bool d, gfx::Color farbe,
                    gfx::Color hintergrund, gfx::Bitmap& leerWabe) const;
     // Inverts the hexagon outline of a cell picture.
     void makerahmen(gfx::Bitmap& bm) const;
@@ -48,7 +48,7 @@ class Wabenmaler {
     // hexagon of the square at (x, y).
     void muster(gfx::Bitmap& board, int x, int y, gfx::Color farbe) const;
     // `leerWabe` (black left out) on every empty field.
-    void faerben(gfx::Bitmap& board, const honeycomb::Wabengitter& gitter,
+    void faerben(gfx::Bitmap& board, const honeycomb::CellGrid& gitter,
                  const std::vector<int>& Felder, const gfx::Bitmap& leerWabe) const;
 
     // Draws `bm` at (x, y) with black left out.
@@ -59,7 +59,7 @@ class Wabenmaler {
     static void weg0(gfx::Bitmap& bm);
 
   private:
-    honeycomb::Wabenmass m_;
+    honeycomb::CellSize m_;
     honeycomb::Hexagon sechseck_;
 };
 

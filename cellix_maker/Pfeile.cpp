@@ -2,7 +2,7 @@
 
 namespace cellix_maker {
 
-Pfeile Pfeile::einstellen(const honeycomb::GridFit& fit, const honeycomb::Wabenmass& m,
+Pfeile Pfeile::einstellen(const honeycomb::GridFit& fit, const honeycomb::CellSize& m,
                           gfx::Size bild) {
     Pfeile p;
     p.kleinw = fit.breite >= 4 * m.s;

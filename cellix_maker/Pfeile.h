@@ -1,7 +1,7 @@
 #pragma once
 
+#include "honeycomb/CellSize.h"
 #include "honeycomb/GridFit.h"
-#include "honeycomb/Wabenmass.h"
 #include "platform/gfx/Point.h"
 
 namespace cellix_maker {
@@ -18,7 +18,7 @@ struct Pfeile {
 
     bool eins() const { return kleinw || grossw || kleins || grosss; }
 
-    static Pfeile einstellen(const honeycomb::GridFit& fit, const honeycomb::Wabenmass& m,
+    static Pfeile einstellen(const honeycomb::GridFit& fit, const honeycomb::CellSize& m,
                              gfx::Size bild);
 
     constexpr bool operator==(const Pfeile&) const = default;

@@ -9,9 +9,9 @@
 #include "common/MakerSave.h"
 #include "common/WindowFrame.h"
 #include "common/WindowPlace.h"
+#include "honeycomb/CellGrid.h"
 #include "honeycomb/CelxWriter.h"
 #include "honeycomb/Hexagon.h"
-#include "honeycomb/Wabengitter.h"
 #include "platform/codecs/PictureRegistry.h"
 #include "platform/gfx/Resample.h"
 #include "resources/Resources.h"
@@ -248,7 +248,7 @@ void TForm1::FormCreate() {
     Zentrieren(Label4, 448);
     ZeichneHintergrund();
 
-    machfarbe(honeycomb::Wabenschnitt::kStartfarbe);
+    machfarbe(honeycomb::CellCutting::kStartfarbe);
     fbeisp();
     l6(false);
     mstatus(kStatusLaden);
@@ -305,7 +305,7 @@ void TForm1::mitte() {
 }
 
 void TForm1::makemass(int wie) {
-    m_ = honeycomb::Wabenmass::makemass(wie);
+    m_ = honeycomb::CellSize::makemass(wie);
 }
 
 void TForm1::machfarbe(gfx::Color f) {
@@ -668,8 +668,8 @@ void TForm1::farbClick() {
     machfarbe(cd1->Color());
     if (speich->Enabled()) {
         schnitt_.Waben(bild->MutablePicture(), vorlage_,
-                       honeycomb::Wabengitter(m_, fit_.spalten, fit_.zeilen),
-                       honeycomb::WabenUmfang::NurRing);
+                       honeycomb::CellGrid(m_, fit_.spalten, fit_.zeilen),
+                       honeycomb::CellScope::RingOnly);
         bild->Repaint();
     } else if (bereit_) {
         maske();
@@ -687,7 +687,7 @@ void TForm1::ErstellenClick() {
         c->SetEnabled(false);
     labels();
     schnitt_.makewaben(bild->MutablePicture(), vorlage_,
-                       honeycomb::Wabengitter(m_, fit_.spalten, fit_.zeilen));
+                       honeycomb::CellGrid(m_, fit_.spalten, fit_.zeilen));
     bild->Repaint();
     l9();
     Erstellen->SetEnabled(false);

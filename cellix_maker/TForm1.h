@@ -5,9 +5,9 @@
 #include "common/TPictBtn.h"
 #include "common/TRButton.h"
 #include "common/TSlider.h"
+#include "honeycomb/CellCutting.h"
+#include "honeycomb/CellSize.h"
 #include "honeycomb/GridFit.h"
-#include "honeycomb/Wabenmass.h"
-#include "honeycomb/Wabenschnitt.h"
 #include "platform/codecs/ScaledPicture.h"
 #include "platform/ui/Ui.h"
 
@@ -85,7 +85,7 @@ class TForm1 : public ui::Form {
     const gfx::Bitmap& Vorlage() const { return vorlage_; }
     const gfx::Bitmap& Zellbild() const { return schnitt_.Zellbild(); }
     gfx::Size Eingepasst() const { return fitted_; }
-    const honeycomb::Wabenmass& Mass() const { return m_; }
+    const honeycomb::CellSize& Mass() const { return m_; }
     const honeycomb::GridFit& Ausschnitt() const { return fit_; }
     const std::vector<honeycomb::Teil>& Teile() const { return schnitt_.Teile(); }
     gfx::Color Maskenfarbe() const { return schnitt_.Maskenfarbe(); }
@@ -150,9 +150,9 @@ class TForm1 : public ui::Form {
     codecs::ScaledPicture quelle_;
     gfx::Bitmap vorlage_;
     gfx::Size fitted_;
-    honeycomb::Wabenmass m_ = honeycomb::Wabenmass::makemass(84);
+    honeycomb::CellSize m_ = honeycomb::CellSize::makemass(84);
     honeycomb::GridFit fit_;
-    honeycomb::Wabenschnitt schnitt_;
+    honeycomb::CellCutting schnitt_;
     std::array<common::TCheck*, kKlassen> klassen_{};
     std::array<ui::Label*, kKlassen> klassenLabels_{};
     std::array<bool, kKlassen> verfuegbar_{};

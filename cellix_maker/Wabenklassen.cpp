@@ -3,7 +3,7 @@
 namespace cellix_maker {
 
 bool Verfuegbar(gfx::Size bild, int s) {
-    const honeycomb::Wabenmass m = honeycomb::Wabenmass::makemass(s);
+    const honeycomb::CellSize m = honeycomb::CellSize::makemass(s);
     return bild.width >= 3 * m.s && bild.height >= 4 * m.h + 5 * m.q + 7;
 }
 

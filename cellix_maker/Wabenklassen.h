@@ -1,6 +1,6 @@
 #pragma once
 
-#include "honeycomb/Wabenmass.h"
+#include "honeycomb/CellSize.h"
 #include "platform/gfx/Point.h"
 
 #include <array>

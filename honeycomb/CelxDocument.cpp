@@ -1,6 +1,6 @@
 #include "honeycomb/CelxDocument.h"
 
-#include "honeycomb/Wabengitter.h"
+#include "honeycomb/CellGrid.h"
 
 #include <string>
 
@@ -13,13 +13,13 @@ base::Result<void> CelxDocument::Pruefen() const {
 
 base::Result<void> CelxDocument::Pruefen(std::int32_t Wabengroesse, const std::vector<Teil>& Teile,
                                          std::int64_t w, std::int64_t h) {
-    if (!Wabenmass::Zulaessig(Wabengroesse))
+    if (!CellSize::Zulaessig(Wabengroesse))
         return base::Fail("cell size not allowed: " + std::to_string(Wabengroesse));
     if (w < 0 || h < 0 || w > kMaxBildSeite || h > kMaxBildSeite)
         return base::Fail("picture size beyond any puzzle: " + std::to_string(w) + "x" +
                           std::to_string(h));
-    const Wabenmass m = Wabenmass::makemass(Wabengroesse);
-    const Wabengitter g = Wabengitter::FromPicture(m, static_cast<int>(w), static_cast<int>(h));
+    const CellSize m = CellSize::makemass(Wabengroesse);
+    const CellGrid g = CellGrid::FromPicture(m, static_cast<int>(w), static_cast<int>(h));
     if (g.Spalten() < 3 || g.Zeilen() < 4) return base::Fail("picture smaller than 3 x 4 cells");
     if (g.PictureWidth() != w || g.PictureHeight() != h)
         return base::Fail("picture size " + std::to_string(w) + "x" + std::to_string(h) +

@@ -1,8 +1,8 @@
 #include "honeycomb/CelxReader.h"
 
+#include "honeycomb/CellSize.h"
 #include "honeycomb/CelxFormat.h"
 #include "honeycomb/Checksum.h"
-#include "honeycomb/Wabenmass.h"
 #include "platform/base/ByteReader.h"
 #include "platform/base/FileIo.h"
 #include "platform/codecs/Bmp.h"
@@ -40,7 +40,7 @@ CelxLoad ReadCelx(std::span<const std::uint8_t> bytes, const CelxSizeCheck& chec
     std::int32_t n = 0;
     if (!r.Skip(kCelxMagic.size()) || !r.ReadI32(doc.Wabengroesse) || !r.ReadI32(n))
         return Refuse(CelxFault::Unreadable, "file ends in the header");
-    if (!Wabenmass::Zulaessig(doc.Wabengroesse))
+    if (!CellSize::Zulaessig(doc.Wabengroesse))
         return Refuse(CelxFault::Unreadable, "cell size not allowed");
     if (n < 0 || static_cast<std::size_t>(n) > r.Remaining() / kTeilSize)
         return Refuse(CelxFault::Unreadable, "cell count does not fit the file");

@@ -2,7 +2,7 @@
 
 namespace honeycomb {
 
-GridFit GridFit::Berechnen(int B, int H, const Wabenmass& m) {
+GridFit GridFit::Berechnen(int B, int H, const CellSize& m) {
     GridFit f;
     f.spalten = B / m.s;
     f.zeilen = (H - m.q - 1) / m.p;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "honeycomb/Wabenmass.h"
+#include "honeycomb/CellSize.h"
 
 namespace honeycomb {
 
@@ -15,7 +15,7 @@ struct GridFit {
     int randOben = 0;
     int randUnten = 0;
 
-    static GridFit Berechnen(int B, int H, const Wabenmass& m);
+    static GridFit Berechnen(int B, int H, const CellSize& m);
 
     constexpr bool operator==(const GridFit&) const = default;
 };

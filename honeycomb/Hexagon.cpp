@@ -14,7 +14,7 @@ int RoundDiv(int a, int b) {
 
 } // namespace
 
-Hexagon::Hexagon(const Wabenmass& m) : m_(m), top_(m.s), bottom_(m.s) {
+Hexagon::Hexagon(const CellSize& m) : m_(m), top_(m.s), bottom_(m.s) {
     const int s = m.s, h = m.h, q = m.q;
     for (int x = 0; x < h; ++x) {
         top_[x] = RoundDiv((q - 1) * (h - 1 - x), h - 1);
@@ -43,7 +43,7 @@ int Hexagon::PixelCount() const {
     return n;
 }
 
-std::array<gfx::Point, 8> Hexagon::makepoints(const Wabenmass& m, int X, int Y) {
+std::array<gfx::Point, 8> Hexagon::makepoints(const CellSize& m, int X, int Y) {
     const int s = m.s, h = m.h, q = m.q;
     return {{{X, Y + q - 1},
              {X + h - 1, Y},
@@ -55,7 +55,7 @@ std::array<gfx::Point, 8> Hexagon::makepoints(const Wabenmass& m, int X, int Y) 
              {X, Y + s - q}}};
 }
 
-void Sechseck(gfx::Canvas& canvas, const Wabenmass& m, int X, int Y) {
+void Sechseck(gfx::Canvas& canvas, const CellSize& m, int X, int Y) {
     canvas.Polygon(Hexagon::makepoints(m, X, Y));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "honeycomb/Wabenmass.h"
+#include "honeycomb/CellSize.h"
 #include "platform/gfx/Point.h"
 
 #include <array>
@@ -18,9 +18,9 @@ namespace honeycomb {
 // on it.
 class Hexagon {
   public:
-    explicit Hexagon(const Wabenmass& m);
+    explicit Hexagon(const CellSize& m);
 
-    const Wabenmass& Mass() const { return m_; }
+    const CellSize& Mass() const { return m_; }
     // Rows top(x)..bottom(x) of column x belong to the hexagon (0 <= x < s).
     int Top(int x) const { return top_[x]; }
     int Bottom(int x) const { return bottom_[x]; }
@@ -32,16 +32,16 @@ class Hexagon {
     int PixelCount() const;
 
     // The corner points P0..P7 of the square at (X, Y), in drawing order.
-    static std::array<gfx::Point, 8> makepoints(const Wabenmass& m, int X, int Y);
+    static std::array<gfx::Point, 8> makepoints(const CellSize& m, int X, int Y);
 
   private:
-    Wabenmass m_;
+    CellSize m_;
     std::vector<int> top_;
     std::vector<int> bottom_;
 };
 
 // Draws the hexagon of the square at (X, Y) as a closed polygon through its
 // eight corners with the canvas' current pen (outline) and brush (inside).
-void Sechseck(gfx::Canvas& canvas, const Wabenmass& m, int X, int Y);
+void Sechseck(gfx::Canvas& canvas, const CellSize& m, int X, int Y);
 
 } // namespace honeycomb

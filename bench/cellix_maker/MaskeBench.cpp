@@ -23,7 +23,7 @@ gfx::Bitmap Picture(int w, int h) {
 void BM_MaskeSchieben(benchmark::State& state) {
     const gfx::Bitmap vorlage = Picture(738, 369);
     honeycomb::GridFit fit =
-        honeycomb::GridFit::Berechnen(738, 369, honeycomb::Wabenmass::makemass(84));
+        honeycomb::GridFit::Berechnen(738, 369, honeycomb::CellSize::makemass(84));
     const int frei = fit.randLinks + fit.randRechts;
     gfx::Bitmap bild;
     int pos = 0;
@@ -45,7 +45,7 @@ void BM_Vorschau(benchmark::State& state) {
     const gfx::Bitmap quelle = Picture(w, w / 2);
     const gfx::Size b = cellix_maker::Einpassen(w, w / 2);
     const honeycomb::GridFit fit =
-        honeycomb::GridFit::Berechnen(b.width, b.height, honeycomb::Wabenmass::makemass(84));
+        honeycomb::GridFit::Berechnen(b.width, b.height, honeycomb::CellSize::makemass(84));
     gfx::Bitmap bild;
     for (auto _ : state) {
         const gfx::Bitmap vorlage = gfx::Halftone(quelle, b.width, b.height);

@@ -4,7 +4,7 @@
 // kind and replayed on it when it reads.
 #include "cellix/Spielstand.h"
 #include "common/GameStore.h"
-#include "honeycomb/Wabengitter.h"
+#include "honeycomb/CellGrid.h"
 #include "strapix/Spielstand.h"
 #include "tilbo/Kantenplan.h"
 #include "tilbo/PuxSchreiber.h"
@@ -42,8 +42,8 @@ void Balken(std::span<const std::uint8_t> d) {
 }
 
 void Waben(std::span<const std::uint8_t> d) {
-    static const honeycomb::Wabenmass m = honeycomb::Wabenmass::makemass(20);
-    static const honeycomb::Wabengitter g(m, 3, 3);
+    static const honeycomb::CellSize m = honeycomb::CellSize::makemass(20);
+    static const honeycomb::CellGrid g(m, 3, 3);
     static const gfx::Bitmap loesung(static_cast<int>(g.PictureWidth()),
                                      static_cast<int>(g.PictureHeight()), gfx::PixelFormat::Bgr24,
                                      gfx::Color::FromRgb(0x4080C0));
@@ -59,7 +59,7 @@ void Waben(std::span<const std::uint8_t> d) {
 void Teile(std::span<const std::uint8_t> d) {
     static const std::vector<std::uint8_t> datei = [] {
         auto e = tilbo::Zerschneiden(make_pux::Beispielbild(3 * 76, 2 * 76),
-                                        tilbo::ZufallsKanten(3, 2, 1));
+                                     tilbo::ZufallsKanten(3, 2, 1));
         e.mitdrehen = 1;
         return tilbo::PuxDateiBytes(e);
     }();

@@ -285,7 +285,7 @@ TEST_F(PlayerWindow, WrongResultMarksExactlyTheWrongFields) {
     for (const common::TRButton* b : {f->Rot, f->Weiss, f->Gruen, f->Blau, f->Orange})
         EXPECT_TRUE(b->Visible());
     const gfx::Bitmap& board = f->Bild->Picture();
-    const honeycomb::Hexagon hex(honeycomb::Wabenmass::makemass(52));
+    const honeycomb::Hexagon hex(honeycomb::CellSize::makemass(52));
     auto markiert = [&](int feld, Color farbe) {
         const Point sq = f->Spiel().Quadrat(feld);
         int rand = 0;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "honeycomb/CellGrid.h"
 #include "honeycomb/CelxDocument.h"
 #include "honeycomb/CelxWriter.h"
-#include "honeycomb/Wabengitter.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ namespace cellix::testing {
 // pixel (unless `einfarbig`), so any misplaced cell shows.
 inline honeycomb::CelxDocument Puzzle(int s = 52, int spalten = 3, int zeilen = 4,
                                       bool einfarbig = false) {
-    const honeycomb::Wabengitter g(honeycomb::Wabenmass::makemass(s), spalten, zeilen);
+    const honeycomb::CellGrid g(honeycomb::CellSize::makemass(s), spalten, zeilen);
     honeycomb::CelxDocument d;
     d.Wabengroesse = s;
     d.Teile = g.Teile();

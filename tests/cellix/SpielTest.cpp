@@ -9,12 +9,12 @@
 namespace cellix {
 namespace {
 
-using honeycomb::Wabenmass;
+using honeycomb::CellSize;
 
 Spiel Klein() {
     // s = 52, 3 x 4: rows of 3, 2, 3, 2 cells, 156 x 172 pixels.
     const auto d = testing::Puzzle();
-    return Spiel(Wabenmass::makemass(52), d.Teile, d.Bild.Width(), d.Bild.Height());
+    return Spiel(CellSize::makemass(52), d.Teile, d.Bild.Width(), d.Bild.Height());
 }
 
 TEST(SpielTest, DealsEachCellOnceRefillsUntilThreeAreLeftThenEnds) {
@@ -49,8 +49,8 @@ TEST(SpielTest, DealsEachCellOnceRefillsUntilThreeAreLeftThenEnds) {
 
 TEST(SpielTest, RowsOfAMakerPictureAndTheRingBelowThem) {
     // s = 52 with 17 rows: the picture is 692 pixels high.
-    const honeycomb::Wabengitter g(Wabenmass::makemass(52), 9, 17);
-    const Spiel sp(Wabenmass::makemass(52), g.Teile(), 468, 692);
+    const honeycomb::CellGrid g(CellSize::makemass(52), 9, 17);
+    const Spiel sp(CellSize::makemass(52), g.Teile(), 468, 692);
     EXPECT_EQ(sp.zeilen(), 17);
     EXPECT_EQ(sp.spalten(), 9);
     int unten = 0;
@@ -90,7 +90,7 @@ TEST(SpielTest, DropTargets) {
 TEST(SpielTest, DropOnItsFieldLandsThereInEveryRowOfATallPuzzle) {
     for (const int s : honeycomb::kWabengroessen) {
         const auto d = testing::Puzzle(s, 3, 60, true);
-        const Wabenmass m = Wabenmass::makemass(s);
+        const CellSize m = CellSize::makemass(s);
         const Spiel sp(m, d.Teile, d.Bild.Width(), d.Bild.Height());
         const gfx::Point board{18, s + 76};
         for (int feld = 0; feld < sp.Anzahl(); ++feld) {

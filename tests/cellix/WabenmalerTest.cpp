@@ -10,14 +10,14 @@ namespace {
 
 using gfx::Bitmap;
 using gfx::Color;
+using honeycomb::CellSize;
 using honeycomb::Hexagon;
-using honeycomb::Wabenmass;
 
 constexpr Color kGrund = Color::FromRgb(0xE3EDD1);
 
 struct Brett {
     honeycomb::CelxDocument doc = testing::Puzzle();
-    Wabenmass m = Wabenmass::makemass(52);
+    CellSize m = CellSize::makemass(52);
     Wabenmaler maler{m};
     Spiel spiel{m, doc.Teile, doc.Bild.Width(), doc.Bild.Height()};
     Bitmap board{doc.Bild.Width(), doc.Bild.Height(), gfx::PixelFormat::Bgr24, kGrund};
@@ -63,7 +63,7 @@ TEST(WabenmalerTest, CellsAndPictureRingRebuildThePictureExactly) {
     for (int s : honeycomb::kWabengroessen) {
         Brett b;
         b.doc = testing::Puzzle(s, 4, 5);
-        b.m = Wabenmass::makemass(s);
+        b.m = CellSize::makemass(s);
         b.maler = Wabenmaler(b.m);
         b.spiel = Spiel(b.m, b.doc.Teile, b.doc.Bild.Width(), b.doc.Bild.Height());
         b.board = Bitmap(b.doc.Bild.Width(), b.doc.Bild.Height(), gfx::PixelFormat::Bgr24, kGrund);
@@ -113,7 +113,7 @@ TEST(WabenmalerTest, OutlineInvertsTwiceToTheOriginal) {
 // On white the inverted outline would be black, the cells' transparent
 // colour; it is drawn in the black that shows.
 TEST(WabenmalerTest, OutlineStaysVisibleWhereThePictureIsWhite) {
-    const Wabenmass m = Wabenmass::makemass(52);
+    const CellSize m = CellSize::makemass(52);
     const Hexagon hex(m);
     Bitmap bm(52, 52, gfx::PixelFormat::Bgr24, Color::White());
     Wabenmaler(m).makerahmen(bm);

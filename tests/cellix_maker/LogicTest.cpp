@@ -10,8 +10,8 @@ namespace cellix_maker {
 namespace {
 
 using gfx::Color;
+using honeycomb::CellSize;
 using honeycomb::GridFit;
-using honeycomb::Wabenmass;
 
 TEST(Einpassen, LargePicturesShrinkIntoThePictureAreaOthersKeepTheirSize) {
     struct Case {
@@ -24,7 +24,9 @@ TEST(Einpassen, LargePicturesShrinkIntoThePictureAreaOthersKeepTheirSize) {
         {500, 400, 500, 400},   // small enough
         {738, 100, 738, 100},   // exactly the width: kept
         {739, 100, 738, 100},   // 738 * 100/739 = 99.86
-        {160, 1000, 112, 700},  {700, 700, 700, 700}, {3000, 1, 738, 0},
+        {160, 1000, 112, 700},
+        {700, 700, 700, 700},
+        {3000, 1, 738, 0},
         // Nearly square landscapes would come out higher than the picture area.
         {2000, 1990, 704, 700}, // 738 x 734 by width
         {730, 710, 720, 700},   // small enough by width, too high to show
@@ -50,7 +52,7 @@ TEST(Wabenklassen, AClassNeedsThreeCellsAcrossAndFourRows) {
         EXPECT_FALSE(Verfuegbar({c.minB - 1, c.minH}, c.s)) << c.s;
         EXPECT_FALSE(Verfuegbar({c.minB, c.minH - 1}, c.s)) << c.s;
         // Where a class is offered the grid really has 3 columns and 4 rows.
-        const GridFit g = GridFit::Berechnen(c.minB, c.minH, Wabenmass::makemass(c.s));
+        const GridFit g = GridFit::Berechnen(c.minB, c.minH, CellSize::makemass(c.s));
         EXPECT_GE(g.spalten, 3);
         EXPECT_GE(g.zeilen, 4);
     }
@@ -130,7 +132,7 @@ TEST(Maske, CaptionTurnsWhiteOnDarkMaskColours) {
 }
 
 TEST(Pfeile, LimitsOfTheCropSizeButtons) {
-    const Wabenmass m = Wabenmass::makemass(84); // h 42, q 21, p 64
+    const CellSize m = CellSize::makemass(84); // h 42, q 21, p 64
     const gfx::Size bild{738, 369};
     const GridFit start = GridFit::Berechnen(bild.width, bild.height, m);
     ASSERT_EQ(start.spalten, 8);

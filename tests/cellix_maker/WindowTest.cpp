@@ -1,8 +1,8 @@
 #include "MakerFixture.h"
 
 #include "cellix_maker/Texte.h"
+#include "honeycomb/CellGrid.h"
 #include "honeycomb/CelxReader.h"
-#include "honeycomb/Wabengitter.h"
 #include "platform/base/ByteWriter.h"
 #include "platform/base/FileIo.h"
 #include "platform/codecs/OpenPictureFilter.h"
@@ -16,8 +16,8 @@ namespace cellix_maker::testing {
 namespace {
 
 using gfx::Color;
+using honeycomb::CellSize;
 using honeycomb::GridFit;
-using honeycomb::Wabenmass;
 
 constexpr Color kMaskeStart = Color::FromRgb(0x00FFFF);
 
@@ -249,7 +249,7 @@ TEST_F(MakerWindow, PicturesAreFittedAndOfferTheClassesTheyAreLargeEnoughFor) {
                   c.available[3] ? Color::Black() : Color::FromRgb(0x808080));
         EXPECT_EQ(Status(), c.status);
         EXPECT_EQ(f->Ausschnitt(), GridFit::Berechnen(c.fitted.width, c.fitted.height,
-                                                      Wabenmass::makemass(f->Mass().s)));
+                                                      CellSize::makemass(f->Mass().s)));
     }
 }
 
@@ -306,8 +306,8 @@ TEST_F(MakerWindow, AnUnreadablePictureReturnsTheWindowToTheEmptyState) {
     }
     // Empty, cut short, and a header that claims a picture far too large to hold.
     const std::string leer = test_support::WriteScratchFile(kScratch, "leer.bmp", {});
-    std::vector<std::uint8_t> png = base::ReadFile(WritePicture("ganz.png", TestPicture(400, 300)))
-                                        .value();
+    std::vector<std::uint8_t> png =
+        base::ReadFile(WritePicture("ganz.png", TestPicture(400, 300))).value();
     png.resize(png.size() / 2);
     const std::string halb = test_support::WriteScratchFile(kScratch, "halb.png", png);
     base::ByteWriter bmp;
@@ -371,7 +371,7 @@ TEST_F(MakerWindow, ClickingAClassLabelChoosesItAndSizesTheCropAnew) {
     Click(*f->Labelc2); // " klein"
     EXPECT_EQ(CheckedBox(), 1);
     EXPECT_EQ(f->Mass().s, 68);
-    EXPECT_EQ(f->Ausschnitt(), GridFit::Berechnen(738, 369, Wabenmass::makemass(68)));
+    EXPECT_EQ(f->Ausschnitt(), GridFit::Berechnen(738, 369, CellSize::makemass(68)));
     EXPECT_EQ(f->Label8->Caption(), PixelText(f->Ausschnitt().breite, f->Ausschnitt().hoehe));
     EXPECT_EQ(f->beispiel->BoundsRect(), gfx::Rect::FromXywh(791, 259, 68, 68));
     EXPECT_EQ(Status(), "Klicken Sie auf \"Erstellen\" oder verschieben Sie den Bildausschnitt");
@@ -537,7 +537,7 @@ TEST_F(MakerWindow, ResetAfterTheArrowsKeepsTheCellSize) {
     Click(*f->zur);
     EXPECT_EQ(CheckedBox(), 1);
     EXPECT_EQ(f->Mass().s, 68);
-    EXPECT_EQ(f->Ausschnitt(), GridFit::Berechnen(738, 369, Wabenmass::makemass(68)));
+    EXPECT_EQ(f->Ausschnitt(), GridFit::Berechnen(738, 369, CellSize::makemass(68)));
     EXPECT_FALSE(f->PfeileBenutzt());
     EXPECT_FALSE(f->zur->Enabled());
     EXPECT_TRUE(f->BildGeladen());
@@ -604,7 +604,7 @@ TEST_F(MakerWindow, ErstellenCutsTheCropIntoCells) {
     Click(*f->Erstellen);
     const gfx::Bitmap& v = f->Vorlage();
     EXPECT_EQ(v, fitted.Copy(gfx::Rect::FromXywh(33, 14, 672, 340)));
-    const honeycomb::Wabengitter g(Wabenmass::makemass(84), 8, 5);
+    const honeycomb::CellGrid g(CellSize::makemass(84), 8, 5);
     EXPECT_EQ(f->Teile(), g.Teile());
     EXPECT_EQ(f->Label9->Caption(), " 38 Teile ");
     EXPECT_TRUE(f->Label9->Visible());

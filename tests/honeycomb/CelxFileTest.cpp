@@ -1,8 +1,8 @@
+#include "honeycomb/CellGrid.h"
 #include "honeycomb/CelxFormat.h"
 #include "honeycomb/CelxReader.h"
 #include "honeycomb/CelxWriter.h"
 #include "honeycomb/Checksum.h"
-#include "honeycomb/Wabengitter.h"
 #include "platform/base/FileIo.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@ namespace honeycomb {
 namespace {
 
 CelxDocument MakeDocument(int s = 52, int spalten = 3, int zeilen = 4) {
-    const Wabengitter g(Wabenmass::makemass(s), spalten, zeilen);
+    const CellGrid g(CellSize::makemass(s), spalten, zeilen);
     CelxDocument d;
     d.Wabengroesse = s;
     d.Teile = g.Teile();

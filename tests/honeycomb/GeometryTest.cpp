@@ -1,6 +1,6 @@
+#include "honeycomb/CellGrid.h"
 #include "honeycomb/GridFit.h"
 #include "honeycomb/Hexagon.h"
-#include "honeycomb/Wabengitter.h"
 
 #include <gtest/gtest.h>
 
@@ -11,25 +11,25 @@
 namespace honeycomb {
 namespace {
 
-Wabenmass M(int s) {
-    return Wabenmass::makemass(s);
+CellSize M(int s) {
+    return CellSize::makemass(s);
 }
 
-TEST(WabenmassTest, DerivedMeasuresOfTheFourSizes) {
+TEST(CellSizeTest, DerivedMeasuresOfTheFourSizes) {
     struct Case {
         int s, h, q, p;
     } cases[] = {{52, 26, 13, 40}, {68, 34, 17, 52}, {84, 42, 21, 64}, {104, 52, 26, 79}};
     for (const auto& c : cases)
-        EXPECT_EQ(M(c.s), (Wabenmass{c.s, c.h, c.q, c.p}));
+        EXPECT_EQ(M(c.s), (CellSize{c.s, c.h, c.q, c.p}));
 }
 
-TEST(WabenmassTest, AllowedSizesAreMultiplesOfFourInRange) {
+TEST(CellSizeTest, AllowedSizesAreMultiplesOfFourInRange) {
     for (int s : kWabengroessen)
-        EXPECT_TRUE(Wabenmass::Zulaessig(s));
+        EXPECT_TRUE(CellSize::Zulaessig(s));
     for (long long s : {8LL, 12LL, 256LL})
-        EXPECT_TRUE(Wabenmass::Zulaessig(s)) << s;
+        EXPECT_TRUE(CellSize::Zulaessig(s)) << s;
     for (long long s : {0LL, -52LL, 4LL, 50LL, 53LL, 260LL, 1LL << 31})
-        EXPECT_FALSE(Wabenmass::Zulaessig(s)) << s;
+        EXPECT_FALSE(CellSize::Zulaessig(s)) << s;
 }
 
 TEST(HexagonTest, CornerPointsOfSquare) {
@@ -87,8 +87,8 @@ TEST(HexagonTest, OutlineOfSize52) {
     EXPECT_FALSE(hex.Contains(0, 40));
 }
 
-TEST(WabengitterTest, SmallestGridOfSize52) {
-    const Wabengitter g(M(52), 3, 4);
+TEST(CellGridTest, SmallestGridOfSize52) {
+    const CellGrid g(M(52), 3, 4);
     EXPECT_EQ(g.PictureWidth(), 156);
     EXPECT_EQ(g.PictureHeight(), 172);
     EXPECT_EQ(g.CellCount(), 10);
@@ -102,10 +102,10 @@ TEST(WabengitterTest, SmallestGridOfSize52) {
     EXPECT_EQ(t.back(), (Teil{78, 120, 10}));
 }
 
-TEST(WabengitterTest, ListOrderMatchesFieldIndex) {
+TEST(CellGridTest, ListOrderMatchesFieldIndex) {
     for (int zeilen : {4, 5, 9})
         for (int spalten : {3, 4, 8}) {
-            const Wabengitter g(M(84), spalten, zeilen);
+            const CellGrid g(M(84), spalten, zeilen);
             const auto t = g.Teile();
             ASSERT_EQ(static_cast<std::int64_t>(t.size()), g.CellCount());
             std::size_t i = 0;
@@ -118,8 +118,8 @@ TEST(WabengitterTest, ListOrderMatchesFieldIndex) {
         }
 }
 
-TEST(WabengitterTest, NegativeRowsCountAsOdd) {
-    const Wabengitter g(M(52), 3, 4);
+TEST(CellGridTest, NegativeRowsCountAsOdd) {
+    const CellGrid g(M(52), 3, 4);
     EXPECT_EQ(g.Square(-1, 0), (gfx::Point{26, -40}));
     EXPECT_EQ(g.Square(-2, -1), (gfx::Point{-52, -80}));
     EXPECT_EQ(g.CellsInRow(-1), 2);
@@ -127,19 +127,19 @@ TEST(WabengitterTest, NegativeRowsCountAsOdd) {
     EXPECT_EQ(ring.front(), (gfx::Point{-26, -40})); // row -1 starts at X = -h
 }
 
-TEST(WabengitterTest, PictureOfTheMakerGivesItsGridBack) {
+TEST(CellGridTest, PictureOfTheMakerGivesItsGridBack) {
     for (int s : kWabengroessen)
         for (int zeilen = 4; zeilen < 20; ++zeilen) {
-            const Wabengitter g(M(s), 5, zeilen);
-            const auto back = Wabengitter::FromPicture(M(s), static_cast<int>(g.PictureWidth()),
-                                                       static_cast<int>(g.PictureHeight()));
+            const CellGrid g(M(s), 5, zeilen);
+            const auto back = CellGrid::FromPicture(M(s), static_cast<int>(g.PictureWidth()),
+                                                    static_cast<int>(g.PictureHeight()));
             EXPECT_EQ(back.Spalten(), 5);
             EXPECT_EQ(back.Zeilen(), zeilen) << s;
         }
 }
 
-TEST(WabengitterTest, RingOrdersVisitTheSamePositions) {
-    const Wabengitter g(M(68), 4, 5);
+TEST(CellGridTest, RingOrdersVisitTheSamePositions) {
+    const CellGrid g(M(68), 4, 5);
     auto a = g.RingSquares(RingOrder::TopBottomFirst);
     auto b = g.RingSquares(RingOrder::SidesFirst);
     EXPECT_EQ(a.size(), 2u * (4 + 1) + 2u * (5 + 2));
@@ -153,15 +153,15 @@ TEST(WabengitterTest, RingOrdersVisitTheSamePositions) {
     EXPECT_EQ(sa, sb);
 }
 
-TEST(WabengitterTest, BottomRingRowOfSeventeenRows) {
+TEST(CellGridTest, BottomRingRowOfSeventeenRows) {
     // A picture 692 pixels high holds 17 rows of size 52.
-    const auto g = Wabengitter::FromPicture(M(52), 156, 692);
+    const auto g = CellGrid::FromPicture(M(52), 156, 692);
     EXPECT_EQ(g.Zeilen(), 17);
     EXPECT_EQ(g.Square(17, -1), (gfx::Point{-26, 680}));
 }
 
 // Counts, for every pixel of the grid's picture, how many hexagons cover it.
-std::vector<int> Coverage(const Wabengitter& g, bool withRing, int* overlapsInGrid) {
+std::vector<int> Coverage(const CellGrid& g, bool withRing, int* overlapsInGrid) {
     const Hexagon hex(g.Mass());
     const int s = g.Mass().s;
     const int w = static_cast<int>(g.PictureWidth()), h = static_cast<int>(g.PictureHeight());
@@ -187,15 +187,15 @@ std::vector<int> Coverage(const Wabengitter& g, bool withRing, int* overlapsInGr
     return count;
 }
 
-TEST(WabengitterTest, GridAndRingCoverEveryPixelExactlyOnce) {
+TEST(CellGridTest, GridAndRingCoverEveryPixelExactlyOnce) {
     std::vector<int> sizes(kWabengroessen.begin(), kWabengroessen.end());
-    for (int s = Wabenmass::kMin; s <= Wabenmass::kMax; s += 4)
+    for (int s = CellSize::kMin; s <= CellSize::kMax; s += 4)
         sizes.push_back(s);
     for (int s : sizes)
         for (int spalten : {3, 4})
             for (int zeilen : {4, 5}) {
                 if (s > 104 && (spalten > 3 || zeilen > 4)) continue; // keep the sweep quick
-                const Wabengitter g(M(s), spalten, zeilen);
+                const CellGrid g(M(s), spalten, zeilen);
                 int overlaps = 0;
                 const auto count = Coverage(g, true, &overlaps);
                 ASSERT_EQ(overlaps, 0) << "s " << s << " " << spalten << "x" << zeilen;
@@ -206,9 +206,9 @@ TEST(WabengitterTest, GridAndRingCoverEveryPixelExactlyOnce) {
             }
 }
 
-TEST(WabengitterTest, LargerGridsOfTheFourSizesTile) {
+TEST(CellGridTest, LargerGridsOfTheFourSizesTile) {
     for (int s : kWabengroessen) {
-        const Wabengitter g(M(s), 9, 11);
+        const CellGrid g(M(s), 9, 11);
         int overlaps = 0;
         const auto count = Coverage(g, true, &overlaps);
         EXPECT_EQ(overlaps, 0) << s;

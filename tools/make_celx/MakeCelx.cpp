@@ -10,9 +10,9 @@
 //       one puzzle per picture of the folder, with progress on the terminal.
 #include "cellix_maker/Einpassen.h"
 #include "cellix_maker/Wabenklassen.h"
+#include "honeycomb/CellGrid.h"
 #include "honeycomb/CelxWriter.h"
 #include "honeycomb/GridFit.h"
-#include "honeycomb/Wabengitter.h"
 #include "platform/codecs/PictureRegistry.h"
 #include "platform/gfx/Resample.h"
 #include "resources/landscape/Landscape.h"
@@ -37,7 +37,7 @@ int Usage() {
 // Cuts `picture` (already at its fitted size) into cells of `size` and saves it.
 base::Result<std::string> Save(const gfx::Bitmap& picture, int size, honeycomb::CelxDocument doc,
                                const std::string& out) {
-    const auto m = honeycomb::Wabenmass::makemass(size);
+    const auto m = honeycomb::CellSize::makemass(size);
     const auto fit = honeycomb::GridFit::Berechnen(picture.Width(), picture.Height(), m);
     if (fit.spalten < 3 || fit.zeilen < 4) {
         return base::Error{std::to_string(picture.Width()) + "x" +
@@ -47,7 +47,7 @@ base::Result<std::string> Save(const gfx::Bitmap& picture, int size, honeycomb::
     doc.Wabengroesse = size;
     doc.Bild =
         picture.Copy(gfx::Rect::FromXywh(fit.randLinks, fit.randOben, fit.breite, fit.hoehe));
-    doc.Teile = honeycomb::Wabengitter(m, fit.spalten, fit.zeilen).Teile();
+    doc.Teile = honeycomb::CellGrid(m, fit.spalten, fit.zeilen).Teile();
     if (auto saved = honeycomb::SaveCelx(out, doc); !saved)
         return base::Error{out + ": " + saved.error().message};
     return out + ": " + std::to_string(doc.Teile.size()) + " cells of " + std::to_string(size) +
@@ -56,8 +56,7 @@ base::Result<std::string> Save(const gfx::Bitmap& picture, int size, honeycomb::
 
 // The picture fitted as the maker shows it, and the cell size it ticks.
 base::Result<std::string> FromPicture(const std::string& in, const std::string& out,
-                                      std::optional<int> size,
-                                      const honeycomb::CelxDocument& doc) {
+                                      std::optional<int> size, const honeycomb::CelxDocument& doc) {
     auto loaded = codecs::LoadPictureOnWhite(in, cellix_maker::kQuerBreite);
     if (!loaded) return base::Error{in + ": " + loaded.error().message};
     const gfx::Size fitted =
@@ -109,12 +108,13 @@ int main(int argc, char** argv) {
             return Usage();
         }
     }
-    if (positional.empty() || (size && !honeycomb::Wabenmass::Zulaessig(*size))) return Usage();
+    if (positional.empty() || (size && !honeycomb::CellSize::Zulaessig(*size))) return Usage();
 
     if (positional.size() == 1) {
         const int w = width.value_or(738), h = height.value_or(369);
         if (w <= 0 || h <= 0 || !gfx::Bitmap::SizeAllowed(w, h)) return Usage();
-        auto saved = Save(landscape::Landscape(landscape::Lake(), w, h), size.value_or(84), doc, positional[0]);
+        auto saved = Save(landscape::Landscape(landscape::Lake(), w, h), size.value_or(84), doc,
+                          positional[0]);
         if (!saved) {
             std::fprintf(stderr, "make-celx: %s\n", saved.error().message.c_str());
             return 1;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "honeycomb/CellGrid.h"
 #include "honeycomb/Teil.h"
-#include "honeycomb/Wabengitter.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Color.h"
 
@@ -11,15 +11,15 @@
 
 namespace honeycomb {
 
-enum class WabenUmfang {
-    NurRing,  // repaint the tint only (after the mask colour changed)
-    Komplett, // tint, inverted cell outlines, and the cell list rebuilt
+enum class CellScope {
+    RingOnly, // repaint the tint only (after the mask colour changed)
+    Complete, // tint, inverted cell outlines, and the cell list rebuilt
 };
 
 // The maker's cutting of the cropped picture into cells, and the preview
 // that shows it: the border strip blended half with the mask colour, each
 // cell's outline inverted.
-class Wabenschnitt {
+class CellCutting {
   public:
     static constexpr gfx::Color kStartfarbe = gfx::Color::FromRgb(0x00FFFF);
 
@@ -33,16 +33,15 @@ class Wabenschnitt {
     // Makes Zellbild the border cell whose square lies at (i, j) of Vorlage:
     // white outside the hexagon; inside, each channel (picture + mask) div 2,
     // or the mask colour where the square leaves the picture.
-    void drauf(const gfx::Bitmap& Vorlage, const Wabenmass& m, int i, int j);
+    void drauf(const gfx::Bitmap& Vorlage, const CellSize& m, int i, int j);
 
     // Tints every ring position of `g` onto `bild` from Vorlage (so another
-    // colour replaces the old tint). Komplett also inverts the outline of
+    // colour replaces the old tint). Complete also inverts the outline of
     // every grid cell on `bild` and lists the cells anew.
-    void Waben(gfx::Bitmap& bild, const gfx::Bitmap& Vorlage, const Wabengitter& g,
-               WabenUmfang umfang);
+    void Waben(gfx::Bitmap& bild, const gfx::Bitmap& Vorlage, const CellGrid& g, CellScope umfang);
 
     // The whole cutting; `bild` holds a copy of Vorlage (the crop) beforehand.
-    void makewaben(gfx::Bitmap& bild, const gfx::Bitmap& Vorlage, const Wabengitter& g);
+    void makewaben(gfx::Bitmap& bild, const gfx::Bitmap& Vorlage, const CellGrid& g);
 
   private:
     gfx::Color maskenfarbe_ = kStartfarbe;

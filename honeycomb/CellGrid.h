@@ -1,7 +1,7 @@
 #pragma once
 
+#include "honeycomb/CellSize.h"
 #include "honeycomb/Teil.h"
-#include "honeycomb/Wabenmass.h"
 #include "platform/gfx/Point.h"
 
 #include <cstdint>
@@ -18,15 +18,15 @@ enum class RingOrder {
 
 // The staggered grid: `zeilen` rows, even rows with `spalten` cells, odd rows
 // (r AND 1 = 1, so row -1 too) with `spalten` - 1 cells shifted by h.
-class Wabengitter {
+class CellGrid {
   public:
-    Wabengitter(const Wabenmass& m, int spalten, int zeilen)
+    CellGrid(const CellSize& m, int spalten, int zeilen)
         : m_(m), spalten_(spalten), zeilen_(zeilen) {}
     // The grid a picture made by the maker holds: width div s columns and
     // (height - q + 1) div p rows.
-    static Wabengitter FromPicture(const Wabenmass& m, int width, int height);
+    static CellGrid FromPicture(const CellSize& m, int width, int height);
 
-    const Wabenmass& Mass() const { return m_; }
+    const CellSize& Mass() const { return m_; }
     int Spalten() const { return spalten_; }
     int Zeilen() const { return zeilen_; }
 
@@ -52,7 +52,7 @@ class Wabengitter {
     std::vector<gfx::Point> RingSquares(RingOrder order) const;
 
   private:
-    Wabenmass m_;
+    CellSize m_;
     int spalten_;
     int zeilen_;
 };

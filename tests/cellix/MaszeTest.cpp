@@ -1,4 +1,4 @@
-#include "cellix/Anordnung.h"
+#include "cellix/Masze.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@ namespace {
 
 constexpr std::uint32_t kFlaeche = 0xE3EDD1, kLicht = 0xC0CCC0, kSchatten = 0x306630;
 
-TEST(AnordnungTest, IdleWindowAroundTheTitlePicture) {
-    const Anordnung a = Anordnung::Berechnen({129, 121}, 0, false);
+TEST(MaszeTest, IdleWindowAroundTheTitlePicture) {
+    const Masze a = Masze::Berechnen({129, 121}, 0, false);
     EXPECT_EQ(a.breite, 329);
     EXPECT_EQ(a.hoehe, 197);
     EXPECT_EQ(a.E, 157);
@@ -24,9 +24,9 @@ TEST(AnordnungTest, IdleWindowAroundTheTitlePicture) {
     EXPECT_EQ(a.label2Top, 164);
 }
 
-TEST(AnordnungTest, RunningGameMakesRoomForTheSlotRow) {
+TEST(MaszeTest, RunningGameMakesRoomForTheSlotRow) {
     // s = 52 with 17 rows: a picture 692 pixels high.
-    const Anordnung a = Anordnung::Berechnen({468, 692}, 52, true);
+    const Masze a = Masze::Berechnen({468, 692}, 52, true);
     EXPECT_EQ(a.breite, 668);
     EXPECT_EQ(a.hoehe, 692 + 52 + 94);
     EXPECT_EQ(a.bild.top, 52 + 76);
@@ -35,11 +35,11 @@ TEST(AnordnungTest, RunningGameMakesRoomForTheSlotRow) {
     EXPECT_EQ(a.SchieberX(0), 83 + 8);
     EXPECT_EQ(a.SchieberX(2), 2 * (52 + 83) + 83 + 8);
     // A narrow board leaves no gap, never a negative one.
-    EXPECT_EQ(Anordnung::Berechnen({156, 172}, 104, true).SchieberLuecke(), 0);
+    EXPECT_EQ(Masze::Berechnen({156, 172}, 104, true).SchieberLuecke(), 0);
 }
 
-TEST(AnordnungTest, BackgroundFramesBevelsSeparatorAndBoardFrame) {
-    const Anordnung a = Anordnung::Berechnen({156, 172}, 52, true);
+TEST(MaszeTest, BackgroundFramesBevelsSeparatorAndBoardFrame) {
+    const Masze a = Masze::Berechnen({156, 172}, 52, true);
     const gfx::Bitmap hig = a.Hintergrund();
     ASSERT_EQ(hig.Width(), 356);
     ASSERT_EQ(hig.Height(), 318);
@@ -67,7 +67,7 @@ TEST(AnordnungTest, BackgroundFramesBevelsSeparatorAndBoardFrame) {
     for (const auto& c : cases)
         EXPECT_EQ(at(c.x, c.y), c.rgb) << c.what;
     // Without a game there is no second bevel.
-    const gfx::Bitmap idle = Anordnung::Berechnen({129, 121}, 0, false).Hintergrund();
+    const gfx::Bitmap idle = Masze::Berechnen({129, 121}, 0, false).Hintergrund();
     EXPECT_EQ(idle.Pixel(10, 112).Rgb(), kFlaeche);
 }
 

@@ -1,4 +1,4 @@
-#include "honeycomb/Wabenschnitt.h"
+#include "honeycomb/CellCutting.h"
 #include "honeycomb/Hexagon.h"
 #include "platform/gfx/Canvas.h"
 
@@ -9,8 +9,8 @@ namespace {
 
 using gfx::Color;
 
-Wabenmass M(int s) {
-    return Wabenmass::makemass(s);
+CellSize M(int s) {
+    return CellSize::makemass(s);
 }
 
 gfx::Bitmap Pattern(int w, int h) {
@@ -35,7 +35,7 @@ Color Blend(Color a, Color b) {
 // grid's tiling is proven on: filled, and as an outline only.
 TEST(SechseckTest, DrawnHexagonIsTheMask) {
     const Color ink = Color::FromRgb(0x123456);
-    for (int s = Wabenmass::kMin; s <= Wabenmass::kMax; s += 4) {
+    for (int s = CellSize::kMin; s <= CellSize::kMax; s += 4) {
         const Hexagon hex(M(s));
         gfx::Bitmap filled(s + 10, s + 10), outline(s + 10, s + 10);
         gfx::Canvas f(filled), o(outline);
@@ -56,11 +56,11 @@ TEST(SechseckTest, DrawnHexagonIsTheMask) {
     }
 }
 
-TEST(WabenschnittTest, BorderCellBlendsPictureWithMask) {
+TEST(CellCuttingTest, BorderCellBlendsPictureWithMask) {
     // A square half outside the picture: inside pixels blend, outside ones keep the mask.
-    const Wabenmass m = M(52);
+    const CellSize m = M(52);
     const gfx::Bitmap vorlage(100, 100, gfx::PixelFormat::Bgr24, Color::FromRgb(0x204060));
-    Wabenschnitt w;
+    CellCutting w;
     w.SetMaskenfarbe(Color::FromRgb(0x0000FF));
     w.drauf(vorlage, m, -26, 70);
     const Hexagon hex(m);
@@ -77,8 +77,8 @@ TEST(WabenschnittTest, BorderCellBlendsPictureWithMask) {
         }
 }
 
-TEST(WabenschnittTest, WhiteMaskBecomesAlmostWhite) {
-    Wabenschnitt w;
+TEST(CellCuttingTest, WhiteMaskBecomesAlmostWhite) {
+    CellCutting w;
     EXPECT_EQ(w.Maskenfarbe(), Color::FromRgb(0x00FFFF));
     w.SetMaskenfarbe(Color::White());
     EXPECT_EQ(w.Maskenfarbe(), Color::FromRgb(0xFFFFFE));
@@ -88,7 +88,7 @@ TEST(WabenschnittTest, WhiteMaskBecomesAlmostWhite) {
 
 // After the cutting every picture pixel is one of three things: on a cell's
 // outline (inverted), inside a cell (untouched) or in the ring (blended).
-void ExpectCutPreview(const gfx::Bitmap& bild, const gfx::Bitmap& vorlage, const Wabengitter& g,
+void ExpectCutPreview(const gfx::Bitmap& bild, const gfx::Bitmap& vorlage, const CellGrid& g,
                       Color mask) {
     const Hexagon hex(g.Mass());
     const int s = g.Mass().s;
@@ -110,39 +110,39 @@ void ExpectCutPreview(const gfx::Bitmap& bild, const gfx::Bitmap& vorlage, const
     EXPECT_EQ(wrong, 0) << "s " << s;
 }
 
-TEST(WabenschnittTest, CuttingInvertsOutlinesAndTintsTheRing) {
+TEST(CellCuttingTest, CuttingInvertsOutlinesAndTintsTheRing) {
     for (int s : kWabengroessen) {
-        const Wabengitter g(M(s), 4, 5);
+        const CellGrid g(M(s), 4, 5);
         const gfx::Bitmap vorlage =
             Pattern(static_cast<int>(g.PictureWidth()), static_cast<int>(g.PictureHeight()));
         gfx::Bitmap bild = vorlage;
-        Wabenschnitt w;
+        CellCutting w;
         w.makewaben(bild, vorlage, g);
         EXPECT_EQ(w.Teile(), g.Teile());
         ExpectCutPreview(bild, vorlage, g, w.Maskenfarbe());
     }
 }
 
-TEST(WabenschnittTest, RepaintingTheTintReplacesItAndKeepsTheCells) {
-    const Wabengitter g(M(52), 3, 4);
+TEST(CellCuttingTest, RepaintingTheTintReplacesItAndKeepsTheCells) {
+    const CellGrid g(M(52), 3, 4);
     const gfx::Bitmap vorlage = Pattern(156, 172);
     gfx::Bitmap bild = vorlage;
-    Wabenschnitt w;
+    CellCutting w;
     w.makewaben(bild, vorlage, g);
     const auto teile = w.Teile();
     w.SetMaskenfarbe(Color::FromRgb(0x0000FF));
-    w.Waben(bild, vorlage, g, WabenUmfang::NurRing);
+    w.Waben(bild, vorlage, g, CellScope::RingOnly);
     w.SetMaskenfarbe(Color::FromRgb(0xFF8000));
-    w.Waben(bild, vorlage, g, WabenUmfang::NurRing);
+    w.Waben(bild, vorlage, g, CellScope::RingOnly);
     EXPECT_EQ(w.Teile(), teile);
     ExpectCutPreview(bild, vorlage, g, Color::FromRgb(0xFF8000));
 }
 
-TEST(WabenschnittTest, CuttingAgainListsTheCellsOnce) {
-    const Wabengitter g(M(52), 3, 4);
+TEST(CellCuttingTest, CuttingAgainListsTheCellsOnce) {
+    const CellGrid g(M(52), 3, 4);
     const gfx::Bitmap vorlage = Pattern(156, 172);
     gfx::Bitmap bild = vorlage;
-    Wabenschnitt w;
+    CellCutting w;
     w.makewaben(bild, vorlage, g);
     bild = vorlage;
     w.makewaben(bild, vorlage, g);

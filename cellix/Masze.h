@@ -9,7 +9,7 @@ namespace cellix {
 // The window's layout around a board (or the title picture) of a given size,
 // with or without the slot row above the board, and its background picture.
 // Window coordinates.
-struct Anordnung {
+struct Masze {
     static constexpr int kTitelHoehe = 34;
     static constexpr int kRand = 8;
     static constexpr int kBildLinks = 18;
@@ -36,7 +36,7 @@ struct Anordnung {
     bool spielLaeuft = false;
 
     // `s` is the cell size; it only counts while a game runs.
-    static Anordnung Berechnen(gfx::Size bild, int s, bool spielLaeuft);
+    static Masze Berechnen(gfx::Size bild, int s, bool spielLaeuft);
 
     // The gap between the slots and the left edge of slot i.
     int SchieberLuecke() const;

@@ -1,15 +1,15 @@
-#include "honeycomb/Wabenschnitt.h"
+#include "honeycomb/CellCutting.h"
 
 #include "honeycomb/Hexagon.h"
 #include "platform/gfx/Canvas.h"
 
 namespace honeycomb {
 
-void Wabenschnitt::SetMaskenfarbe(gfx::Color c) {
+void CellCutting::SetMaskenfarbe(gfx::Color c) {
     maskenfarbe_ = c == gfx::Color::White() ? gfx::Color::FromRgb(0xFFFFFE) : c;
 }
 
-void Wabenschnitt::drauf(const gfx::Bitmap& Vorlage, const Wabenmass& m, int i, int j) {
+void CellCutting::drauf(const gfx::Bitmap& Vorlage, const CellSize& m, int i, int j) {
     zellbild_.Reset(m.s, m.s, gfx::Color::White());
     gfx::Canvas c(zellbild_);
     c.SetPen({.color = maskenfarbe_});
@@ -27,15 +27,15 @@ void Wabenschnitt::drauf(const gfx::Bitmap& Vorlage, const Wabenmass& m, int i, 
         }
 }
 
-void Wabenschnitt::Waben(gfx::Bitmap& bild, const gfx::Bitmap& Vorlage, const Wabengitter& g,
-                         WabenUmfang umfang) {
-    const Wabenmass& m = g.Mass();
+void CellCutting::Waben(gfx::Bitmap& bild, const gfx::Bitmap& Vorlage, const CellGrid& g,
+                        CellScope umfang) {
+    const CellSize& m = g.Mass();
     gfx::Canvas c(bild);
     for (const gfx::Point sq : g.RingSquares(RingOrder::TopBottomFirst)) {
         drauf(Vorlage, m, sq.x, sq.y);
         c.DrawTransparent(sq.x, sq.y, zellbild_, gfx::Color::White());
     }
-    if (umfang == WabenUmfang::NurRing) return;
+    if (umfang == CellScope::RingOnly) return;
 
     // Every pixel the pen touches is inverted; the inside stays as it is.
     c.SetBrush({.style = gfx::BrushStyle::Clear});
@@ -47,9 +47,9 @@ void Wabenschnitt::Waben(gfx::Bitmap& bild, const gfx::Bitmap& Vorlage, const Wa
     }
 }
 
-void Wabenschnitt::makewaben(gfx::Bitmap& bild, const gfx::Bitmap& Vorlage, const Wabengitter& g) {
+void CellCutting::makewaben(gfx::Bitmap& bild, const gfx::Bitmap& Vorlage, const CellGrid& g) {
     teile_.clear();
-    Waben(bild, Vorlage, g, WabenUmfang::Komplett);
+    Waben(bild, Vorlage, g, CellScope::Complete);
 }
 
 std::string TeileText(std::size_t n) {

@@ -9,7 +9,7 @@ inline constexpr std::array<int, 4> kWabengroessen = {52, 68, 84, 104};
 
 // Cell size s (side of the square around one hexagon), h = s div 2,
 // q = s div 4 and the row pitch p = h + q + 1.
-struct Wabenmass {
+struct CellSize {
     int s = 0;
     int h = 0;
     int q = 0;
@@ -24,11 +24,11 @@ struct Wabenmass {
         return wie >= kMin && wie <= kMax && wie % 4 == 0;
     }
 
-    static constexpr Wabenmass makemass(int wie) {
+    static constexpr CellSize makemass(int wie) {
         return {wie, wie / 2, wie / 4, wie / 2 + wie / 4 + 1};
     }
 
-    constexpr bool operator==(const Wabenmass&) const = default;
+    constexpr bool operator==(const CellSize&) const = default;
 };
 
 } // namespace honeycomb

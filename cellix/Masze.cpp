@@ -1,4 +1,4 @@
-#include "cellix/Anordnung.h"
+#include "cellix/Masze.h"
 
 #include "common/Border.h"
 #include "platform/gfx/Canvas.h"
@@ -30,8 +30,8 @@ void Querbevel(gfx::Canvas& c, int y0, int a) {
 
 } // namespace
 
-Anordnung Anordnung::Berechnen(gfx::Size bildGroesse, int s, bool spielLaeuft) {
-    Anordnung a;
+Masze Masze::Berechnen(gfx::Size bildGroesse, int s, bool spielLaeuft) {
+    Masze a;
     a.s = s;
     a.spielLaeuft = spielLaeuft;
     const int extra = spielLaeuft ? s + 18 : 0;
@@ -52,16 +52,16 @@ Anordnung Anordnung::Berechnen(gfx::Size bildGroesse, int s, bool spielLaeuft) {
     return a;
 }
 
-int Anordnung::SchieberLuecke() const {
+int Masze::SchieberLuecke() const {
     return std::max(0, (E - 6 - 3 * s) / 4);
 }
 
-int Anordnung::SchieberX(int i) const {
+int Masze::SchieberX(int i) const {
     const int g = SchieberLuecke();
     return (s + g) * i + g + 8;
 }
 
-gfx::Bitmap Anordnung::Hintergrund() const {
+gfx::Bitmap Masze::Hintergrund() const {
     gfx::Bitmap hig(breite, hoehe, gfx::PixelFormat::Bgr24, kFlaeche);
     gfx::Canvas c(hig);
     common::border(c, gfx::Size{breite, hoehe}, kLicht, kSchatten, true, 4);

@@ -1,22 +1,22 @@
-#include "honeycomb/Wabengitter.h"
+#include "honeycomb/CellGrid.h"
 
 namespace honeycomb {
 
-Wabengitter Wabengitter::FromPicture(const Wabenmass& m, int width, int height) {
-    return Wabengitter(m, width / m.s, (height - m.q + 1) / m.p);
+CellGrid CellGrid::FromPicture(const CellSize& m, int width, int height) {
+    return CellGrid(m, width / m.s, (height - m.q + 1) / m.p);
 }
 
-int Wabengitter::FieldIndex(int r, int k) const {
+int CellGrid::FieldIndex(int r, int k) const {
     // Rows 0..r-1 hold ceil(r/2) even rows and floor(r/2) odd ones.
     return spalten_ * ((r + 1) / 2) + (spalten_ - 1) * (r / 2) + k;
 }
 
-std::int64_t Wabengitter::CellCount() const {
+std::int64_t CellGrid::CellCount() const {
     return std::int64_t(spalten_) * ((zeilen_ + 1) / 2) +
            std::int64_t(spalten_ - 1) * (zeilen_ / 2);
 }
 
-std::vector<Teil> Wabengitter::Teile() const {
+std::vector<Teil> CellGrid::Teile() const {
     std::vector<Teil> out;
     out.reserve(static_cast<std::size_t>(CellCount()));
     for (int r = 0; r < zeilen_; ++r)
@@ -27,7 +27,7 @@ std::vector<Teil> Wabengitter::Teile() const {
     return out;
 }
 
-std::vector<gfx::Point> Wabengitter::RingSquares(RingOrder order) const {
+std::vector<gfx::Point> CellGrid::RingSquares(RingOrder order) const {
     std::vector<gfx::Point> out;
     auto topBottom = [&] {
         for (int c = 0; c <= spalten_; ++c) {
