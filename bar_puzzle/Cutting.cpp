@@ -7,25 +7,25 @@
 
 namespace bar_puzzle {
 
-gfx::Rect CutSource(Einpassung option, const GridFit& f, int width, int height) {
+gfx::Rect CutSource(FitOption option, const GridFit& f, int width, int height) {
     switch (option) {
-    case Einpassung::OUSchneiden:
+    case FitOption::OUSchneiden:
         return {0, f.randOben + 1, width, height - f.randUnten};
-    case Einpassung::LRSchneiden:
+    case FitOption::LRSchneiden:
         return {f.randLinks + 1, 0, width - f.randRechts, height};
-    case Einpassung::Beschneiden:
+    case FitOption::Beschneiden:
         return {f.randLinks + 1, f.randOben + 1, width - f.randRechts, height - f.randUnten};
-    case Einpassung::Einpassen:
-    case Einpassung::Keine:
+    case FitOption::Einpassen:
+    case FitOption::Keine:
         break;
     }
     return {0, 0, width, height};
 }
 
-gfx::Bitmap CutToGrid(const gfx::Bitmap& vorlage, const GridFit& fit, int Mass, Einpassung option) {
+gfx::Bitmap CutToGrid(const gfx::Bitmap& vorlage, const GridFit& fit, int Mass, FitOption option) {
     if (Mass <= 0 || fit.Spalten < 1 || fit.Zeilen < 1) return {};
     gfx::Bitmap b(fit.Spalten * Mass, fit.Zeilen * Mass);
-    if (option == Einpassung::Keine) {
+    if (option == FitOption::Keine) {
         // 1:1 from the top left corner; only used when there are no margins.
         const gfx::Bitmap s =
             vorlage.Format() == gfx::PixelFormat::Bgr24 ? vorlage : vorlage.ToBgr24();

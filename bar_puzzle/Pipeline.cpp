@@ -26,8 +26,8 @@ base::Result<Document> BuildDocument(const gfx::Bitmap& quelle, const BuildOptio
 
     Document doc;
     doc.Mass = Mass;
-    doc.picture = CutToGrid(vorlage, fit, Mass,
-                            fit.HasMargins() ? Einpassung::Beschneiden : Einpassung::Keine);
+    doc.picture =
+        CutToGrid(vorlage, fit, Mass, fit.HasMargins() ? FitOption::Beschneiden : FitOption::Keine);
     BarLayout layout(Mass, fit.Spalten, fit.Zeilen);
     layout.SetMuster(options.Muster);
     layout.neuteile(random);

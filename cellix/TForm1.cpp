@@ -93,7 +93,7 @@ std::span<const Row> Aufbau() {
         {.name = "Bild", .control = &TForm1::Bild, .look = Look<common::AutoSized>},
         {.name = "endbild", .control = &TForm1::endbild, .look = Look<Endbild>, .visible = false},
         {.name = "Label2", .control = &TForm1::Label2, .look = Look<common::SeeThrough>, .font = schrift, .visible = false},
-        {.name = "Labelz", .control = &TForm1::Labelz, .look = Look<common::SeeThrough>, .font = schrift, .caption = Zeittext(0), .visible = false},
+        {.name = "Labelz", .control = &TForm1::Labelz, .look = Look<common::SeeThrough>, .font = schrift, .caption = ClockText(0), .visible = false},
 
         {.name = "Laden", .control = &TForm1::Laden, .look = Look<Textknopf>, .caption = "Puzzle laden"},
         {.name = "grund", .control = &TForm1::grund, .look = Look<Textknopf>, .caption = "Hintergrund", .visible = false},
@@ -418,7 +418,7 @@ void TForm1::Weiterspielen() {
 
 void TForm1::ZeitZeigen() {
     const common::WinLines z =
-        common::ZeitEintragen(ablage_, Spielzeit_, [](std::int64_t t) { return Zeittext(t); });
+        common::ZeitEintragen(ablage_, Spielzeit_, [](std::int64_t t) { return ClockText(t); });
     Zeit->SetCaption(z.zeit);
     Bestzeit->SetCaption(z.bestzeit);
     int top = Laden->Top() + Laden->Height() + 12;
@@ -498,7 +498,7 @@ void TForm1::l2() {
 }
 
 void TForm1::lz() {
-    Labelz->SetCaption(Zeittext(Spielzeit_));
+    Labelz->SetCaption(ClockText(Spielzeit_));
     Labelz->SetLeft(Laden->Left() + (Laden->Width() - Labelz->Width()) / 2);
 }
 

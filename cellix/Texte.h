@@ -1,13 +1,13 @@
 #pragma once
 
-#include "common/Zeittext.h"
+#include "common/ClockText.h"
 
 #include <string>
 
 namespace cellix {
 
 // The play time as "hh:mm:ss" (hours keep counting past 99).
-using common::Zeittext;
+using common::ClockText;
 
 // The remaining cells: `vorsatz` (empty after a load, then "noch "), the
 // count and " Teil", with "e" unless the count is 1.

@@ -1,14 +1,14 @@
 #include "strapix/TForm1.h"
 
 #include "bar_puzzle/StpxFile.h"
-#include "common/ScreenFit.h"
 #include "common/Border.h"
+#include "common/ClockText.h"
 #include "common/ControlTable.h"
 #include "common/Looks.h"
-#include "common/Startup.h"
 #include "common/ResumeQuestion.h"
+#include "common/ScreenFit.h"
+#include "common/Startup.h"
 #include "common/WindowFrame.h"
-#include "common/Zeittext.h"
 #include "platform/base/FileIo.h"
 #include "resources/Resources.h"
 #include "resources/strapix/StrapixArt.h"
@@ -100,7 +100,6 @@ std::span<const Row> Aufbau() {
     // clang-format on
     return rows;
 }
-
 
 } // namespace
 
@@ -231,7 +230,7 @@ void TForm1::LadenClick(bool fromCommandLine) {
     // The window the puzzle needs is known before its picture is decoded.
     const auto window = [this](const bar_puzzle::Document& bars, gfx::Size picture) {
         return Masze::For(picture, bars.Mass, workArea_, {anf->Width(), anf->Height()},
-                                 LongestBar(bars.Steine))
+                          LongestBar(bars.Steine))
             .window;
     };
     bar_puzzle::StpxLoad load =
@@ -347,7 +346,7 @@ void TForm1::Weiterspielen() {
 
 void TForm1::ZeitZeigen() {
     const common::WinLines z = common::ZeitEintragen(
-        ablage_, uhr_.Seconds(), [](std::int64_t t) { return common::Zeittext(t); });
+        ablage_, uhr_.Seconds(), [](std::int64_t t) { return common::ClockText(t); });
     Label5->SetCaption(z.zeit);
     Label6->SetCaption(z.bestzeit);
     int top = home_.y;

@@ -1,11 +1,11 @@
 #include "strapix/Uhr.h"
 
-#include "common/Zeittext.h"
+#include "common/ClockText.h"
 
 namespace strapix {
 
 std::string Uhr::Text() const {
-    return common::Zeittext(seconds_);
+    return common::ClockText(seconds_);
 }
 
 } // namespace strapix

@@ -447,7 +447,7 @@ void TForm1::LadenClick(LadenSender sender) {
     geladen_ = true;
     ui::App().SetScreenCursor(ui::Cursor::Default);
     erstellen->SetEnabled(HasCells() &&
-                          (Option() != bar_puzzle::Einpassung::Keine || !fit_.HasMargins()));
+                          (Option() != bar_puzzle::FitOption::Keine || !fit_.HasMargins()));
     schneiden->SetEnabled(true);
     l2();
     Label2->SetColor(Color::White());
@@ -782,12 +782,12 @@ void TForm1::LabelgClick() {
 
 // --- bars ---
 
-bar_puzzle::Einpassung TForm1::Option() const {
-    if (Check5->Checked()) return bar_puzzle::Einpassung::OUSchneiden;
-    if (Check4->Checked()) return bar_puzzle::Einpassung::LRSchneiden;
-    if (Check1->Checked()) return bar_puzzle::Einpassung::Beschneiden;
-    if (Check2->Checked()) return bar_puzzle::Einpassung::Einpassen;
-    return bar_puzzle::Einpassung::Keine;
+bar_puzzle::FitOption TForm1::Option() const {
+    if (Check5->Checked()) return bar_puzzle::FitOption::OUSchneiden;
+    if (Check4->Checked()) return bar_puzzle::FitOption::LRSchneiden;
+    if (Check1->Checked()) return bar_puzzle::FitOption::Beschneiden;
+    if (Check2->Checked()) return bar_puzzle::FitOption::Einpassen;
+    return bar_puzzle::FitOption::Keine;
 }
 
 void TForm1::erstellenClick() {

@@ -2,7 +2,7 @@
 
 #include "bar_puzzle/BarLayout.h"
 #include "bar_puzzle/ClockRandom.h"
-#include "bar_puzzle/Einpassung.h"
+#include "bar_puzzle/FitOption.h"
 #include "bar_puzzle/GridFit.h"
 #include "common/TCheck.h"
 #include "common/TPictBtn.h"
@@ -100,17 +100,17 @@ class TForm1 : public ui::Form {
     void ClearWorkArea();
 
     // Picture intake, mask and trimming.
-    void nicht();  // back to no picture: empty picture, status, then nicht2
-    void nicht2(); // the buttons and options of no picture, normal cursor
-    void rechnen(); // cells, margins and fitting options from the grid unit
-    void maske();   // shows the clean picture with the tinted margins
-    void l2();      // the size label: width x height inside the margins
-    void mkm();     // the status hint: generate, or shift the mask
+    void nicht();         // back to no picture: empty picture, status, then nicht2
+    void nicht2();        // the buttons and options of no picture, normal cursor
+    void rechnen();       // cells, margins and fitting options from the grid unit
+    void maske();         // shows the clean picture with the tinted margins
+    void l2();            // the size label: width x height inside the margins
+    void mkm();           // the status hint: generate, or shift the mask
     void zuklein(bool b); // the size check: at least 5 x 5 cells inside the margins
-    void mitte();   // centres the picture panel in the work area
-    void schwarz(); // the black frame round the picture panel
-    void ftob();    // colours the mask colour button, splits the colour into channels
-    void makece(bool W); // the fitting options available (W) or not
+    void mitte();         // centres the picture panel in the work area
+    void schwarz();       // the black frame round the picture panel
+    void ftob();          // colours the mask colour button, splits the colour into channels
+    void makece(bool W);  // the fitting options available (W) or not
     void CheckChange(common::TCheck* box);
     void farbbClick();
     void schneidenClick();
@@ -122,8 +122,8 @@ class TForm1 : public ui::Form {
     bool HasCells() const;
 
     // Grid unit.
-    void lg();      // the grid unit label and its sample box
-    void makelg(bool b); // grid unit arrows and label on (blue) or off (grey)
+    void lg();               // the grid unit label and its sample box
+    void makelg(bool b);     // grid unit arrows and label on (blue) or off (grey)
     void anz(gfx::Color pn); // the grid unit's sample box outlined in pn
     void ArrowDown(bool larger);
     void ArrowUp();
@@ -136,7 +136,7 @@ class TForm1 : public ui::Form {
     void neuteile(); // a new bar layout: clear, generate, show the count
     void l3();       // the bar count label
     void ShowBars();
-    bar_puzzle::Einpassung Option() const;
+    bar_puzzle::FitOption Option() const;
     void SaveOptions(bool available);
 
     void speichClick();

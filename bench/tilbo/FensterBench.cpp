@@ -3,12 +3,12 @@
 // laid on the board, each with the window painted.
 #include "platform/base/FileIo.h"
 #include "platform/host_test/TestHost.h"
+#include "resources/landscape/Landscape.h"
 #include "tilbo/Geometrie.h"
 #include "tilbo/Program.h"
 #include "tilbo/PuxSchreiber.h"
 #include "tilbo/TForm2.h"
 #include "tilbo/TPzzl.h"
-#include "tools/make_pux/Beispielbild.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,8 +19,9 @@ namespace {
 
 std::string Puzzle20x15() {
     static const std::string pfad = [] {
-        auto e = tilbo::Zerschneiden(make_pux::Beispielbild(20 * tilbo::kZelle, 15 * tilbo::kZelle),
-                                     tilbo::ZufallsKanten(20, 15, 1));
+        auto e = tilbo::Zerschneiden(
+            landscape::Landscape(landscape::Evening(), 20 * tilbo::kZelle, 15 * tilbo::kZelle),
+            tilbo::ZufallsKanten(20, 15, 1));
         const std::string p =
             (std::filesystem::temp_directory_path() / "tilbo-bench-20x15.pux").string();
         (void)base::WriteFileAtomically(p, tilbo::PuxDateiBytes(e));

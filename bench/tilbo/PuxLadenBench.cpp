@@ -1,9 +1,9 @@
 // Loading a 20 x 15 tile puzzle (inflate, parse, convert, deal) beside
 // inflating the same file alone with zlib.
+#include "resources/landscape/Landscape.h"
 #include "tilbo/Geometrie.h"
 #include "tilbo/PuxSchreiber.h"
 #include "tilbo/Puzzle.h"
-#include "tools/make_pux/Beispielbild.h"
 
 #include <benchmark/benchmark.h>
 #include <zlib.h>
@@ -17,8 +17,9 @@ struct Datei {
 
 const Datei& Puzzle20x15() {
     static const Datei d = [] {
-        auto e = tilbo::Zerschneiden(make_pux::Beispielbild(20 * tilbo::kZelle, 15 * tilbo::kZelle),
-                                     tilbo::ZufallsKanten(20, 15, 1));
+        auto e = tilbo::Zerschneiden(
+            landscape::Landscape(landscape::Evening(), 20 * tilbo::kZelle, 15 * tilbo::kZelle),
+            tilbo::ZufallsKanten(20, 15, 1));
         e.mitdrehen = 1;
         const auto inhalt = tilbo::PuxInhalt(e);
         return Datei{tilbo::Packen(inhalt), inhalt.size()};

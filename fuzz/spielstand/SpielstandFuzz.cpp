@@ -5,11 +5,11 @@
 #include "cellix/Spielstand.h"
 #include "common/GameStore.h"
 #include "honeycomb/CellGrid.h"
+#include "resources/landscape/Landscape.h"
 #include "strapix/Spielstand.h"
 #include "tilbo/Kantenplan.h"
 #include "tilbo/PuxSchreiber.h"
 #include "tilbo/Spielstand.h"
-#include "tools/make_pux/Beispielbild.h"
 
 #include <cstdlib>
 
@@ -58,7 +58,7 @@ void Waben(std::span<const std::uint8_t> d) {
 
 void Teile(std::span<const std::uint8_t> d) {
     static const std::vector<std::uint8_t> datei = [] {
-        auto e = tilbo::Zerschneiden(make_pux::Beispielbild(3 * 76, 2 * 76),
+        auto e = tilbo::Zerschneiden(landscape::Landscape(landscape::Evening(), 3 * 76, 2 * 76),
                                      tilbo::ZufallsKanten(3, 2, 1));
         e.mitdrehen = 1;
         return tilbo::PuxDateiBytes(e);

@@ -11,14 +11,14 @@ const GridFit k600x400 = rechnen(55, 600, 400); // margins 25, 25, 8, 7
 
 TEST(Cutting, EachOptionKeepsItsSourceRectangle) {
     struct Case {
-        Einpassung option;
+        FitOption option;
         gfx::Rect want;
     };
     const Case cases[] = {
-        {Einpassung::Beschneiden, {26, 9, 575, 393}},
-        {Einpassung::LRSchneiden, {26, 0, 575, 400}},
-        {Einpassung::OUSchneiden, {0, 9, 600, 393}},
-        {Einpassung::Einpassen, {0, 0, 600, 400}},
+        {FitOption::Beschneiden, {26, 9, 575, 393}},
+        {FitOption::LRSchneiden, {26, 0, 575, 400}},
+        {FitOption::OUSchneiden, {0, 9, 600, 393}},
+        {FitOption::Einpassen, {0, 0, 600, 400}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CutSource(c.option, k600x400, 600, 400), c.want) << int(c.option);
@@ -42,12 +42,12 @@ TEST(Cutting, WithoutMarginsThePictureIsCopiedAsItIs) {
     const gfx::Bitmap vorlage = test::Pattern(440, 240);
     const GridFit fit = rechnen(40, 440, 240);
     ASSERT_FALSE(fit.HasMargins());
-    EXPECT_EQ(CutToGrid(vorlage, fit, 40, Einpassung::Keine), vorlage);
+    EXPECT_EQ(CutToGrid(vorlage, fit, 40, FitOption::Keine), vorlage);
 }
 
 TEST(Cutting, AGridWithoutCellsGivesNoPicture) {
     const gfx::Bitmap vorlage = test::Pattern(600, 50);
-    EXPECT_TRUE(CutToGrid(vorlage, rechnen(70, 600, 50), 70, Einpassung::Beschneiden).IsEmpty());
+    EXPECT_TRUE(CutToGrid(vorlage, rechnen(70, 600, 50), 70, FitOption::Beschneiden).IsEmpty());
 }
 
 } // namespace

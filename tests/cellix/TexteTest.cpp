@@ -7,10 +7,10 @@ namespace cellix {
 namespace {
 
 TEST(TexteTest, ClockAndRemainingCells) {
-    EXPECT_EQ(Zeittext(0), "00:00:00");
-    EXPECT_EQ(Zeittext(59), "00:00:59");
-    EXPECT_EQ(Zeittext(3661), "01:01:01");
-    EXPECT_EQ(Zeittext(100 * 3600), "100:00:00");
+    EXPECT_EQ(ClockText(0), "00:00:00");
+    EXPECT_EQ(ClockText(59), "00:00:59");
+    EXPECT_EQ(ClockText(3661), "01:01:01");
+    EXPECT_EQ(ClockText(100 * 3600), "100:00:00");
     EXPECT_EQ(RestText("", 86), "86 Teile");
     EXPECT_EQ(RestText("noch ", 2), "noch 2 Teile");
     EXPECT_EQ(RestText("noch ", 1), "noch 1 Teil");

@@ -54,7 +54,7 @@ class Bars : public BuilderWindow {
 TEST_F(Bars, CreatingCutsThePictureAndGeneratesTheFirstLayout) {
     Create();
     EXPECT_EQ(f->Vorlage(),
-              bar_puzzle::CutToGrid(before, fit, 55, bar_puzzle::Einpassung::Beschneiden));
+              bar_puzzle::CutToGrid(before, fit, 55, bar_puzzle::FitOption::Beschneiden));
     EXPECT_EQ(f->Vorlage().Width(), 550);
     EXPECT_EQ(f->Vorlage().Height(), 275);
     EXPECT_EQ(f->Bild->Picture(), Expected());
@@ -99,13 +99,13 @@ TEST_F(Bars, EachFittingOptionCutsItsOwnPart) {
     struct Case {
         ui::Label* label;
         common::TCheck* box;
-        bar_puzzle::Einpassung option;
+        bar_puzzle::FitOption option;
     };
     const Case cases[] = {
-        {f->Labelu, f->Check2, bar_puzzle::Einpassung::Einpassen},
-        {f->Label6, f->Check4, bar_puzzle::Einpassung::LRSchneiden},
-        {f->Label7, f->Check5, bar_puzzle::Einpassung::OUSchneiden},
-        {nullptr, f->Check1, bar_puzzle::Einpassung::Beschneiden}, // ticked by loading
+        {f->Labelu, f->Check2, bar_puzzle::FitOption::Einpassen},
+        {f->Label6, f->Check4, bar_puzzle::FitOption::LRSchneiden},
+        {f->Label7, f->Check5, bar_puzzle::FitOption::OUSchneiden},
+        {nullptr, f->Check1, bar_puzzle::FitOption::Beschneiden}, // ticked by loading
     };
     for (const Case& c : cases) {
         Load(1200, 600);

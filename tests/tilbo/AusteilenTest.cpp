@@ -126,7 +126,8 @@ TEST(Austeilen, OnlyThePieceInColumnOneRowZeroIsSureToComeUpright) {
 TEST(Austeilen, TurnedPiecesKeepPictureCodesAndOverhangsTogether) {
     // Two columns; piece (0,0) has a knob on the right into (1,0)'s socket.
     const Codes links{kGerade, kGerade, kKnopf, kGerade}, rechts{kLoch, kGerade, kGerade, kGerade};
-    auto e = tilbo::Zerschneiden(make_pux::Beispielbild(152, 76), {2, 1, {{links}, {rechts}}});
+    auto e = tilbo::Zerschneiden(landscape::Landscape(landscape::Evening(), 152, 76),
+                                 {2, 1, {{links}, {rechts}}});
     e.mitdrehen = 1;
     Puzzle p;
     Skript s{{0, 1, 0}}; // shuffle, then a clockwise turn for (0,0)
@@ -139,7 +140,7 @@ TEST(Austeilen, TurnedPiecesKeepPictureCodesAndOverhangsTogether) {
     EXPECT_EQ((std::array<int, 4>{t.w0, t.w1, t.w2, t.w3}), (std::array<int, 4>{0, 0, 0, 24}));
     // Drawn turned into the band (76 x 100, centred), the solution made before turning.
     EXPECT_EQ(p.bandbild.Pixel(27 + 40, 15 + 90), gedreht.Pixel(40, 90));
-    EXPECT_EQ(p.loesung, tilbo::Sichtbar(make_pux::Beispielbild(152, 76)));
+    EXPECT_EQ(p.loesung, tilbo::Sichtbar(landscape::Landscape(landscape::Evening(), 152, 76)));
 }
 
 TEST(Austeilen, PieceWithKnobsLeftAndTopSitsUpAndLeftOfItsCellInTheSolution) {

@@ -2,10 +2,10 @@
 
 #include "platform/base/ByteWriter.h"
 #include "platform/gfx/Bitmap.h"
+#include "resources/landscape/Landscape.h"
 #include "tilbo/Geometrie.h"
 #include "tilbo/PuxSchreiber.h"
 #include "tilbo/Tl.h"
-#include "tools/make_pux/Beispielbild.h"
 
 #include <array>
 #include <cstdint>
@@ -178,8 +178,9 @@ inline Inhaltplan GlattePlatte(int spalten, int zeilen) {
 // A puzzle cut from the drawn landscape by the writer.
 inline tilbo::PuxEntwurf Landschaft(int spalten, int zeilen, std::uint32_t saat,
                                     std::uint8_t mitdrehen = 0) {
-    auto e = tilbo::Zerschneiden(make_pux::Beispielbild(kZelle * spalten, kZelle * zeilen),
-                                 tilbo::ZufallsKanten(spalten, zeilen, saat));
+    auto e = tilbo::Zerschneiden(
+        landscape::Landscape(landscape::Evening(), kZelle * spalten, kZelle * zeilen),
+        tilbo::ZufallsKanten(spalten, zeilen, saat));
     e.mitdrehen = mitdrehen;
     return e;
 }

@@ -2,7 +2,7 @@
 #include "tilbo/PuxLeser.h"
 #include "tilbo/Puzzle.h"
 #include "tilbo/Zuschnitt.h"
-#include "tools/make_pux/Einpassen.h"
+#include "tools/make_pux/CentreCrop.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +63,7 @@ TEST(Rundreise, EdgePlanIsStraightOnTheBorderAndKnobMeetsSocketInside) {
 // solution picture put together from the loaded pieces is the picture.
 TEST(Rundreise, PiecesTileTheFinishedPictureWithoutGapsOrOverlaps) {
     const int spalten = 5, zeilen = 4;
-    const auto bild = make_pux::Beispielbild(kZelle * spalten, kZelle * zeilen);
+    const auto bild = landscape::Landscape(landscape::Evening(), kZelle * spalten, kZelle * zeilen);
     const auto e = tilbo::Zerschneiden(bild, tilbo::ZufallsKanten(spalten, zeilen, 5));
 
     std::vector<int> bedeckt(static_cast<std::size_t>(bild.Width()) * bild.Height(), 0);
@@ -113,7 +113,7 @@ TEST(Rundreise, FittingCropsToTheTargetAspectAndAveragesOnTheWay) {
     for (int y = 0; y < 100; ++y)
         for (int x = 0; x < 200; ++x)
             bild.SetPixel(x, y, gfx::Color::Black());
-    const auto aus = make_pux::Einpassen(bild, 50, 25);
+    const auto aus = make_pux::CentreCropFit(bild, 50, 25);
     ASSERT_EQ(aus.Width(), 50);
     ASSERT_EQ(aus.Height(), 25);
     EXPECT_EQ(aus.Pixel(0, 0), gfx::Color::Black());

@@ -42,7 +42,8 @@ class Brett : public ::testing::Test {
         plan.bu = {{{2, 2, 0, 1}, {2, 0, 1, 2}},
                    {{1, 2, 1, 0}, {0, 1, 0, 2}},
                    {{0, 2, 2, 1}, {1, 0, 2, 2}}};
-        entwurf = tilbo::Zerschneiden(make_pux::Beispielbild(3 * kZelle, 2 * kZelle), plan);
+        entwurf = tilbo::Zerschneiden(
+            landscape::Landscape(landscape::Evening(), 3 * kZelle, 2 * kZelle), plan);
         ASSERT_EQ(p.Laden(tilbo::PuxDateiBytes(entwurf), SaatZufall(4)).status,
                   LadeStatus::Geladen);
     }

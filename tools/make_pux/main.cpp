@@ -8,13 +8,13 @@
 //   make-pux :demo samples/sample-gedreht.pux 6 4 --seed 2 --flags 1 1
 #include "platform/base/FileIo.h"
 #include "platform/codecs/PictureRegistry.h"
+#include "resources/landscape/Landscape.h"
 #include "tilbo/Geometrie.h"
 #include "tilbo/Kantenplan.h"
 #include "tilbo/PuxLeser.h"
 #include "tilbo/PuxSchreiber.h"
 #include "tools/batch/BatchRun.h"
-#include "tools/make_pux/Beispielbild.h"
-#include "tools/make_pux/Einpassen.h"
+#include "tools/make_pux/CentreCrop.h"
 
 #include <chrono>
 #include <cstdio>
@@ -79,11 +79,11 @@ int main(int argc, char** argv) {
                       const std::string& puzzlepfad) -> base::Result<std::string> {
         gfx::Bitmap bild;
         if (bildpfad == ":demo") {
-            bild = make_pux::Beispielbild(breite, hoehe);
+            bild = landscape::Landscape(landscape::Evening(), breite, hoehe);
         } else {
             auto geladen = codecs::LoadPicture(bildpfad);
             if (!geladen) return base::Error{bildpfad + ": " + geladen.error().message};
-            bild = make_pux::Einpassen(*geladen, breite, hoehe);
+            bild = make_pux::CentreCropFit(*geladen, breite, hoehe);
         }
         tilbo::PuxEntwurf e = tilbo::Zerschneiden(
             bild, tilbo::ZufallsKanten(static_cast<int>(spalten), static_cast<int>(zeilen),

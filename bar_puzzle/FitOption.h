@@ -3,7 +3,7 @@
 namespace bar_puzzle {
 
 // How the fitted picture is brought to the cell grid when it is cut.
-enum class Einpassung {
+enum class FitOption {
     Keine,       // no margins: copied as it is
     Beschneiden, // all four margins cut off
     Einpassen,   // the whole picture squeezed into the grid

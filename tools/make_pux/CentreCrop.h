@@ -6,6 +6,6 @@ namespace make_pux {
 
 // Centre-crops `bild` to the aspect of the target and scales it to
 // `breite` x `hoehe` by area averaging.
-gfx::Bitmap Einpassen(const gfx::Bitmap& bild, int breite, int hoehe);
+gfx::Bitmap CentreCropFit(const gfx::Bitmap& bild, int breite, int hoehe);
 
 } // namespace make_pux

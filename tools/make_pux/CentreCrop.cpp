@@ -1,4 +1,4 @@
-#include "tools/make_pux/Einpassen.h"
+#include "tools/make_pux/CentreCrop.h"
 
 #include "platform/gfx/Resample.h"
 
@@ -7,7 +7,7 @@
 
 namespace make_pux {
 
-gfx::Bitmap Einpassen(const gfx::Bitmap& bild, int breite, int hoehe) {
+gfx::Bitmap CentreCropFit(const gfx::Bitmap& bild, int breite, int hoehe) {
     // The largest centred part with the target's aspect.
     int sw = bild.Width(), sh = bild.Height();
     if (static_cast<std::int64_t>(sw) * hoehe > static_cast<std::int64_t>(sh) * breite)

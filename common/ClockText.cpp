@@ -1,10 +1,10 @@
-#include "common/Zeittext.h"
+#include "common/ClockText.h"
 
 #include <cstdio>
 
 namespace common {
 
-std::string Zeittext(long long sekunden) {
+std::string ClockText(long long sekunden) {
     if (sekunden < 0) sekunden = 0;
     char buf[32];
     std::snprintf(buf, sizeof buf, "%02lld:%02lld:%02lld", sekunden / 3600, sekunden / 60 % 60,

@@ -6,6 +6,6 @@ namespace common {
 
 // A player's clock text, "hh:mm:ss"; the hours keep counting past 99 and a
 // negative time shows as zero.
-std::string Zeittext(long long sekunden);
+std::string ClockText(long long sekunden);
 
 } // namespace common
