@@ -3,7 +3,7 @@
 #include "cellix_maker/Program.h"
 #include "cellix_maker/TForm1.h"
 #include "platform/codecs/Png.h"
-#include "tests/support/HeadlessWindow.h"
+#include "tests/support/MakerWindow.h"
 #include "tests/support/ScratchFiles.h"
 #include "tests/support/TestPicture.h"
 
@@ -29,28 +29,10 @@ inline std::string WritePicture(const std::string& name, const gfx::Bitmap& bm) 
 }
 
 // The real window on the headless host, as start-up makes it.
-class MakerWindow : public test_support::HeadlessWindow {
+class MakerWindow : public test_support::MakerWindow<TForm1> {
   protected:
-    void SetUp() override {
-        f = Start();
-        f->Show();
-        host.Render(*f);
-    }
+    MakerWindow() : test_support::MakerWindow<TForm1>(Start, kScratch) {}
 
-    // A press on a picture button, as the arrow buttons act on.
-    void Press(const ui::Control& c) {
-        const gfx::Point p = Centre(c);
-        host.MouseMove(*f, p.x, p.y);
-        host.MouseDown(*f, p.x, p.y);
-        host.MouseUp(*f, p.x, p.y);
-    }
-    void Load(const std::string& path) {
-        host.AnswerFileDialog(path);
-        Click(*f->Laden);
-    }
-    void Load(int w, int h) { Load(WritePicture("bild.png", TestPicture(w, h))); }
-
-    std::string Status() const { return f->Label2->Caption(); }
     // The status while the message box after the next file dialog is open.
     void StatusDuringMessageBox(std::string& out) {
         host.DuringNextDialog(
@@ -65,14 +47,6 @@ class MakerWindow : public test_support::HeadlessWindow {
             }
         return n;
     }
-    // A pixel of the preview as the window shows it.
-    gfx::Color OnBild(int x, int y) {
-        const gfx::Point p = f->bild->ClientToForm({x, y});
-        return host.Render(*f).Pixel(p.x, p.y);
-    }
-    void SavePng(const std::string& name) { HeadlessWindow::SavePng(*f, kScratch, name); }
-
-    TForm1* f = nullptr;
 };
 
 } // namespace cellix_maker::testing
