@@ -2,6 +2,7 @@
 // and fitted once per load.
 #include "cellix_maker/Einpassen.h"
 #include "cellix_maker/Maske.h"
+#include "fixtures/PatternPicture.h"
 #include "honeycomb/GridFit.h"
 #include "platform/gfx/Resample.h"
 
@@ -9,19 +10,11 @@
 
 namespace {
 
-gfx::Bitmap Picture(int w, int h) {
-    gfx::Bitmap bm(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            bm.SetPixel(x, y,
-                        gfx::Color(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
-                                   static_cast<std::uint8_t>(x ^ y)));
-    return bm;
-}
+using fixtures::PatternPicture;
 
 // One slider step on the widest fitted picture, 738 x 369 with normal cells.
 void BM_MaskeSchieben(benchmark::State& state) {
-    const gfx::Bitmap vorlage = Picture(738, 369);
+    const gfx::Bitmap vorlage = PatternPicture(738, 369);
     honeycomb::GridFit fit =
         honeycomb::GridFit::Berechnen(738, 369, honeycomb::CellSize::makemass(84));
     const int frei = fit.randLinks + fit.randRechts;
@@ -42,7 +35,7 @@ BENCHMARK(BM_MaskeSchieben);
 // area averaging, then tinted.
 void BM_Vorschau(benchmark::State& state) {
     const int w = static_cast<int>(state.range(0));
-    const gfx::Bitmap quelle = Picture(w, w / 2);
+    const gfx::Bitmap quelle = PatternPicture(w, w / 2);
     const gfx::Size b = cellix_maker::Einpassen(w, w / 2);
     const honeycomb::GridFit fit =
         honeycomb::GridFit::Berechnen(b.width, b.height, honeycomb::CellSize::makemass(84));

@@ -1,6 +1,7 @@
 // The mask is rebuilt from the clean picture on every mouse move while it is
 // dragged, and on every grid unit step.
 #include "bar_puzzle/GridFit.h"
+#include "fixtures/PatternPicture.h"
 #include "strapix_builder/Maske.h"
 #include "strapix_builder/Raender.h"
 
@@ -8,19 +9,11 @@
 
 namespace {
 
-gfx::Bitmap Picture(int w, int h) {
-    gfx::Bitmap bm(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            bm.SetPixel(x, y,
-                        gfx::Color(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
-                                   static_cast<std::uint8_t>(x ^ y)));
-    return bm;
-}
+using fixtures::PatternPicture;
 
 // One redraw of the largest fitted picture, 648 x 486 at grid unit 55.
 void BM_Maske(benchmark::State& state) {
-    const gfx::Bitmap vorlage = Picture(648, 486);
+    const gfx::Bitmap vorlage = PatternPicture(648, 486);
     const bar_puzzle::GridFit fit = bar_puzzle::rechnen(55, 648, 486);
     gfx::Bitmap bild;
     for (auto _ : state) {
@@ -33,7 +26,7 @@ BENCHMARK(BM_Maske);
 
 // A drag: one pixel to the left, then the redraw, as each mouse move does.
 void BM_MaskeVerschieben(benchmark::State& state) {
-    const gfx::Bitmap vorlage = Picture(648, 648);
+    const gfx::Bitmap vorlage = PatternPicture(648, 648);
     bar_puzzle::GridFit fit = bar_puzzle::rechnen(40, 648, 648);
     gfx::Bitmap bild;
     int d = -1;

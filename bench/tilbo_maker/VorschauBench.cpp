@@ -1,5 +1,6 @@
 // The preview is drawn anew on every mouse move while the crop is dragged:
 // tint outside, the cut lines inverted inside.
+#include "fixtures/PatternPicture.h"
 #include "tilbo/Kantenplan.h"
 #include "tilbo_maker/Ausschnitt.h"
 #include "tilbo_maker/Vorschau.h"
@@ -8,21 +9,13 @@
 
 namespace {
 
-gfx::Bitmap Picture(int w, int h) {
-    gfx::Bitmap bm(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            bm.SetPixel(x, y,
-                        gfx::Color(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
-                                   static_cast<std::uint8_t>(x ^ y)));
-    return bm;
-}
+using fixtures::PatternPicture;
 
 // One step of the drag on the largest preview, 690 x 460, with as many
 // cells as state.range(0) columns and two thirds as many rows.
 void BM_AusschnittZiehen(benchmark::State& state) {
     const int spalten = static_cast<int>(state.range(0)), zeilen = spalten * 2 / 3;
-    const gfx::Bitmap vorlage = Picture(690, 460);
+    const gfx::Bitmap vorlage = PatternPicture(690, 460);
     tilbo_maker::Ausschnitt a({3000, 2000}, spalten, zeilen);
     const tilbo::Kantenplan plan = tilbo::ZufallsKanten(spalten, zeilen, 1);
     gfx::Bitmap bild;

@@ -1,5 +1,6 @@
 // Full repaint of a player-sized form (background picture and a few labels)
 // into its back buffer, beside a plain copy of a buffer of the same size.
+#include "fixtures/PatternPicture.h"
 #include "platform/host_test/TestHost.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Image.h"
@@ -20,13 +21,7 @@ class PlayerLikeForm : public ui::Form {
     PlayerLikeForm() {
         SetBounds(0, 0, kWidth, kHeight);
         SetColor(gfx::Color::FromRgb(0xD2D2A0));
-        gfx::Bitmap picture(kWidth, kHeight);
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x)
-                picture.SetPixel(x, y,
-                                 gfx::Color(static_cast<std::uint8_t>(x),
-                                            static_cast<std::uint8_t>(y),
-                                            static_cast<std::uint8_t>(x ^ y)));
+        gfx::Bitmap picture = fixtures::PatternPicture(kWidth, kHeight);
         auto* background = Make<ui::Image>();
         background->SetBounds(0, 0, kWidth, kHeight);
         background->SetPicture(std::move(picture));
