@@ -1,5 +1,6 @@
 #include "tilbo/Entpacken.h"
 
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -20,12 +21,66 @@ struct Inflater {
 };
 
 constexpr std::size_t kSchritt = std::size_t{1} << 20;
+// Enough inflated bytes for any content's start to tell its bound.
+constexpr std::size_t kAnfang = 4096;
+
+struct DecompressorLoeschen {
+    void operator()(libdeflate_decompressor* d) const { libdeflate_free_decompressor(d); }
+};
+
+// The bound the content's first bytes tell, from those bytes inflated on
+// their own (a few microseconds); nothing when they do not tell one.
+std::optional<std::size_t> GrenzeVomAnfang(std::span<const std::uint8_t> stream,
+                                           const Obergrenze& grenze) {
+    Inflater inf;
+    if (inflateInit(&inf.z) != Z_OK) return std::nullopt;
+    inf.bereit = true;
+    std::uint8_t anfang[kAnfang];
+    inf.z.next_in = const_cast<Bytef*>(stream.data());
+    inf.z.avail_in = static_cast<uInt>(stream.size());
+    inf.z.next_out = anfang;
+    for (std::size_t bisher = 0; bisher < kAnfang;) {
+        // Small steps: the header is a few dozen bytes.
+        inf.z.avail_out = static_cast<uInt>(std::min<std::size_t>(64, kAnfang - bisher));
+        const int rc = inflate(&inf.z, Z_NO_FLUSH);
+        bisher = static_cast<std::size_t>(inf.z.next_out - anfang);
+        if (auto b = grenze({anfang, bisher})) return b;
+        if (rc != Z_OK) break;
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
 base::Result<Puffer> Entpacken(std::span<const std::uint8_t> stream, std::size_t maxBytes,
                                const Obergrenze& grenze) {
     if (stream.size() > UINT_MAX) return base::Fail("zlib: input too large");
+    // libdeflate inflates a puzzle about 1.6 times as fast as zlib and checks
+    // the Adler-32 sum alike, but only whole, into a buffer of the bound the
+    // start tells: a stream cut short, damaged or running past the bound
+    // gives nothing there and takes zlib's way below, which keeps what it can.
+    // Without a bound, a generous guess: piece pictures compress 10:1 and
+    // more, and untouched pages cost nothing.
+    const auto schranke =
+        grenze ? GrenzeVomAnfang(stream, grenze)
+               : std::optional(std::clamp<std::size_t>(stream.size() * 32, std::size_t{1} << 20,
+                                                       std::size_t{64} << 20));
+    if (schranke) {
+        const std::size_t halten = std::min(maxBytes, *schranke);
+        std::unique_ptr<libdeflate_decompressor, DecompressorLoeschen> d{
+            libdeflate_alloc_decompressor()};
+        Puffer out;
+        out.daten_.reset(static_cast<std::uint8_t*>(std::malloc(std::max<std::size_t>(halten, 1))));
+        if (d && out.daten_) {
+            out.kapazitaet_ = halten;
+            // The buffer keeps its size: pages past the content stay
+            // untouched, and a buffer given back whole is reused by the
+            // next load instead of being mapped and faulted in anew.
+            if (libdeflate_zlib_decompress(d.get(), stream.data(), stream.size(), out.daten_.get(),
+                                           halten, &out.groesse_) == LIBDEFLATE_SUCCESS)
+                return out;
+        }
+    }
     Inflater inf;
     if (inflateInit(&inf.z) != Z_OK) return base::Fail("zlib: cannot start inflating");
     inf.bereit = true;

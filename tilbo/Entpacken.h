@@ -17,7 +17,7 @@ class Puffer {
   public:
     std::span<const std::uint8_t> Bytes() const { return {daten_.get(), groesse_}; }
     std::size_t Groesse() const { return groesse_; }
-    // Bytes reserved for the content; never much more than it needs.
+    // Bytes reserved for the content: at most the bound its start tells.
     std::size_t Kapazitaet() const { return kapazitaet_; }
     // The stream went on beyond the bound the content's start allowed; only
     // the bytes up to the bound are kept.
