@@ -35,8 +35,8 @@ void PutI16(std::vector<unsigned char>& b, std::size_t at, int v) {
 using Record = WmfRecord;
 
 // Every record from `first` on, up to the end of the data. Function 0 is
-// no end here: libwmf played past a function-0 record of any length, and
-// the bounds below were measured on it.
+// no end here: other players play past a function-0 record of any length,
+// and the bounds below hold for them too.
 template <typename Visit>
 void ForEachRecord(const std::vector<unsigned char>& b, std::size_t first, Visit visit) {
     ForEachWmfRecord(b, first, WmfEnd::DataEnd, visit);
