@@ -1,9 +1,11 @@
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/Resample.h"
 #include "platform/gfx/Tint.h"
+#include "platform/gfx/TintPaths.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -126,5 +128,41 @@ void BM_TintTwoThirds648(benchmark::State& state) {
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(bm.ByteSize()));
 }
 BENCHMARK(BM_TintTwoThirds648)->Unit(benchmark::kMicrosecond);
+
+// The mask redraw of a 648 x 648 picture by each tint path, the kept window
+// range(1) pixels in from every side (21 is the bar builder's start, 0 tints
+// all of it), beside a memcpy of the same bytes.
+void BM_CopyTintedOutsideByPath(benchmark::State& state) {
+    const auto path = gfx::tint::Path(state.range(0));
+    const auto paths = gfx::tint::Available();
+    if (std::find(paths.begin(), paths.end(), path) == paths.end()) {
+        state.SkipWithError("path not available on this machine");
+        return;
+    }
+    const int side = 648, m = int(state.range(1));
+    const gfx::Bitmap clean = Picture(side, side);
+    const gfx::Rect kept = m > 0 ? gfx::Rect{m, m, side - m, side - m} : gfx::Rect{};
+    gfx::Bitmap mask;
+    for (auto _ : state) {
+        gfx::tint::TintOutsideBy(path, clean, kept, gfx::Color::FromRgb(0x00FFFF), mask);
+        benchmark::DoNotOptimize(mask.Data());
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(clean.ByteSize()));
+}
+BENCHMARK(BM_CopyTintedOutsideByPath)
+    ->ArgsProduct({{int(gfx::tint::Path::Portable), int(gfx::tint::Path::Avx2)}, {21, 31, 0}})
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_Memcpy648(benchmark::State& state) {
+    const gfx::Bitmap clean = Picture(648, 648);
+    gfx::Bitmap copy(648, 648);
+    for (auto _ : state) {
+        std::memcpy(copy.Data(), clean.Data(), clean.ByteSize());
+        benchmark::DoNotOptimize(copy.Data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(clean.ByteSize()));
+}
+BENCHMARK(BM_Memcpy648)->Unit(benchmark::kMicrosecond);
 
 } // namespace
