@@ -9,6 +9,8 @@
 
 namespace gfx {
 
+struct TextRun;
+
 // Raster operations of the pen, applied per channel.
 enum class PenMode {
     Copy,        // pen
@@ -156,10 +158,13 @@ private:
     // Pixels of a rounded box (an ellipse when the corners span the whole box).
     void RoundShape(Rect box, int ellipseWidth, int ellipseHeight);
     void DrawKeyed(int x, int y, const Bitmap& src, const Color* key);
-    // Text with its cell's top-left at `at` (bitmap coordinates); `marked[i]`
-    // underlines character i (accelerators).
-    void DrawTextRun(Point at, const std::vector<char32_t>& text, const std::vector<bool>& marked,
-                     const Rect& clip);
+    // A text run (see CanvasText.cpp) with its cell's top-left at `at`
+    // (bitmap coordinates); the caller holds the glyph cache's lock.
+    void DrawRun(Point at, const TextRun& run, const Rect& clip);
+    // The same glyph by glyph, for runs whose glyphs overlap.
+    void DrawRunByGlyph(Point at, const TextRun& run, const Rect& clip);
+    // The run's pixels that several glyphs touch, inside `vis`.
+    void DrawShared(Point at, const TextRun& run, const Rect& vis);
 
     Bitmap* target_;
     Pen pen_;

@@ -150,6 +150,14 @@ class Control : public Component {
     // besides drawing, so the parent may paint only the parts that no opaque
     // sibling above covers, in several pieces (pictures).
     virtual bool PaintsInPieces() const { return false; }
+    // The picture whose plain copy, its top-left at `offset` in client
+    // coordinates, is all that Paint() does (24 bits, no key, no scaling),
+    // or nullptr. The parent then copies it itself, row by row together
+    // with the pictures next to it in z-order.
+    virtual const gfx::Bitmap* CopiedPicture(gfx::Point& offset) const {
+        (void)offset;
+        return nullptr;
+    }
 
   private:
     friend class WinControl;

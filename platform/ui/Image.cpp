@@ -2,6 +2,8 @@
 
 #include "platform/gfx/Resample.h"
 
+#include <typeinfo>
+
 namespace ui {
 
 Image::Image(Component* owner) : GraphicControl(owner) {
@@ -80,6 +82,17 @@ bool Image::PaintsEveryPixel() const {
     if (stretch_) return true;
     if (center_) return picture_.Width() >= Width() && picture_.Height() >= Height();
     return picture_.Width() >= Width() && picture_.Height() >= Height();
+}
+
+const gfx::Bitmap* Image::CopiedPicture(gfx::Point& offset) const {
+    // A derived class may paint otherwise.
+    if (typeid(*this) != typeid(Image)) return nullptr;
+    if (picture_.IsEmpty() || transparent_ || picture_.Format() != gfx::PixelFormat::Bgr24)
+        return nullptr;
+    if (stretch_ && (picture_.Width() != Width() || picture_.Height() != Height())) return nullptr;
+    offset = {0, 0};
+    if (center_) offset = {(Width() - picture_.Width()) / 2, (Height() - picture_.Height()) / 2};
+    return &picture_;
 }
 
 void Image::Paint(gfx::Canvas& canvas) {

@@ -45,6 +45,7 @@ class Image : public GraphicControl {
     void Paint(gfx::Canvas& canvas) override;
     bool PaintsEveryPixel() const override;
     bool PaintsInPieces() const override { return !(stretch_ && transparent_); }
+    const gfx::Bitmap* CopiedPicture(gfx::Point& offset) const override;
 
   private:
     void PictureChanged();

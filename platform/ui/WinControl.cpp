@@ -1,6 +1,8 @@
 #include "platform/ui/WinControl.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace ui {
@@ -68,6 +70,35 @@ void Subtract(std::vector<gfx::Rect>& pieces, gfx::Rect cover) {
     pieces = std::move(out);
 }
 
+// Part of a picture to copy: `dst` in the buffer, the picture's top-left at `at`.
+struct PictureCopy {
+    gfx::Rect dst;
+    const gfx::Bitmap* picture;
+    gfx::Point at;
+};
+
+// The copies in the buffer's row order, each row's in z-order: the buffer
+// is written front to back once, which memory takes faster than a pass per
+// picture (a background picture beside a picture area: both, row by row).
+void CopyInRowOrder(gfx::Bitmap& buffer, std::vector<PictureCopy>& copies) {
+    if (copies.empty()) return;
+    int top = copies[0].dst.top, bottom = copies[0].dst.bottom;
+    for (const PictureCopy& c : copies) {
+        top = std::min(top, c.dst.top);
+        bottom = std::max(bottom, c.dst.bottom);
+    }
+    for (int y = top; y < bottom; ++y) {
+        std::uint8_t* row = buffer.Row(y);
+        for (const PictureCopy& c : copies) {
+            if (y < c.dst.top || y >= c.dst.bottom) continue;
+            std::memcpy(row + std::size_t(c.dst.left) * 3,
+                        c.picture->Row(y - c.at.y) + std::size_t(c.dst.left - c.at.x) * 3,
+                        std::size_t(c.dst.Width()) * 3);
+        }
+    }
+    copies.clear();
+}
+
 } // namespace
 
 void WinControl::PaintChildren(gfx::Bitmap& buffer, gfx::Point origin, gfx::Rect clip) {
@@ -78,11 +109,15 @@ void WinControl::PaintChildren(gfx::Bitmap& buffer, gfx::Point origin, gfx::Rect
         for (Control* c : children_)
             if (c->IsWindowed() == windowed && c->Visible()) order.push_back(c);
     std::vector<gfx::Rect> pieces;
+    // Plain picture copies wait until a control paints otherwise.
+    std::vector<PictureCopy> copies;
+    const bool plainBuffer = buffer.Format() == gfx::PixelFormat::Bgr24;
     for (std::size_t i = 0; i < order.size(); ++i) {
         Control* c = order[i];
         if (std::find(children_.begin(), children_.end(), c) == children_.end()) continue;
         const gfx::Point at = origin + c->BoundsRect().TopLeft();
         if (!c->PaintsInPieces()) {
+            CopyInRowOrder(buffer, copies);
             c->PaintAt(buffer, at, clip);
             continue;
         }
@@ -94,9 +129,33 @@ void WinControl::PaintChildren(gfx::Bitmap& buffer, gfx::Point origin, gfx::Rect
             if (above->PaintsEveryPixel() && pieces.size() < 16)
                 Subtract(pieces, above->BoundsRect().Translated(origin.x, origin.y));
         }
+        gfx::Point offset;
+        const gfx::Bitmap* picture = plainBuffer ? c->CopiedPicture(offset) : nullptr;
+        if (picture) {
+            // What Paint() would copy: the client area and the picture, in the buffer
+            // (nothing when the picture lies as far out as the canvas draws nothing).
+            const gfx::Point pictureAt = at + offset;
+            constexpr int kFar = 1 << 29;
+            if (pictureAt.x < -kFar || pictureAt.x > kFar || pictureAt.y < -kFar ||
+                pictureAt.y > kFar)
+                continue;
+            const gfx::Rect shown =
+                c->ClientRect()
+                    .Translated(at.x, at.y)
+                    .Intersected(gfx::Rect::FromXywh(pictureAt.x, pictureAt.y, picture->Width(),
+                                                     picture->Height()))
+                    .Intersected(buffer.Bounds());
+            for (const gfx::Rect& piece : pieces) {
+                const gfx::Rect r = piece.Intersected(shown);
+                if (!r.IsEmpty()) copies.push_back({r, picture, pictureAt});
+            }
+            continue;
+        }
+        CopyInRowOrder(buffer, copies);
         for (const gfx::Rect& piece : pieces)
             if (!piece.IsEmpty()) c->PaintAt(buffer, at, piece);
     }
+    CopyInRowOrder(buffer, copies);
 }
 
 } // namespace ui

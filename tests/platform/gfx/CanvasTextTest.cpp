@@ -146,6 +146,56 @@ TEST(TextOut, OriginAndClipApply) {
             ASSERT_EQ(clipped.Pixel(x, y), x < 18 ? full.Pixel(x, y) : kWhite) << x << "," << y;
 }
 
+// A line blends as its letters drawn one after another, where neighbours
+// share pixels too (italic, "fj", tight pairs), on a busy background, in
+// another colour and clip the next time, on 24 and 32 bits.
+TEST(TextOut, ALineLooksLikeItsLettersDrawnOneAfterAnother) {
+    struct Case {
+        const char* text;
+        bool bold, italic;
+        int height;
+    };
+    const Case cases[] = {{"Teile erstellen", false, false, 13},
+                          {"Hintergrund", true, false, 13},
+                          {"ffj fly AVAW", false, true, 17},
+                          {"Wg \u00e4\u00df", true, true, 11},
+                          {"rtf\tx", false, false, 26}};
+    for (const Case& c : cases)
+        for (const PixelFormat format : {PixelFormat::Bgr24, PixelFormat::Bgra32})
+            for (const Rect clip : {Rect{0, 0, 200, 50}, Rect{13, 9, 61, 27}})
+                for (const Color ink : {Color::FromRgb(0x000080), Color::FromRgb(0xF0E010)}) {
+                    Bitmap line(200, 50, format), letters(200, 50, format);
+                    for (Bitmap* bm : {&line, &letters})
+                        for (int y = 0; y < 50; ++y)
+                            for (int x = 0; x < 200; ++x)
+                                bm->SetPixel(x, y,
+                                             Color(std::uint8_t(x * 7), std::uint8_t(y * 5),
+                                                   std::uint8_t(x ^ y)));
+                    Font f = Arial(c.height, c.bold);
+                    f.italic = c.italic;
+                    f.color = ink;
+                    Canvas a(line), b(letters);
+                    for (Canvas* cv : {&a, &b}) {
+                        cv->SetFont(f);
+                        cv->SetOrigin({2, 1});
+                        cv->SetClipRect(clip);
+                    }
+                    a.TextOut(4, 6, c.text);
+                    int x = 4;
+                    for (const char32_t ch : DecodeUtf8(c.text)) {
+                        std::string one;
+                        if (ch < 0x80) {
+                            one = std::string(1, char(ch));
+                        } else { // two bytes are enough here
+                            one = {char(0xC0 | (ch >> 6)), char(0x80 | (ch & 0x3F))};
+                        }
+                        b.TextOut(x, 6, one);
+                        x += b.TextWidth(one);
+                    }
+                    ASSERT_EQ(line, letters) << c.text << " " << clip.left << " " << ink.R();
+                }
+}
+
 // Draws `text` with DrawText into a fresh bitmap.
 Bitmap Drawn(const std::string& text, Rect r, unsigned flags, int w = 120, int h = 40) {
     Bitmap bm(w, h);

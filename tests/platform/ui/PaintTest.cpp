@@ -381,4 +381,59 @@ TEST_F(Paint, PictureUnderOpaqueSiblingsIsPaintedOnlyWhereItShows) {
     EXPECT_EQ(hig->painted, 200L * 150 - covered);
 }
 
+// Paints by Paint(), not copied by the parent.
+class PaintedImage : public ui::Image {
+  public:
+    using ui::Image::Image;
+};
+
+// Pictures next to each other in z-order (cropped, centred, stretched to
+// their own size, one partly covering another, a label between two) look
+// the same copied by the parent row by row as painted one by one, also
+// where only part of the window is repainted. Gives the background picture.
+template <class Picture> Picture* LayPictures(ui::Form& form) {
+    gfx::Bitmap back(200, 150);
+    for (int y = 0; y < 150; ++y)
+        for (int x = 0; x < 200; ++x)
+            back.SetPixel(x, y, Color(std::uint8_t(x), std::uint8_t(y), std::uint8_t(x ^ y)));
+    auto* hig = form.Make<Picture>();
+    hig->SetBounds(-7, 3, 200, 150);
+    hig->SetPicture(back);
+    auto* crop = form.Make<Picture>();
+    crop->SetBounds(30, 20, 60, 50); // centred, larger than the control
+    crop->SetCenter(true);
+    crop->SetPicture(back.Copy({40, 10, 130, 90}));
+    auto* label = form.Make<ui::Label>();
+    label->SetBounds(70, 40, 90, 20);
+    label->SetTransparent(true);
+    label->SetCaption("Zwischen");
+    auto* small = form.Make<Picture>();
+    small->SetBounds(80, 50, 70, 60); // centred, smaller: the rest shows through
+    small->SetCenter(true);
+    small->SetPicture(gfx::Bitmap(40, 30, gfx::PixelFormat::Bgr24, kGreen));
+    auto* same = form.Make<Picture>();
+    same->SetBounds(150, 100, 40, 40);
+    same->SetStretch(true);
+    same->SetPicture(back.Copy({0, 0, 40, 40}));
+    return hig;
+}
+
+TEST_F(Paint, PicturesCopiedByTheParentLookAsPaintedOneByOne) {
+    ui::Image* copied = LayPictures<ui::Image>(form);
+    ui_test::PlainForm painted;
+    painted.CompleteCreation();
+    painted.Show();
+    PaintedImage* drawn = LayPictures<PaintedImage>(painted);
+    EXPECT_EQ(host.Render(form), host.Render(painted));
+    // Changed without telling the window: only the invalidated part shows it.
+    copied->MutablePicture().Fill(kBlue);
+    drawn->MutablePicture().Fill(kBlue);
+    form.InvalidateRect({35, 25, 120, 95});
+    painted.InvalidateRect({35, 25, 120, 95});
+    const gfx::Bitmap shot = host.Render(form);
+    EXPECT_EQ(shot, host.Render(painted));
+    EXPECT_NE(shot.Pixel(20, 10), kBlue); // outside: still the old picture
+    EXPECT_EQ(shot.Pixel(92, 80), kBlue); // inside, between the crop and the green
+}
+
 } // namespace
