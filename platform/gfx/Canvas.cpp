@@ -65,6 +65,16 @@ void ForEachLinePixel(Point a, Point b, i64 rangeLo, i64 rangeHi, Visit&& visit)
     const i64 minorDelta = xMajor ? dy : dx;
     const i64 minorStart = xMajor ? a.y : a.x;
     const bool wide = n >= (i64(1) << 30); // 2 * i * delta could pass 64 bits
+    if (minorDelta == 0) {
+        // Level and upright lines (frames, bevels): no division per pixel.
+        for (i64 i = lo; i < hi; ++i) {
+            if (xMajor)
+                visit(start + step * i, minorStart, i);
+            else
+                visit(minorStart, start + step * i, i);
+        }
+        return;
+    }
     for (i64 i = lo; i < hi; ++i) {
         const i64 major = start + step * i;
         const i64 minor = minorStart + (wide ? FloorDiv128(__int128(2 * i) * minorDelta + n, 2 * n)
@@ -162,15 +172,17 @@ void Canvas::FillSpan(int y, int x0, int x1, Color c, PenMode mode, const Rect& 
     if (mode == PenMode::Copy) {
         int x = x0;
         if (bpp == 3) {
-            // Four pixels (12 bytes) per store group.
-            std::uint8_t four[12];
-            for (int i = 0; i < 12; i += 3) {
-                four[i] = c.B();
-                four[i + 1] = c.G();
-                four[i + 2] = c.R();
+            // Sixteen pixels (48 bytes) per store group, then four (12 bytes).
+            std::uint8_t sixteen[48];
+            for (int i = 0; i < 48; i += 3) {
+                sixteen[i] = c.B();
+                sixteen[i + 1] = c.G();
+                sixteen[i + 2] = c.R();
             }
+            for (; x + 16 <= x1; x += 16, p += 48)
+                std::memcpy(p, sixteen, 48);
             for (; x + 4 <= x1; x += 4, p += 12)
-                std::memcpy(p, four, 12);
+                std::memcpy(p, sixteen, 12);
         }
         for (; x < x1; ++x, p += bpp) {
             p[0] = c.B();

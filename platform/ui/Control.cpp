@@ -285,6 +285,8 @@ void Control::PaintAt(gfx::Bitmap& buffer, gfx::Point origin, gfx::Rect clip) {
         }
         Paint(canvas);
     }
+    // Only windowed controls have children (and the cast is not free).
+    if (!IsWindowed()) return;
     if (auto* wc = dynamic_cast<WinControl*>(this)) wc->PaintChildren(buffer, origin, area);
 }
 

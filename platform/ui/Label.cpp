@@ -3,7 +3,6 @@
 #include "platform/ui/TextMeasure.h"
 
 #include <algorithm>
-#include <sstream>
 
 namespace ui {
 
@@ -69,13 +68,17 @@ void Label::Loaded() {
 // line would be wider than `width` (a single long word stays whole).
 std::vector<std::string> Label::Lines(int width) const {
     std::vector<std::string> out;
-    std::stringstream in(Caption());
-    std::string paragraph;
+    const std::string& caption = Caption();
     const gfx::Font& font = Font();
     auto measure = [&](const std::string& s) {
         return MeasureText(font, showAccelChar_ ? StripAccelerators(s) : s).width;
     };
-    while (std::getline(in, paragraph)) {
+    // Paragraphs end at '\n'; a final '\n' starts none (as getline reads them).
+    for (std::size_t start = 0; start < caption.size();) {
+        std::size_t end = caption.find('\n', start);
+        if (end == std::string::npos) end = caption.size();
+        std::string paragraph = caption.substr(start, end - start);
+        start = end + 1;
         if (!paragraph.empty() && paragraph.back() == '\r') paragraph.pop_back();
         if (!wordWrap_) {
             out.push_back(paragraph);

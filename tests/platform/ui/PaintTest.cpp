@@ -319,6 +319,20 @@ TEST_F(Paint, LabelWordWrapKeepsLeadingBlanks) {
     EXPECT_EQ(indented->TextSize().height, plain->TextSize().height);
 }
 
+TEST_F(Paint, LabelLinesEndAtLineBreaks) {
+    auto* label = form.Make<ui::Label>();
+    const int line = ui::MeasureText(label->Font(), "Wg").height;
+    const struct {
+        const char* caption;
+        int lines;
+    } cases[] = {{"", 1},           {"eins", 1}, {"eins\n", 1},
+                 {"eins\nzwei", 2}, {"\n\n", 2}, {"eins\r\n\nzwei", 3}};
+    for (const auto& c : cases) {
+        label->SetCaption(c.caption);
+        EXPECT_EQ(label->TextSize().height, c.lines * line) << c.caption;
+    }
+}
+
 TEST_F(Paint, RenderingIsTheSameEveryTime) {
     auto* label = form.Make<ui::Label>();
     label->SetCaption("Gleich");
