@@ -129,6 +129,21 @@ void BM_TintTwoThirds648(benchmark::State& state) {
 }
 BENCHMARK(BM_TintTwoThirds648)->Unit(benchmark::kMicrosecond);
 
+// The tint called row by row, as the tile maker's preview and the honeycomb
+// board call it: two spans of 21 pixels on each of 648 rows, so the setup
+// of each call counts.
+void BM_TintRowByRow648(benchmark::State& state) {
+    gfx::Bitmap bm = Picture(648, 648);
+    for (auto _ : state) {
+        for (int y = 0; y < 648; ++y) {
+            gfx::TintTwoThirds(bm.Row(y), 21, gfx::Color::FromRgb(0x00FFFF));
+            gfx::TintTwoThirds(bm.Row(y) + 3 * (648 - 21), 21, gfx::Color::FromRgb(0x00FFFF));
+        }
+        benchmark::DoNotOptimize(bm.Data());
+    }
+}
+BENCHMARK(BM_TintRowByRow648)->Unit(benchmark::kMicrosecond);
+
 // The mask redraw of a 648 x 648 picture by each tint path, the kept window
 // range(1) pixels in from every side (21 is the bar builder's start, 0 tints
 // all of it), beside a memcpy of the same bytes.

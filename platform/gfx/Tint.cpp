@@ -116,20 +116,47 @@ void RunPortable(const std::uint8_t* from, std::uint8_t* to, const Layout& l, Co
 // The 2 m added to each byte once widened to 16 bits, for a vector that
 // starts on channel `phase` (0 blue, 1 green, 2 red), in the order in which
 // unpacking the low and the high bytes of each 128-bit lane widens them.
+// Shuffled out of 2B, 2G, 2R in registers: the tile maker and the honeycomb
+// board call the tint row by row, so its set-up counts.
 struct Avx2Adds {
-    alignas(32) std::uint16_t lo[3][16];
-    alignas(32) std::uint16_t hi[3][16];
+    __m256i lo[3];
+    __m256i hi[3];
+};
 
-    explicit Avx2Adds(Color toward) {
-        const int m[3] = {toward.B(), toward.G(), toward.R()};
+// Byte shuffles picking the 16-bit 2m of each lane out of a 128-bit lane
+// that holds 2B, 2G, 2R in its bytes 0..5: [low/high bytes][phase].
+struct AddShuffles {
+    alignas(32) std::uint8_t b[2][3][32];
+};
+
+constexpr AddShuffles MakeAddShuffles() {
+    AddShuffles s{};
+    for (int half = 0; half < 2; ++half)
         for (int phase = 0; phase < 3; ++phase)
             for (int i = 0; i < 16; ++i) {
-                const int lane = i < 8 ? 0 : 16; // byte offset of the 128-bit lane
-                lo[phase][i] = static_cast<std::uint16_t>(2 * m[(phase + lane + i % 8) % 3]);
-                hi[phase][i] = static_cast<std::uint16_t>(2 * m[(phase + lane + 8 + i % 8) % 3]);
+                const int byte = (i < 8 ? i : i + 8) + 8 * half; // which picture byte lane i widens
+                const int channel = (phase + byte) % 3;
+                s.b[half][phase][2 * i] = static_cast<std::uint8_t>(2 * channel);
+                s.b[half][phase][2 * i + 1] = static_cast<std::uint8_t>(2 * channel + 1);
             }
+    return s;
+}
+
+constexpr AddShuffles kAddShuffles = MakeAddShuffles();
+
+GFX_AVX2_INLINE Avx2Adds AddsOf(const int (&m)[3]) {
+    const std::uint64_t twice =
+        std::uint64_t(2 * m[0]) | std::uint64_t(2 * m[1]) << 16 | std::uint64_t(2 * m[2]) << 32;
+    const __m256i all = _mm256_set1_epi64x(static_cast<std::int64_t>(twice));
+    Avx2Adds adds;
+    for (int phase = 0; phase < 3; ++phase) {
+        adds.lo[phase] = _mm256_shuffle_epi8(
+            all, _mm256_load_si256(reinterpret_cast<const __m256i*>(kAddShuffles.b[0][phase])));
+        adds.hi[phase] = _mm256_shuffle_epi8(
+            all, _mm256_load_si256(reinterpret_cast<const __m256i*>(kAddShuffles.b[1][phase])));
     }
-};
+    return adds;
+}
 
 GFX_AVX2_INLINE __m256i Tint32(__m256i v, __m256i lo, __m256i hi, __m256i third) {
     const __m256i z = _mm256_setzero_si256();
@@ -159,12 +186,19 @@ GFX_AVX2_INLINE void Store16(std::uint8_t* p, __m128i v) {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
 }
 
+// Spans shorter than a 16-byte vector.
+GFX_AVX2_INLINE void ScalarSpan(const std::uint8_t* from, std::uint8_t* to, std::size_t n,
+                                const int (&m)[3]) {
+    for (std::size_t i = 0, c = 0; i < n; ++i, c = c == 2 ? 0 : c + 1)
+        to[i] = Third(static_cast<std::uint16_t>(from[i] + 2 * m[c]));
+}
+
 // A tinted stretch of `n` bytes (a multiple of 3); `from` may be `to`. As in
 // the portable path, the vector ending at the span's end overlaps the one
 // before it and is worked out first.
 GFX_AVX2_INLINE void SpanAvx2(const std::uint8_t* from, std::uint8_t* to, std::size_t n,
-                              const Avx2Adds& adds, const __m256i (&lo)[3],
-                              const __m256i (&hi)[3], __m256i third) {
+                              const int (&m)[3], const __m256i (&lo)[3], const __m256i (&hi)[3],
+                              __m256i third) {
     if (n >= 32) {
         const std::size_t lp = (n - 32) % 3;
         const __m256i last = Tint32(Load32(from + n - 32), lo[lp], hi[lp], third);
@@ -193,31 +227,35 @@ GFX_AVX2_INLINE void SpanAvx2(const std::uint8_t* from, std::uint8_t* to, std::s
         Store16(to + n - 16, last);
         return;
     }
-    for (std::size_t i = 0; i < n; ++i) // lanes 0..7 of lo hold bytes 0..7, of hi bytes 8..15
-        to[i] = Third(static_cast<std::uint16_t>(
-            from[i] + (i < 8 ? adds.lo[0][i] : adds.hi[0][i - 8])));
+    ScalarSpan(from, to, n, m);
 }
 
-GFX_AVX2 void RunAvx2(const std::uint8_t* from, std::uint8_t* to, const Layout& l,
-                      Color toward) {
-    const Avx2Adds adds(toward);
-    const __m256i lo[3] = {Load32(reinterpret_cast<const std::uint8_t*>(adds.lo[0])),
-                           Load32(reinterpret_cast<const std::uint8_t*>(adds.lo[1])),
-                           Load32(reinterpret_cast<const std::uint8_t*>(adds.lo[2]))};
-    const __m256i hi[3] = {Load32(reinterpret_cast<const std::uint8_t*>(adds.hi[0])),
-                           Load32(reinterpret_cast<const std::uint8_t*>(adds.hi[1])),
-                           Load32(reinterpret_cast<const std::uint8_t*>(adds.hi[2]))};
+// A single stretch: kept apart from RunAvx2, whose calls to memcpy make it
+// keep its vectors on the stack.
+GFX_AVX2 void SpanOnlyAvx2(const std::uint8_t* from, std::uint8_t* to, std::size_t n,
+                           const int (&m)[3]) {
+    if (n < 16) return ScalarSpan(from, to, n, m);
+    const Avx2Adds adds = AddsOf(m);
+    SpanAvx2(from, to, n, m, adds.lo, adds.hi, _mm256_set1_epi16(21846));
+}
+
+GFX_AVX2 void RunAvx2(const std::uint8_t* from, std::uint8_t* to, const Layout& l, Color toward) {
+    const int m[3] = {toward.B(), toward.G(), toward.R()};
+    if (l.top == l.bottom) return SpanOnlyAvx2(from, to, l.total, m);
+    const Avx2Adds adds = AddsOf(m);
+    const __m256i(&lo)[3] = adds.lo;
+    const __m256i(&hi)[3] = adds.hi;
     const __m256i third = _mm256_set1_epi16(21846);
     const bool inPlace = from == to;
     std::size_t pos = 0;
     for (int y = l.top; y < l.bottom; ++y) {
         const std::size_t a = static_cast<std::size_t>(y) * l.stride + l.left;
         const std::size_t b = static_cast<std::size_t>(y) * l.stride + l.right;
-        SpanAvx2(from + pos, to + pos, a - pos, adds, lo, hi, third);
+        SpanAvx2(from + pos, to + pos, a - pos, m, lo, hi, third);
         if (!inPlace) std::memcpy(to + a, from + a, b - a);
         pos = b;
     }
-    SpanAvx2(from + pos, to + pos, l.total - pos, adds, lo, hi, third);
+    SpanAvx2(from + pos, to + pos, l.total - pos, m, lo, hi, third);
     _mm256_zeroupper();
 }
 
@@ -267,8 +305,7 @@ void TintTwoThirds(const std::uint8_t* from, std::uint8_t* to, int pixels, Color
 
 void TintOutside(Bitmap& picture, Rect kept, Color toward) {
     if (picture.Format() != PixelFormat::Bgr24) return;
-    Run(picture.Data(), picture.Data(), LayoutOf(picture.Width(), picture.Height(), kept),
-        toward);
+    Run(picture.Data(), picture.Data(), LayoutOf(picture.Width(), picture.Height(), kept), toward);
 }
 
 void CopyTintedOutside(const Bitmap& source, Rect kept, Color toward, Bitmap& picture) {
@@ -292,12 +329,14 @@ std::vector<Path> Available() {
     return paths;
 }
 
-Path Chosen() { return Choose(); }
+Path Chosen() {
+    return Choose();
+}
 
 void TintOutsideBy(Path path, const Bitmap& source, Rect kept, Color toward, Bitmap& picture) {
     if (&source != &picture) MatchSize(source, picture);
-    RunnerOf(path)(source.Data(), picture.Data(),
-                   LayoutOf(source.Width(), source.Height(), kept), toward);
+    RunnerOf(path)(source.Data(), picture.Data(), LayoutOf(source.Width(), source.Height(), kept),
+                   toward);
 }
 
 void TintTwoThirdsBy(Path path, const std::uint8_t* from, std::uint8_t* to, int pixels,

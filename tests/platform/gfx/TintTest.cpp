@@ -116,8 +116,8 @@ TEST(TintPaths, EveryPathMatchesTheFormulaOutsideAnyRectangle) {
                         const int c0 = source.Row(y)[x];
                         const bool keep = !cut.IsEmpty() && cut.Contains({x / 3, y});
                         ASSERT_EQ(copied.Row(y)[x], keep ? c0 : (c0 + add[x % 3]) / 3)
-                            << "path " << int(path) << " width " << w << " kept " << l << ","
-                            << t << "," << r << "," << b << " at byte " << x << "," << y;
+                            << "path " << int(path) << " width " << w << " kept " << l << "," << t
+                            << "," << r << "," << b << " at byte " << x << "," << y;
                     }
             }
         }
