@@ -15,9 +15,10 @@ void ShowOnDesktop(std::span<const resources::PictureEntry> pictures, std::strin
     // The theme's sizes up to 128: what taskbars, title bars and switchers
     // draw. The largest alone would cost more to draw than all the others
     // together; docks take it from the installed theme.
-    std::vector<gfx::Bitmap> icons;
+    std::vector<int> sizes;
     for (const int size : resources::kAppIconSizes)
-        if (size <= 128) icons.push_back(resources::AppIconFrom(title, size));
+        if (size <= 128) sizes.push_back(size);
+    const std::vector<gfx::Bitmap> icons = resources::AppIconsFrom(title, sizes);
     ui::App().SetDesktopIdentity(desktopId, icons);
 }
 

@@ -32,13 +32,14 @@ std::vector<bool> SignMask(const gfx::Bitmap& icon) {
     return sign;
 }
 
-} // namespace
+// The sign alone, centred on a square with a pixel to spare around it; the
+// colour premultiplied by coverage: the sign's colours in one picture, its
+// coverage as grey in another. The same for every size.
+struct Sign {
+    gfx::Bitmap colour, cover;
+};
 
-gfx::Bitmap AppIconFrom(const gfx::Bitmap& icon, int size) {
-    if (icon.IsEmpty() || size <= 0) return {};
-    // The sign alone, centred on a square with a pixel to spare around it; the
-    // colour premultiplied by coverage: the sign's colours in one picture, its
-    // coverage as grey in another.
+Sign SignOf(const gfx::Bitmap& icon) {
     const std::vector<bool> sign = SignMask(icon);
     gfx::Rect box{icon.Width(), icon.Height(), 0, 0};
     for (int y = 0; y < icon.Height(); ++y)
@@ -49,39 +50,63 @@ gfx::Bitmap AppIconFrom(const gfx::Bitmap& icon, int size) {
     if (box.right <= box.left) box = icon.Bounds();
     const int side = std::max(box.Width(), box.Height()) + 2;
     const int ox = (side - box.Width()) / 2 - box.left, oy = (side - box.Height()) / 2 - box.top;
-    gfx::Bitmap colour(side, side, gfx::PixelFormat::Bgr24, gfx::Color::Black());
-    gfx::Bitmap cover(side, side, gfx::PixelFormat::Bgr24, gfx::Color::Black());
+    Sign out{gfx::Bitmap(side, side, gfx::PixelFormat::Bgr24, gfx::Color::Black()),
+             gfx::Bitmap(side, side, gfx::PixelFormat::Bgr24, gfx::Color::Black())};
     for (int y = box.top; y < box.bottom; ++y) {
         for (int x = box.left; x < box.right; ++x) {
             if (!sign[static_cast<std::size_t>(y) * icon.Width() + x]) continue;
-            colour.SetPixel(ox + x, oy + y, icon.Pixel(x, y));
-            cover.SetPixel(ox + x, oy + y, gfx::Color::White());
+            out.colour.SetPixel(ox + x, oy + y, icon.Pixel(x, y));
+            out.cover.SetPixel(ox + x, oy + y, gfx::Color::White());
         }
     }
+    return out;
+}
+
+gfx::Bitmap IconAt(const Sign& sign, int size) {
     // Enlarged by whole pixels first, then averaged down to the size.
+    const int side = sign.colour.Width();
     const int times = (size + side - 1) / side;
     auto scaled = [&](const gfx::Bitmap& src) {
         gfx::Bitmap big(side * times, side * times);
         gfx::NearestScale(src, src.Bounds(), big, big.Bounds());
         return big.Width() == size ? big : gfx::Halftone(big, size, size);
     };
-    const gfx::Bitmap c = scaled(colour), a = scaled(cover);
+    const gfx::Bitmap c = scaled(sign.colour), a = scaled(sign.cover);
+    // Transparent black where nothing covers; elsewhere the colour divided
+    // by its coverage again.
     gfx::Bitmap out(size, size, gfx::PixelFormat::Bgra32, gfx::Color::Black());
+    const int cb = c.BytesPerPixel(), ab = a.BytesPerPixel();
     for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            const int alpha = a.Pixel(x, y).R();
-            if (alpha == 0) {
-                out.SetAlpha(x, y, 0);
-                continue;
-            }
-            const gfx::Color p = c.Pixel(x, y);
-            auto un = [alpha](int v) { return std::min(255, (v * 255 + alpha / 2) / alpha); };
-            out.SetPixel(x, y,
-                         gfx::Color::FromRgb(static_cast<std::uint32_t>(
-                             (un(p.R()) << 16) | (un(p.G()) << 8) | un(p.B()))));
-            out.SetAlpha(x, y, static_cast<std::uint8_t>(alpha));
+        const std::uint8_t* cp = c.Row(y);
+        const std::uint8_t* ap = a.Row(y);
+        std::uint8_t* o = out.Row(y);
+        for (int x = 0; x < size; ++x, cp += cb, ap += ab, o += 4) {
+            const int alpha = ap[2];
+            o[3] = static_cast<std::uint8_t>(alpha);
+            if (alpha == 0) continue;
+            for (int k = 0; k < 3; ++k)
+                o[k] = static_cast<std::uint8_t>(std::min(255, (cp[k] * 255 + alpha / 2) / alpha));
         }
     }
+    return out;
+}
+
+} // namespace
+
+gfx::Bitmap AppIconFrom(const gfx::Bitmap& icon, int size) {
+    if (icon.IsEmpty() || size <= 0) return {};
+    return IconAt(SignOf(icon), size);
+}
+
+std::vector<gfx::Bitmap> AppIconsFrom(const gfx::Bitmap& icon, std::span<const int> sizes) {
+    std::vector<gfx::Bitmap> out;
+    if (icon.IsEmpty()) {
+        out.resize(sizes.size());
+        return out;
+    }
+    const Sign sign = SignOf(icon);
+    for (const int size : sizes)
+        out.push_back(size > 0 ? IconAt(sign, size) : gfx::Bitmap());
     return out;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
@@ -17,13 +18,58 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShowEvent>
+#include <QSysInfo>
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
 
+#include <cstdint>
+#include <cstring>
+
 namespace host_qt {
 
 namespace {
+
+// The window's pixels in its backing store, when the paint goes there (not
+// into a grab) as 32-bit pixels B, G, R, A at one device pixel per pixel
+// (the X11 case): the back buffer then goes straight in, without the
+// painter's conversion pixel by pixel.
+QImage* StoreImage(QWidget& w, QPaintDevice* target, QPoint offset) {
+    if (!w.isWindow() || !offset.isNull() || QSysInfo::ByteOrder != QSysInfo::LittleEndian)
+        return nullptr;
+    QBackingStore* store = w.backingStore();
+    if (!store || !target || store->paintDevice() != target) return nullptr;
+    auto* image = dynamic_cast<QImage*>(target);
+    if (!image || image->devicePixelRatio() != 1.0) return nullptr;
+    switch (image->format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+        return image;
+    default:
+        return nullptr;
+    }
+}
+
+// Opaque pixels of `b` (B, G, R) inside `r` into `store` (B, G, R, 255).
+void CopyBgrRows(const gfx::Bitmap& b, QImage& store, const QRect& r) {
+    if (r.isEmpty()) return;
+    const int n = r.width();
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const std::uint8_t* s = b.Row(y) + 3 * static_cast<std::size_t>(r.left());
+        auto* d = reinterpret_cast<std::uint32_t*>(store.scanLine(y)) + r.left();
+        // Four bytes read where three belong to the pixel; the last pixel of
+        // the row alone, so that no read passes the row's end.
+        int x = 0;
+        for (; x + 1 < n; ++x, s += 3) {
+            std::uint32_t v;
+            std::memcpy(&v, s, 4);
+            d[x] = v | 0xFF000000u;
+        }
+        d[x] = s[0] | (std::uint32_t{s[1]} << 8) | (std::uint32_t{s[2]} << 16) | 0xFF000000u;
+    }
+}
 
 gfx::Point FormPoint(QMouseEvent* e) {
     const QPoint p = e->position().toPoint();
@@ -61,22 +107,39 @@ void FormWindow::SetOwnerWindow(FormWindow* owner) {
     // A secondary window has no taskbar button of its own. Changing the
     // flags may make the native window anew, so the tie comes after it.
     setWindowFlag(Qt::Tool, owner != nullptr);
+    // A window never shown yet is tied when it is shown: its native window
+    // waits until then (a hidden window made at start-up costs a millisecond).
+    tiePending_ = !testAttribute(Qt::WA_WState_Created);
+    if (!tiePending_) TieToOwner();
+}
+
+void FormWindow::TieToOwner() {
+    tiePending_ = false;
     // Both need their native windows for the window system to know the tie.
     winId();
-    if (owner) owner->winId();
-    windowHandle()->setTransientParent(owner ? owner->windowHandle() : nullptr);
+    if (owner_) owner_->winId();
+    windowHandle()->setTransientParent(owner_ ? owner_->windowHandle() : nullptr);
 }
 
 void FormWindow::paintEvent(QPaintEvent* e) {
     pending_ -= e->region();
-    QPainter painter(this);
     if (!form_) return;
     const gfx::Bitmap& b = form_->BackBuffer();
     if (b.IsEmpty()) return;
-    // The buffer is B, G, R per pixel, rows without padding.
-    const QImage image(b.Data(), b.Width(), b.Height(), b.Stride(), QImage::Format_BGR888);
-    for (const QRect& r : e->region())
-        painter.drawImage(r, image, r);
+    QPoint offset;
+    QPaintDevice* target = redirected(&offset);
+    QImage* store = StoreImage(*this, target, offset);
+    if (store && b.Format() == gfx::PixelFormat::Bgr24) {
+        const QRect bounds = QRect(0, 0, b.Width(), b.Height()) & store->rect();
+        for (const QRect& r : e->region())
+            CopyBgrRows(b, *store, r & bounds);
+    } else {
+        QPainter painter(this);
+        // The buffer is B, G, R per pixel, rows without padding.
+        const QImage image(b.Data(), b.Width(), b.Height(), b.Stride(), QImage::Format_BGR888);
+        for (const QRect& r : e->region())
+            painter.drawImage(r, image, r);
+    }
     base::ReportFirstPaint();
     if (base::ExitAfterFirstPaint()) {
         QtHost* host = &host_;
@@ -191,7 +254,25 @@ void FormWindow::BeginManualMove() {
 }
 
 void FormWindow::SetFormCursor(ui::Cursor c) {
-    setCursor(QCursor(CursorShape(c)));
+    cursor_ = c;
+    // A hidden window's pointer is seen by no one: the hourglass of a load
+    // before the first show never reaches the screen.
+    if (isVisible()) ApplyCursor();
+}
+
+void FormWindow::ApplyCursor() {
+    // Until a shape of its own is set the window shows the arrow; the first
+    // shape set loads the cursor theme, some milliseconds at start-up.
+    if (!cursorSet_ && (cursor_ == ui::Cursor::Default || cursor_ == ui::Cursor::Arrow)) return;
+    cursorSet_ = true;
+    setCursor(QCursor(CursorShape(cursor_)));
+}
+
+void FormWindow::showEvent(QShowEvent* e) {
+    // Made now, not yet mapped: the tie is known before the window appears.
+    if (tiePending_) TieToOwner();
+    ApplyCursor();
+    QWidget::showEvent(e);
 }
 
 } // namespace host_qt

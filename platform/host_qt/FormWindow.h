@@ -36,6 +36,7 @@ class FormWindow : public QWidget {
     void SetFormCursor(ui::Cursor c);
 
   protected:
+    void showEvent(QShowEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
@@ -57,6 +58,12 @@ class FormWindow : public QWidget {
     FormWindow* owner_ = nullptr;
     bool manualMove_ = false;
     QPoint moveGrab_;
+    ui::Cursor cursor_ = ui::Cursor::Default;
+    bool cursorSet_ = false;
+    bool tiePending_ = false;
+
+    void ApplyCursor();
+    void TieToOwner();
 };
 
 } // namespace host_qt
