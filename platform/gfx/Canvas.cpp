@@ -214,6 +214,14 @@ void Canvas::FillBox(Rect r, Color c, PenMode mode) {
 
 void Canvas::StrokeThin(Point a, Point b, const Rect& clip) {
     const PenStyle style = pen_.style;
+    if (a.y == b.y && style == PenStyle::Solid && pen_.mode == PenMode::Copy) {
+        // A level solid line is a span: from a towards b, b excluded.
+        const i64 x0 = a.x < b.x ? i64(a.x) : i64(b.x) + 1;
+        const i64 x1 = a.x < b.x ? i64(b.x) : i64(a.x) + 1;
+        const int l = int(std::max<i64>(x0, clip.left)), r = int(std::min<i64>(x1, clip.right));
+        if (l < r) FillSpan(a.y, l, r, pen_.color, PenMode::Copy, clip);
+        return;
+    }
     const bool gaps = FillsGaps();
     const bool xMajor = std::abs(i64(b.x) - a.x) >= std::abs(i64(b.y) - a.y);
     const int bpp = target_->BytesPerPixel();

@@ -7,6 +7,10 @@
 #include <string>
 #include <unordered_map>
 
+#if (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
 namespace gfx {
 
 // One line of text in one font, ready to blend: the coverage of all its
@@ -72,12 +76,90 @@ inline std::uint8_t Mix(std::uint8_t dst, std::uint8_t src, unsigned a) {
 }
 
 // Mix over a row of bytes; t / 255 as (t + 1 + (t >> 8)) >> 8, exact for
-// every t up to 255 * 255 + 127, so it stays in 16 bits and vectorises.
-void BlendBytes(std::uint8_t* d, const std::uint8_t* a, const std::uint8_t* ink, std::size_t n) {
+// every t up to 255 * 255 + 127, so it stays in 16 bits.
+void BlendPlain(std::uint8_t* d, const std::uint8_t* a, const std::uint8_t* ink, std::size_t n) {
     for (std::size_t i = 0; i < n; ++i) {
-        const std::uint16_t t = std::uint16_t(d[i] * (255 - a[i]) + ink[i] * a[i] + 127);
+        const unsigned t = d[i] * (255u - a[i]) + ink[i] * a[i] + 127u;
         d[i] = std::uint8_t((t + 1 + (t >> 8)) >> 8);
     }
+}
+
+#if (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__)
+#define GFX_BLEND_SIMD 1
+
+// Rows of text are short (a few dozen pixels): the last vector overlaps
+// the one before it instead of a tail byte by byte. It is worked out from
+// the bytes as they were and stored last, so the overlap gets the same
+// values twice.
+__m128i Blend16(__m128i d, __m128i a, __m128i ink) {
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
+    const __m128i round = _mm_set1_epi16(127), one = _mm_set1_epi16(1);
+    auto half = [&](__m128i dd, __m128i aa, __m128i ii) {
+        __m128i t =
+            _mm_add_epi16(_mm_mullo_epi16(dd, _mm_sub_epi16(full, aa)), _mm_mullo_epi16(ii, aa));
+        t = _mm_add_epi16(t, round);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, one), _mm_srli_epi16(t, 8)), 8);
+    };
+    const __m128i lo =
+        half(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(ink, zero));
+    const __m128i hi =
+        half(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(ink, zero));
+    return _mm_packus_epi16(lo, hi);
+}
+
+__m128i Load16(const std::uint8_t* p) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+
+void Blend16s(std::uint8_t* d, const std::uint8_t* a, const std::uint8_t* ink, std::size_t n) {
+    const std::size_t last = n - 16;
+    const __m128i tail = Blend16(Load16(d + last), Load16(a + last), Load16(ink + last));
+    for (std::size_t i = 0; i < last; i += 16)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i),
+                         Blend16(Load16(d + i), Load16(a + i), Load16(ink + i)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + last), tail);
+}
+
+__attribute__((target("avx2"))) __m256i Blend32(__m256i d, __m256i a, __m256i ink) {
+    const __m256i zero = _mm256_setzero_si256(), full = _mm256_set1_epi16(255);
+    const __m256i round = _mm256_set1_epi16(127), one = _mm256_set1_epi16(1);
+    auto half = [&](__m256i dd, __m256i aa, __m256i ii) __attribute__((target("avx2"))) {
+        __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(dd, _mm256_sub_epi16(full, aa)),
+                                     _mm256_mullo_epi16(ii, aa));
+        t = _mm256_add_epi16(t, round);
+        return _mm256_srli_epi16(
+            _mm256_add_epi16(_mm256_add_epi16(t, one), _mm256_srli_epi16(t, 8)), 8);
+    };
+    // unpack and pack work within each 128-bit lane, so the order holds.
+    const __m256i lo = half(_mm256_unpacklo_epi8(d, zero), _mm256_unpacklo_epi8(a, zero),
+                            _mm256_unpacklo_epi8(ink, zero));
+    const __m256i hi = half(_mm256_unpackhi_epi8(d, zero), _mm256_unpackhi_epi8(a, zero),
+                            _mm256_unpackhi_epi8(ink, zero));
+    return _mm256_packus_epi16(lo, hi);
+}
+
+__attribute__((target("avx2"))) __m256i Load32(const std::uint8_t* p) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+
+__attribute__((target("avx2"))) void Blend32s(std::uint8_t* d, const std::uint8_t* a,
+                                              const std::uint8_t* ink, std::size_t n) {
+    const std::size_t last = n - 32;
+    const __m256i tail = Blend32(Load32(d + last), Load32(a + last), Load32(ink + last));
+    for (std::size_t i = 0; i < last; i += 32)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i),
+                            Blend32(Load32(d + i), Load32(a + i), Load32(ink + i)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + last), tail);
+}
+#endif
+
+void BlendBytes(std::uint8_t* d, const std::uint8_t* a, const std::uint8_t* ink, std::size_t n) {
+#ifdef GFX_BLEND_SIMD
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (n >= 32 && avx2) return Blend32s(d, a, ink, n);
+    if (n >= 16) return Blend16s(d, a, ink, n);
+#endif
+    BlendPlain(d, a, ink, n);
 }
 
 // Runs kept: enough for every caption of the programs' windows; text that
@@ -265,13 +347,18 @@ void Canvas::DrawRun(Point at, const TextRun& run, const Rect& clip) {
         DrawShared(at, run, vis);
         return;
     }
-    // The ink as bytes in pixel order, as long as the widest row.
+    // The ink as bytes in pixel order, as long as the widest row; made
+    // again only for another colour or a longer row.
     thread_local std::vector<std::uint8_t> inkBytes;
-    if (inkBytes.size() < bw * 3) inkBytes.resize(bw * 3);
-    for (std::size_t i = 0; i < bw * 3; i += 3) {
-        inkBytes[i] = ink.B();
-        inkBytes[i + 1] = ink.G();
-        inkBytes[i + 2] = ink.R();
+    thread_local Color inkOf;
+    if (inkBytes.size() < bw * 3 || inkOf != ink) {
+        inkBytes.resize(std::max(inkBytes.size(), bw * 3));
+        for (std::size_t i = 0; i < inkBytes.size(); i += 3) {
+            inkBytes[i] = ink.B();
+            inkBytes[i + 1] = ink.G();
+            inkBytes[i + 2] = ink.R();
+        }
+        inkOf = ink;
     }
     for (int y = vis.top; y < vis.bottom; ++y) {
         const std::size_t my = std::size_t(y - box.top);
