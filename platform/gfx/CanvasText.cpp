@@ -1,6 +1,7 @@
 #include "platform/gfx/Canvas.h"
 
 #include "platform/gfx/GlyphCache.h"
+#include "platform/gfx/TextBlend.h"
 
 #include <algorithm>
 #include <cstring>
@@ -153,10 +154,18 @@ __attribute__((target("avx2"))) void Blend32s(std::uint8_t* d, const std::uint8_
 }
 #endif
 
-void BlendBytes(std::uint8_t* d, const std::uint8_t* a, const std::uint8_t* ink, std::size_t n) {
+bool HasAvx2() {
 #ifdef GFX_BLEND_SIMD
     static const bool avx2 = __builtin_cpu_supports("avx2");
-    if (n >= 32 && avx2) return Blend32s(d, a, ink, n);
+    return avx2;
+#else
+    return false;
+#endif
+}
+
+void BlendBytes(std::uint8_t* d, const std::uint8_t* a, const std::uint8_t* ink, std::size_t n) {
+#ifdef GFX_BLEND_SIMD
+    if (n >= 32 && HasAvx2()) return Blend32s(d, a, ink, n);
     if (n >= 16) return Blend16s(d, a, ink, n);
 #endif
     BlendPlain(d, a, ink, n);
@@ -314,6 +323,29 @@ const TextRun& RunFor(GlyphCache& cache, const GlyphCache::Face& face, const Fon
 }
 
 } // namespace
+
+namespace textblend {
+
+std::vector<Path> Available() {
+    std::vector<Path> paths{Path::Bytes};
+#ifdef GFX_BLEND_SIMD
+    paths.push_back(Path::Sse2);
+    if (HasAvx2()) paths.push_back(Path::Avx2);
+#endif
+    return paths;
+}
+
+void BlendBy(Path path, std::uint8_t* d, const std::uint8_t* a, const std::uint8_t* ink,
+             std::size_t n) {
+#ifdef GFX_BLEND_SIMD
+    if (path == Path::Avx2 && n >= 32 && HasAvx2()) return Blend32s(d, a, ink, n);
+    if (path != Path::Bytes && n >= 16) return Blend16s(d, a, ink, n);
+#endif
+    (void)path;
+    BlendPlain(d, a, ink, n);
+}
+
+} // namespace textblend
 
 void Canvas::DrawRun(Point at, const TextRun& run, const Rect& clip) {
     if (FillsGaps()) {

@@ -1,5 +1,6 @@
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/GlyphCache.h"
+#include "platform/gfx/TextBlend.h"
 
 #include "PixelHelpers.h"
 
@@ -194,6 +195,43 @@ TEST(TextOut, ALineLooksLikeItsLettersDrawnOneAfterAnother) {
                     }
                     ASSERT_EQ(line, letters) << c.text << " " << clip.left << " " << ink.R();
                 }
+}
+
+// Every blend path this machine can take gives the formula's bytes, for
+// rows of every length up to a few vectors, coverage 0 and 255 included.
+TEST(TextBlend, EveryPathMatchesTheFormula) {
+    std::uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return std::uint8_t(seed >> 24);
+    };
+    for (const textblend::Path path : textblend::Available())
+        for (std::size_t n = 0; n <= 100; ++n) {
+            std::vector<std::uint8_t> d(n), a(n), ink(n);
+            for (std::size_t i = 0; i < n; ++i) {
+                d[i] = next();
+                ink[i] = next();
+                const std::uint8_t r = next();
+                a[i] = r < 40 ? 0 : r > 215 ? 255 : r;
+            }
+            std::vector<std::uint8_t> want(n);
+            for (std::size_t i = 0; i < n; ++i)
+                want[i] = std::uint8_t((d[i] * (255u - a[i]) + ink[i] * a[i] + 127u) / 255u);
+            textblend::BlendBy(path, d.data(), a.data(), ink.data(), n);
+            ASSERT_EQ(d, want) << "path " << int(path) << ", " << n << " bytes";
+        }
+    // Every pixel value under every coverage, for a few inks.
+    for (const textblend::Path path : textblend::Available())
+        for (const int c : {0, 77, 255}) {
+            std::vector<std::uint8_t> d(65536), a(65536), ink(65536, std::uint8_t(c)), want(65536);
+            for (std::size_t i = 0; i < d.size(); ++i) {
+                d[i] = std::uint8_t(i);
+                a[i] = std::uint8_t(i >> 8);
+                want[i] = std::uint8_t((d[i] * (255u - a[i]) + c * a[i] + 127u) / 255u);
+            }
+            textblend::BlendBy(path, d.data(), a.data(), ink.data(), d.size());
+            ASSERT_EQ(d, want) << "path " << int(path) << ", ink " << c;
+        }
 }
 
 // Draws `text` with DrawText into a fresh bitmap.
