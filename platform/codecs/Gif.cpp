@@ -2,6 +2,7 @@
 
 #include "platform/codecs/AlphaUse.h"
 #include "platform/codecs/BitmapSink.h"
+#include "platform/codecs/GifLib.h"
 #include "platform/codecs/SizeLimit.h"
 
 #include <gif_lib.h>
@@ -12,6 +13,11 @@
 
 namespace codecs {
 namespace {
+
+// Opened by the entry point below before anything here runs.
+const GifLib& G() {
+    return *Giflib();
+}
 
 struct Input {
     std::span<const std::uint8_t> data;
@@ -30,7 +36,7 @@ int ReadInput(GifFileType* gif, GifByteType* buf, int n) {
 struct GifCloser {
     void operator()(GifFileType* g) const {
         int err = 0;
-        DGifCloseFile(g, &err);
+        G().CloseFile(g, &err);
     }
 };
 
@@ -46,32 +52,33 @@ bool LooksLikeGif(std::span<const std::uint8_t> data) {
 
 base::Result<void> DecodeGif(std::span<const std::uint8_t> data, RowSink& sink) {
     if (!LooksLikeGif(data)) return base::Fail("gif: no signature");
+    if (!Giflib()) return base::Fail("gif: giflib cannot be opened");
     Input in{data};
     int err = 0;
-    std::unique_ptr<GifFileType, GifCloser> gif(DGifOpen(&in, ReadInput, &err));
+    std::unique_ptr<GifFileType, GifCloser> gif(G().Open(&in, ReadInput, &err));
     if (!gif) return base::Fail("gif: cannot open");
 
     int transparent = -1;
     for (;;) {
         GifRecordType type = UNDEFINED_RECORD_TYPE;
-        if (DGifGetRecordType(gif.get(), &type) == GIF_ERROR) return base::Fail("gif: truncated");
+        if (G().GetRecordType(gif.get(), &type) == GIF_ERROR) return base::Fail("gif: truncated");
         if (type == TERMINATE_RECORD_TYPE) return base::Fail("gif: no image");
         if (type == EXTENSION_RECORD_TYPE) {
             int code = 0;
             GifByteType* ext = nullptr;
-            if (DGifGetExtension(gif.get(), &code, &ext) == GIF_ERROR)
+            if (G().GetExtension(gif.get(), &code, &ext) == GIF_ERROR)
                 return base::Fail("gif: bad extension");
             if (code == GRAPHICS_EXT_FUNC_CODE && ext && ext[0] >= 4 && (ext[1] & 1))
                 transparent = ext[4];
             while (ext) {
-                if (DGifGetExtensionNext(gif.get(), &ext) == GIF_ERROR)
+                if (G().GetExtensionNext(gif.get(), &ext) == GIF_ERROR)
                     return base::Fail("gif: bad extension");
             }
             continue;
         }
         if (type != IMAGE_DESC_RECORD_TYPE) continue;
 
-        if (DGifGetImageDesc(gif.get()) == GIF_ERROR)
+        if (G().GetImageDesc(gif.get()) == GIF_ERROR)
             return base::Fail("gif: bad image descriptor");
         const GifImageDesc& desc = gif->Image;
         const ColorMapObject* map = desc.ColorMap ? desc.ColorMap : gif->SColorMap;
@@ -103,7 +110,7 @@ base::Result<void> DecodeGif(std::span<const std::uint8_t> data, RowSink& sink) 
         std::vector<GifPixelType> index(static_cast<std::size_t>(fw));
         std::vector<std::uint8_t> row(static_cast<std::size_t>(sw) * bpp, 0);
         auto line = [&](std::int64_t y) {
-            if (DGifGetLine(gif.get(), index.data(), static_cast<int>(fw)) == GIF_ERROR)
+            if (G().GetLine(gif.get(), index.data(), static_cast<int>(fw)) == GIF_ERROR)
                 return false;
             std::uint8_t* d = row.data() + static_cast<std::size_t>(left) * bpp;
             for (std::int64_t x = 0; x < fw; ++x, d += bpp) {

@@ -2,6 +2,7 @@
 
 #include "platform/codecs/BitmapSink.h"
 #include "platform/codecs/Jpeg.h"
+#include "platform/codecs/OpenJpegLib.h"
 #include "platform/codecs/SizeLimit.h"
 
 #include <openjpeg.h>
@@ -14,6 +15,11 @@
 
 namespace codecs {
 namespace {
+
+// Opened by the entry point below before anything here runs.
+const OpenJpegLib& J() {
+    return *OpenJpeg();
+}
 
 struct Input {
     std::span<const std::uint8_t> data;
@@ -49,13 +55,13 @@ OPJ_BOOL SeekTo(OPJ_OFF_T n, void* user) {
 void Quiet(const char*, void*) {}
 
 struct CodecDel {
-    void operator()(opj_codec_t* c) const { opj_destroy_codec(c); }
+    void operator()(opj_codec_t* c) const { J().destroy_codec(c); }
 };
 struct StreamDel {
-    void operator()(opj_stream_t* s) const { opj_stream_destroy(s); }
+    void operator()(opj_stream_t* s) const { J().stream_destroy(s); }
 };
 struct ImageDel {
-    void operator()(opj_image_t* i) const { opj_image_destroy(i); }
+    void operator()(opj_image_t* i) const { J().image_destroy(i); }
 };
 
 // One component as 8-bit samples, read at output pixel (x, y).
@@ -85,12 +91,12 @@ constexpr std::uint64_t kMostSampleBytes = std::uint64_t{192} << 20;
 // sides, and the result still covers the fit and kMinScaledSide, as a
 // scaled JPEG does.
 int ReduceFor(opj_codec_t* codec, gfx::Size full, int keepSide) {
-    opj_codestream_info_v2_t* info = opj_get_cstr_info(codec);
+    opj_codestream_info_v2_t* info = J().get_cstr_info(codec);
     if (!info) return 0;
     const int levels = static_cast<int>(info->m_default_tile_info.tccp_info
                                             ? info->m_default_tile_info.tccp_info[0].numresolutions
                                             : 1);
-    opj_destroy_cstr_info(&info);
+    J().destroy_cstr_info(&info);
     const int side = std::max(full.width, full.height);
     if (side <= keepSide) return 0;
     const std::int64_t needW = (std::int64_t{full.width} * keepSide + side - 1) / side;
@@ -128,28 +134,29 @@ base::Result<void> DecodeJpeg2000(std::span<const std::uint8_t> data, RowSink& s
         format = OPJ_CODEC_J2K;
     else
         return base::Fail("jpeg2000: no signature");
+    if (!OpenJpeg()) return base::Fail("jpeg2000: OpenJPEG cannot be opened");
 
     Input in{data};
-    std::unique_ptr<opj_stream_t, StreamDel> stream(opj_stream_create(64 * 1024, OPJ_TRUE));
+    std::unique_ptr<opj_stream_t, StreamDel> stream(J().stream_create(64 * 1024, OPJ_TRUE));
     if (!stream) return base::Fail("jpeg2000: no stream");
-    opj_stream_set_user_data(stream.get(), &in, nullptr);
-    opj_stream_set_user_data_length(stream.get(), data.size());
-    opj_stream_set_read_function(stream.get(), Read);
-    opj_stream_set_skip_function(stream.get(), Skip);
-    opj_stream_set_seek_function(stream.get(), SeekTo);
+    J().stream_set_user_data(stream.get(), &in, nullptr);
+    J().stream_set_user_data_length(stream.get(), data.size());
+    J().stream_set_read_function(stream.get(), Read);
+    J().stream_set_skip_function(stream.get(), Skip);
+    J().stream_set_seek_function(stream.get(), SeekTo);
 
-    std::unique_ptr<opj_codec_t, CodecDel> codec(opj_create_decompress(format));
+    std::unique_ptr<opj_codec_t, CodecDel> codec(J().create_decompress(format));
     if (!codec) return base::Fail("jpeg2000: no codec");
-    opj_set_error_handler(codec.get(), Quiet, nullptr);
-    opj_set_warning_handler(codec.get(), Quiet, nullptr);
-    opj_set_info_handler(codec.get(), Quiet, nullptr);
+    J().set_error_handler(codec.get(), Quiet, nullptr);
+    J().set_warning_handler(codec.get(), Quiet, nullptr);
+    J().set_info_handler(codec.get(), Quiet, nullptr);
     opj_dparameters_t params;
-    opj_set_default_decoder_parameters(&params);
-    if (!opj_setup_decoder(codec.get(), &params)) return base::Fail("jpeg2000: setup failed");
-    opj_decoder_set_strict_mode(codec.get(), OPJ_TRUE); // a cut file fails instead of decoding grey
+    J().set_default_decoder_parameters(&params);
+    if (!J().setup_decoder(codec.get(), &params)) return base::Fail("jpeg2000: setup failed");
+    J().decoder_set_strict_mode(codec.get(), OPJ_TRUE); // a cut file fails instead of decoding grey
 
     opj_image_t* raw = nullptr;
-    if (!opj_read_header(stream.get(), codec.get(), &raw))
+    if (!J().read_header(stream.get(), codec.get(), &raw))
         return base::Fail("jpeg2000: bad header");
     std::unique_ptr<opj_image_t, ImageDel> image(raw);
     const std::int64_t w = std::int64_t{image->x1} - image->x0;
@@ -163,15 +170,15 @@ base::Result<void> DecodeJpeg2000(std::span<const std::uint8_t> data, RowSink& s
         // A fit decodes at the lowest resolution still covering it, so that
         // OpenJPEG's samples follow the fitted size, not the claimed one.
         const int reduce = ReduceFor(codec.get(), stated, sink.keepSide);
-        if (reduce > 0 && !opj_set_decoded_resolution_factor(codec.get(), reduce))
+        if (reduce > 0 && !J().set_decoded_resolution_factor(codec.get(), reduce))
             return base::Fail("jpeg2000: cannot reduce");
         const std::uint64_t side = std::uint64_t{1} << reduce;
         const std::uint64_t samples = ((std::uint64_t(w) + side - 1) >> reduce) *
                                       ((std::uint64_t(h) + side - 1) >> reduce) * image->numcomps;
         if (samples * 4 > kMostSampleBytes) return base::Fail("jpeg2000: picture too large");
     }
-    if (!opj_decode(codec.get(), stream.get(), image.get()) ||
-        !opj_end_decompress(codec.get(), stream.get()))
+    if (!J().decode(codec.get(), stream.get(), image.get()) ||
+        !J().end_decompress(codec.get(), stream.get()))
         return base::Fail("jpeg2000: cannot decode");
 
     const opj_image_comp_t& first = image->comps[0];

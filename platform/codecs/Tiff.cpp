@@ -3,6 +3,7 @@
 #include "platform/codecs/AlphaUse.h"
 #include "platform/codecs/BitmapSink.h"
 #include "platform/codecs/SizeLimit.h"
+#include "platform/codecs/TiffLib.h"
 
 #include <sys/stat.h>
 #include <tiffio.h>
@@ -18,6 +19,11 @@
 
 namespace codecs {
 namespace {
+
+// Opened by the entry points below before anything here runs.
+const TiffLib& T() {
+    return *Libtiff();
+}
 
 struct Input {
     std::span<const std::uint8_t> data;
@@ -91,13 +97,13 @@ std::optional<Scanlines> ScanlineKind(TIFF* tif) {
     std::uint16_t bits = 0, spp = 0, photometric = 0, planar = PLANARCONFIG_CONTIG;
     std::uint16_t extraCount = 0;
     std::uint16_t* extra = nullptr;
-    if (!TIFFGetFieldDefaulted(tif, TIFFTAG_BITSPERSAMPLE, &bits) ||
-        !TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLESPERPIXEL, &spp) ||
-        !TIFFGetField(tif, TIFFTAG_PHOTOMETRIC, &photometric))
+    if (!T().GetFieldDefaulted(tif, TIFFTAG_BITSPERSAMPLE, &bits) ||
+        !T().GetFieldDefaulted(tif, TIFFTAG_SAMPLESPERPIXEL, &spp) ||
+        !T().GetField(tif, TIFFTAG_PHOTOMETRIC, &photometric))
         return std::nullopt;
-    TIFFGetFieldDefaulted(tif, TIFFTAG_PLANARCONFIG, &planar);
-    TIFFGetFieldDefaulted(tif, TIFFTAG_EXTRASAMPLES, &extraCount, &extra);
-    if (planar != PLANARCONFIG_CONTIG || TIFFIsTiled(tif)) return std::nullopt;
+    T().GetFieldDefaulted(tif, TIFFTAG_PLANARCONFIG, &planar);
+    T().GetFieldDefaulted(tif, TIFFTAG_EXTRASAMPLES, &extraCount, &extra);
+    if (planar != PLANARCONFIG_CONTIG || T().IsTiled(tif)) return std::nullopt;
     Scanlines k;
     k.bits = bits;
     k.spp = spp;
@@ -125,7 +131,7 @@ std::optional<Scanlines> ScanlineKind(TIFF* tif) {
     }
     if (photometric == PHOTOMETRIC_PALETTE) {
         std::uint16_t *r = nullptr, *g = nullptr, *b = nullptr;
-        if (spp != 1 || !lowBits || !TIFFGetField(tif, TIFFTAG_COLORMAP, &r, &g, &b))
+        if (spp != 1 || !lowBits || !T().GetField(tif, TIFFTAG_COLORMAP, &r, &g, &b))
             return std::nullopt;
         const unsigned n = 1u << bits;
         // Maps with no entry above 255 are 8-bit maps written wrongly;
@@ -146,7 +152,7 @@ std::optional<Scanlines> ScanlineKind(TIFF* tif) {
 
 bool ReadScanlines(TIFF* tif, std::uint32_t w, std::uint32_t h, const Scanlines& k,
                    RowSink& sink, base::Result<void>& begun) {
-    const tmsize_t lineBytes = TIFFScanlineSize(tif);
+    const tmsize_t lineBytes = T().ScanlineSize(tif);
     const std::uint64_t wanted = (std::uint64_t(w) * k.spp * k.bits + 7) / 8;
     if (lineBytes <= 0 || static_cast<std::uint64_t>(lineBytes) < wanted) return false;
     std::vector<std::uint8_t> line(static_cast<std::size_t>(lineBytes));
@@ -157,7 +163,7 @@ bool ReadScanlines(TIFF* tif, std::uint32_t w, std::uint32_t h, const Scanlines&
     begun = sink.Begin({int(w), int(h)}, {int(w), int(h)}, k.alpha);
     if (!begun) return false;
     for (std::uint32_t y = 0; y < h; ++y) {
-        if (TIFFReadScanline(tif, line.data(), y, 0) < 0) return false;
+        if (T().ReadScanline(tif, line.data(), y, 0) < 0) return false;
         std::uint8_t* d = row.data();
         if (k.grey) {
             for (std::uint32_t x = 0; x < w; ++x, d += 3) {
@@ -180,39 +186,39 @@ bool ReadScanlines(TIFF* tif, std::uint32_t w, std::uint32_t h, const Scanlines&
 bool ReadRgbaBands(TIFF* tif, std::uint32_t w, std::uint32_t h, RowSink& sink,
                    base::Result<void>& begun, std::string& why) {
     char emsg[1024] = "";
-    if (!TIFFRGBAImageOK(tif, emsg)) {
+    if (!T().RGBAImageOK(tif, emsg)) {
         why = emsg;
         return false;
     }
     std::uint16_t extraCount = 0;
     std::uint16_t* extra = nullptr;
     bool alpha = false, associated = false;
-    if (TIFFGetField(tif, TIFFTAG_EXTRASAMPLES, &extraCount, &extra) && extraCount > 0) {
+    if (T().GetField(tif, TIFFTAG_EXTRASAMPLES, &extraCount, &extra) && extraCount > 0) {
         alpha = extra[0] == EXTRASAMPLE_ASSOCALPHA || extra[0] == EXTRASAMPLE_UNASSALPHA;
         associated = extra[0] == EXTRASAMPLE_ASSOCALPHA;
     }
     // libtiff multiplies colours by a straight alpha, but hands grey back as
     // stored: multiplied only where the file says so.
     std::uint16_t photometric = PHOTOMETRIC_RGB;
-    TIFFGetFieldDefaulted(tif, TIFFTAG_PHOTOMETRIC, &photometric);
+    T().GetFieldDefaulted(tif, TIFFTAG_PHOTOMETRIC, &photometric);
     const bool grey = photometric == PHOTOMETRIC_MINISBLACK || photometric == PHOTOMETRIC_MINISWHITE;
     const bool premultiplied = alpha && (associated || !grey);
     TIFFRGBAImage img;
-    if (!TIFFRGBAImageBegin(&img, tif, 1, emsg)) {
+    if (!T().RGBAImageBegin(&img, tif, 1, emsg)) {
         why = emsg;
         return false;
     }
-    std::unique_ptr<TIFFRGBAImage, decltype(&TIFFRGBAImageEnd)> end(&img, TIFFRGBAImageEnd);
+    std::unique_ptr<TIFFRGBAImage, decltype(&TIFFRGBAImageEnd)> end(&img, T().RGBAImageEnd);
     // Rows as stored: asking for the file's own orientation keeps libtiff
     // from flipping, and the registry turns the picture for all eight.
     std::uint16_t orientation = ORIENTATION_TOPLEFT;
-    TIFFGetFieldDefaulted(tif, TIFFTAG_ORIENTATION, &orientation);
+    T().GetFieldDefaulted(tif, TIFFTAG_ORIENTATION, &orientation);
     img.req_orientation = orientation;
     std::uint32_t band = 0;
-    if (TIFFIsTiled(tif))
-        TIFFGetField(tif, TIFFTAG_TILELENGTH, &band);
+    if (T().IsTiled(tif))
+        T().GetField(tif, TIFFTAG_TILELENGTH, &band);
     else
-        TIFFGetFieldDefaulted(tif, TIFFTAG_ROWSPERSTRIP, &band);
+        T().GetFieldDefaulted(tif, TIFFTAG_ROWSPERSTRIP, &band);
     // Bands of whole strips where they are of a sensible size; a picture in
     // one huge strip is read in bands of at most 16 MB of raster.
     const std::uint32_t most = std::max<std::uint32_t>(1, (16u << 20) / (4 * w));
@@ -228,7 +234,7 @@ bool ReadRgbaBands(TIFF* tif, std::uint32_t w, std::uint32_t h, RowSink& sink,
         const std::uint32_t rows = std::min(band, h - y0);
         img.row_offset = static_cast<int>(y0);
         img.col_offset = 0;
-        if (!TIFFRGBAImageGet(&img, raster.data(), w, rows)) {
+        if (!T().RGBAImageGet(&img, raster.data(), w, rows)) {
             why = "cannot decode";
             return false;
         }
@@ -247,7 +253,7 @@ bool ReadRgbaBands(TIFF* tif, std::uint32_t w, std::uint32_t h, RowSink& sink,
 }
 
 struct TiffCloser {
-    void operator()(TIFF* t) const { TIFFClose(t); }
+    void operator()(TIFF* t) const { T().Close(t); }
 };
 
 // Deflate packs at most ~1032 bytes into one, and a pixel is at least one bit;
@@ -266,22 +272,23 @@ bool LooksLikeTiff(std::span<const std::uint8_t> data) {
 namespace {
 
 std::unique_ptr<TIFFOpenOptions, decltype(&TIFFOpenOptionsFree)> Options() {
-    std::unique_ptr<TIFFOpenOptions, decltype(&TIFFOpenOptionsFree)> opts(TIFFOpenOptionsAlloc(),
-                                                                          TIFFOpenOptionsFree);
+    std::unique_ptr<TIFFOpenOptions, decltype(&TIFFOpenOptionsFree)> opts(T().OpenOptionsAlloc(),
+                                                                          T().OpenOptionsFree);
     // Kinds read through the RGBA interface hold a whole strip; a claim of
     // more than this in one strip is refused.
-    TIFFOpenOptionsSetMaxSingleMemAlloc(opts.get(), 256 * 1024 * 1024);
-    TIFFOpenOptionsSetErrorHandlerExtR(opts.get(), Quiet, nullptr);
-    TIFFOpenOptionsSetWarningHandlerExtR(opts.get(), Quiet, nullptr);
+    T().OpenOptionsSetMaxSingleMemAlloc(opts.get(), 256 * 1024 * 1024);
+    T().OpenOptionsSetErrorHandlerExtR(opts.get(), Quiet, nullptr);
+    T().OpenOptionsSetWarningHandlerExtR(opts.get(), Quiet, nullptr);
     return opts;
 }
 
 base::Result<void> DecodeOpened(TIFF* tif, std::size_t bytes, RowSink& sink) {
     std::uint16_t orientation = ORIENTATION_TOPLEFT;
-    if (TIFFGetField(tif, TIFFTAG_ORIENTATION, &orientation) && orientation >= 1 && orientation <= 8)
+    if (T().GetField(tif, TIFFTAG_ORIENTATION, &orientation) && orientation >= 1 &&
+        orientation <= 8)
         sink.orientation = orientation;
     std::uint32_t w = 0, h = 0;
-    if (!TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &w) || !TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &h))
+    if (!T().GetField(tif, TIFFTAG_IMAGEWIDTH, &w) || !T().GetField(tif, TIFFTAG_IMAGELENGTH, &h))
         return base::Fail("tiff: no size");
     if (!ClaimAllowed(w, h, bytes, kPixelsPerByte)) return base::Fail("tiff: picture too large");
     base::Result<void> begun;
@@ -298,9 +305,10 @@ base::Result<void> DecodeOpened(TIFF* tif, std::size_t bytes, RowSink& sink) {
 
 base::Result<void> DecodeTiff(std::span<const std::uint8_t> data, RowSink& sink) {
     if (!LooksLikeTiff(data)) return base::Fail("tiff: no signature");
+    if (!Libtiff()) return base::Fail("tiff: libtiff cannot be opened");
     Input in{data};
     auto opts = Options();
-    std::unique_ptr<TIFF, TiffCloser> tif(TIFFClientOpenExt("memory", "rm", &in, Read, Write, Seek,
+    std::unique_ptr<TIFF, TiffCloser> tif(T().ClientOpenExt("memory", "rm", &in, Read, Write, Seek,
                                                             Close, Size, Map, Unmap, opts.get()));
     if (!tif) return base::Fail("tiff: cannot open");
     return DecodeOpened(tif.get(), data.size(), sink);
@@ -318,10 +326,11 @@ base::Result<void> DecodeTiffFile(const std::string& path, RowSink& sink) {
     } else {
         return base::Fail("tiff: cannot open " + path);
     }
+    if (!Libtiff()) return base::Fail("tiff: libtiff cannot be opened");
     auto opts = Options();
     // Read as the decoder asks ("m": not mapped), so a large file never
     // sits in memory whole.
-    std::unique_ptr<TIFF, TiffCloser> tif(TIFFOpenExt(path.c_str(), "rm", opts.get()));
+    std::unique_ptr<TIFF, TiffCloser> tif(T().OpenExt(path.c_str(), "rm", opts.get()));
     if (!tif) return base::Fail("tiff: cannot open");
     return DecodeOpened(tif.get(), static_cast<std::size_t>(st.st_size), sink);
 }

@@ -3,6 +3,7 @@
 #include "platform/codecs/AlphaUse.h"
 #include "platform/codecs/Jpeg.h"
 #include "platform/codecs/SizeLimit.h"
+#include "platform/codecs/WebpLib.h"
 
 #include <webp/decode.h>
 
@@ -11,6 +12,11 @@
 
 namespace codecs {
 namespace {
+
+// Opened by the entry point below before anything here runs.
+const WebpLib& W() {
+    return *Libwebp();
+}
 
 // Lossless WebP codes long runs of one colour in a few bits; a claim
 // beyond this many pixels a byte is not a real picture.
@@ -42,9 +48,12 @@ gfx::Size WebpDecodeSize(int width, int height, int keepSide) {
 
 base::Result<ScaledPicture> ReadWebpScaled(std::span<const std::uint8_t> data, int keepSide) {
     if (!LooksLikeWebp(data)) return base::Fail("webp: no signature");
+    if (!Libwebp()) return base::Fail("webp: libwebp cannot be opened");
     WebPDecoderConfig config;
-    if (!WebPInitDecoderConfig(&config)) return base::Fail("webp: library version mismatch");
-    if (WebPGetFeatures(data.data(), data.size(), &config.input) != VP8_STATUS_OK)
+    if (!W().InitDecoderConfigInternal(&config, WEBP_DECODER_ABI_VERSION))
+        return base::Fail("webp: library version mismatch");
+    if (W().GetFeaturesInternal(data.data(), data.size(), &config.input,
+                                WEBP_DECODER_ABI_VERSION) != VP8_STATUS_OK)
         return base::Fail("webp: broken header");
     const WebPBitstreamFeatures& f = config.input;
     if (f.has_animation) return base::Fail("webp: animations are not read");
@@ -65,8 +74,8 @@ base::Result<ScaledPicture> ReadWebpScaled(std::span<const std::uint8_t> data, i
     config.output.u.RGBA.rgba = pic.bitmap.Data();
     config.output.u.RGBA.stride = pic.bitmap.Stride();
     config.output.u.RGBA.size = pic.bitmap.ByteSize();
-    const VP8StatusCode status = WebPDecode(data.data(), data.size(), &config);
-    WebPFreeDecBuffer(&config.output);
+    const VP8StatusCode status = W().Decode(data.data(), data.size(), &config);
+    W().FreeDecBuffer(&config.output);
     if (status != VP8_STATUS_OK) return base::Fail("webp: cannot decode");
     pic.bitmap = DropUnusedAlpha(std::move(pic.bitmap));
     return pic;
