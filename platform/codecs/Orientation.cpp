@@ -1,8 +1,10 @@
 #include "platform/codecs/Orientation.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -59,8 +61,17 @@ Orientation TiffOrientation(std::span<const std::uint8_t> t) {
     return 1;
 }
 
-Orientation JpegOrientation(std::span<const std::uint8_t> j) {
-    if (j.size() < 4 || j[0] != 0xFF || j[1] != 0xD8) return 1;
+namespace {
+
+// The orientation from the first bytes of a JPEG; nullopt when the blocks
+// run on past them and `whole` says more bytes may follow.
+std::optional<Orientation> ParseJpegHead(std::span<const std::uint8_t> j, bool whole) {
+    const auto past = [whole]() -> std::optional<Orientation> {
+        if (whole) return 1;
+        return std::nullopt;
+    };
+    if (j.size() < 4) return past();
+    if (j[0] != 0xFF || j[1] != 0xD8) return 1;
     std::size_t p = 2;
     while (p + 4 <= j.size()) {
         if (j[p] != 0xFF) return 1;
@@ -75,14 +86,21 @@ Orientation JpegOrientation(std::span<const std::uint8_t> j) {
         }
         if (marker == 0xDA || marker == 0xD9) return 1; // pixels begin: no block before them
         const std::size_t length = Be16(&j[p + 2]);
-        if (length < 2 || length > j.size() - p - 2) return 1;
+        if (length < 2) return 1;
+        if (length > j.size() - p - 2) return past();
         const std::span<const std::uint8_t> body = j.subspan(p + 4, length - 2);
         static constexpr std::uint8_t kExif[6] = {'E', 'x', 'i', 'f', 0, 0};
         if (marker == 0xE1 && body.size() >= 6 && std::memcmp(body.data(), kExif, 6) == 0)
             return TiffOrientation(body.subspan(6));
         p += 2 + length;
     }
-    return 1;
+    return past();
+}
+
+} // namespace
+
+Orientation JpegOrientation(std::span<const std::uint8_t> j) {
+    return *ParseJpegHead(j, true);
 }
 
 Orientation JpegFileOrientation(const std::string& path) {
@@ -91,9 +109,17 @@ Orientation JpegFileOrientation(const std::string& path) {
     };
     std::unique_ptr<std::FILE, Closer> f(std::fopen(path.c_str(), "rb"));
     if (!f) return 1;
-    std::vector<std::uint8_t> head(kJpegHeadBytes);
-    head.resize(std::fread(head.data(), 1, head.size(), f.get()));
-    return JpegOrientation(head);
+    // Read in growing steps as far as the blocks go: most files tell in
+    // their first few kilobytes, and reading the whole head costs a small
+    // fit a tenth of a millisecond.
+    std::vector<std::uint8_t> head;
+    for (std::size_t want = 4096;; want = std::min(want * 4, kJpegHeadBytes)) {
+        const std::size_t had = head.size();
+        head.resize(want);
+        head.resize(had + std::fread(head.data() + had, 1, want - had, f.get()));
+        const bool whole = head.size() < want || want == kJpegHeadBytes;
+        if (auto o = ParseJpegHead(head, whole)) return *o;
+    }
 }
 
 Orientation PngOrientation(std::span<const std::uint8_t> png) {

@@ -1,9 +1,9 @@
 #include "platform/codecs/Orientation.h"
 
-#include "platform/base/FileIo.h"
-#include "platform/codecs/Png.h"
-#include "platform/codecs/PictureRegistry.h"
 #include "fixtures/TestEncoders.h"
+#include "platform/base/FileIo.h"
+#include "platform/codecs/PictureRegistry.h"
+#include "platform/codecs/Png.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -197,6 +197,38 @@ TEST_F(OrientedFiles, PhotosStandUprightWhereverTheTagIs) {
             EXPECT_EQ(pic->bitmap.Width(), pic->fullSize.width);
             EXPECT_EQ(QuadrantColours(pic->bitmap), want);
         }
+    }
+}
+
+// The file's head is read in steps as far as its blocks go, up to 256 KB,
+// as far as it was read whole before: a tag behind large blocks is found,
+// one that ends past that head is not.
+TEST_F(OrientedFiles, TagBehindLargeBlocksIsFoundWithinTheHead) {
+    const auto jpeg = WithJpegExif(EncodeJpeg(Quadrants(16, 16), 90, Chroma::Full444), 6, false);
+    // Blocks of `bytes` in all (APP2, up to 64 KB each) before the tag.
+    auto padded = [&](std::size_t bytes) {
+        std::vector<std::uint8_t> pad;
+        while (bytes > 0) {
+            const std::size_t n = std::min<std::size_t>(bytes, 65535 + 2);
+            pad.insert(pad.end(), {0xFF, 0xE2, static_cast<std::uint8_t>((n - 2) >> 8),
+                                   static_cast<std::uint8_t>(n - 2)});
+            pad.resize(pad.size() + n - 4, 'x');
+            bytes -= n;
+        }
+        auto j = jpeg;
+        j.insert(j.begin() + 2, pad.begin(), pad.end());
+        return j;
+    };
+    const std::size_t exifEnd = 2 + 10 + ExifBlock(6, false).size();
+    for (const auto& [pad, want] :
+         std::vector<std::pair<std::size_t, int>>{{0, 6},
+                                                  {4090 - exifEnd, 6},
+                                                  {4100, 6},
+                                                  {100000, 6},
+                                                  {256 * 1024 - exifEnd, 6},
+                                                  {256 * 1024 - exifEnd + 1, 1}}) {
+        SCOPED_TRACE(pad);
+        EXPECT_EQ(JpegFileOrientation(Write("p.jpg", padded(pad))), want);
     }
 }
 
