@@ -12,6 +12,7 @@
 #include "platform/codecs/Metafile.h"
 #include "platform/codecs/Orientation.h"
 #include "platform/codecs/Png.h"
+#include "platform/codecs/RowsOnThread.h"
 #include "platform/codecs/Tga.h"
 #include "platform/codecs/Tiff.h"
 #include "platform/codecs/Webp.h"
@@ -245,7 +246,9 @@ base::Result<ScaledPicture> LoadFitted(const std::string& path, const PictureFit
                                        bool alwaysOnWhite) {
     const PictureFormat* f = FindPictureFormat(path);
     if (!f) return base::Fail("no reader for this extension");
-    FitSink sink(fit.size, alwaysOnWhite);
+    FitSink fitter(fit.size, alwaysOnWhite);
+    // The rows are summed on a second thread while the next are decoded.
+    RowsOnThread sink(fitter);
     sink.keepSide = fit.keepSide;
     // JPEG, PNG and TIFF are streamed: the compressed file never needs to
     // be in memory whole.
@@ -264,9 +267,10 @@ base::Result<ScaledPicture> LoadFitted(const std::string& path, const PictureFit
         auto done = DecodeInto(f->reader, *bytes, sink);
         if (!done) return done.error();
     }
-    auto fitted = sink.Finish();
+    sink.Finish();
+    auto fitted = fitter.Finish();
     if (!fitted) return fitted.error();
-    return ScaledPicture{std::move(*fitted), sink.Stated()};
+    return ScaledPicture{std::move(*fitted), fitter.Stated()};
 }
 
 } // namespace
