@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 #include <sys/wait.h>
 
 namespace {
@@ -43,6 +44,29 @@ TEST(FitPicture, APictureThatFitsToNoPixelIsRefusedNotWrittenEmpty) {
         EXPECT_GE(bmp->bitmap.Width(), 1);
         EXPECT_GE(bmp->bitmap.Height(), 1);
     }
+}
+
+// An existing output is written over: longer or shorter, it ends up holding
+// the same bytes as one written new.
+TEST(FitPicture, AnExistingOutputEndsUpAsANewOneWould) {
+    const fs::path dir = fs::temp_directory_path() / "fit-picture-over";
+    fs::create_directories(dir);
+    const auto in = (dir / "in.bmp").string();
+    ASSERT_TRUE(base::WriteFileAtomically(
+        in, codecs::WriteBmp24(gfx::Bitmap(900, 700, gfx::PixelFormat::Bgr24,
+                                           gfx::Color(10, 20, 30)))));
+    const auto fresh = (dir / "fresh.bmp").string();
+    fs::remove(fresh);
+    ASSERT_EQ(FitPicture(in, fresh), 0);
+    const auto want = base::ReadFile(fresh);
+    ASSERT_TRUE(want);
+    for (const std::size_t before : {std::size_t{0}, std::size_t{10}, want->size() * 3}) {
+        const auto out = (dir / "out.bmp").string();
+        ASSERT_TRUE(base::WriteFileAtomically(out, std::vector<std::uint8_t>(before, 0xAB)));
+        ASSERT_EQ(FitPicture(in, out), 0);
+        EXPECT_EQ(base::ReadFile(out).value(), *want) << before;
+    }
+    fs::remove_all(dir);
 }
 
 } // namespace

@@ -7,6 +7,9 @@
 #include "platform/codecs/Bmp.h"
 #include "platform/codecs/PictureRegistry.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -43,7 +46,11 @@ int main(int argc, char** argv) {
     // A plain write, row by row as a BMP stores them: this is a measuring
     // tool, its output may be /dev/null, and neither the forced flush of an
     // atomic save nor a second copy of the picture belongs to what it measures.
-    std::FILE* out = std::fopen(argv[2], "wb");
+    // An existing file is written over in place and then cut to length:
+    // emptying it first makes the file system free its blocks and find
+    // them again, which costs more than writing the whole BMP.
+    std::FILE* out = std::fopen(argv[2], "r+b");
+    if (!out) out = std::fopen(argv[2], "wb");
     bool written = false;
     if (out) {
         const std::vector<std::uint8_t> header = codecs::Bmp24Header(fitted.Width(), fitted.Height());
@@ -53,6 +60,9 @@ int main(int argc, char** argv) {
             std::memcpy(row.data(), fitted.Row(y), static_cast<std::size_t>(fitted.Width()) * 3);
             written = std::fwrite(row.data(), 1, row.size(), out) == row.size();
         }
+        struct stat st {};
+        if (written && std::fflush(out) == 0 && fstat(fileno(out), &st) == 0 && S_ISREG(st.st_mode))
+            written = ftruncate(fileno(out), std::ftell(out)) == 0;
     }
     if (!out || std::fclose(out) != 0 || !written) {
         std::fprintf(stderr, "fit-picture: %s: cannot write\n", argv[2]);
