@@ -33,9 +33,17 @@ base::Result<void> FitSink::Begin(gfx::Size decoded, gfx::Size stated, bool alph
     if (decoded.width <= 0 || decoded.height <= 0 ||
         !gfx::Bitmap::SizeAllowed(decoded.width, decoded.height))
         return base::Fail("picture empty or too large");
-    averager_.emplace(decoded.width, decoded.height, fit_.width, fit_.height, rowOrder);
-    averager_->TrackWeight(alpha && !onWhite_);
+    reduce_ = Reduction{decoded, rowOrder};
     return {};
+}
+
+gfx::RowAverager& FitSink::Sums() {
+    if (!averager_) {
+        averager_.emplace(reduce_->decoded.width, reduce_->decoded.height, fit_.width, fit_.height,
+                          reduce_->order);
+        averager_->TrackWeight(alpha_ && !onWhite_);
+    }
+    return *averager_;
 }
 
 bool FitSink::SwitchToWhite(const std::uint8_t* pixels, int count) {
@@ -43,8 +51,8 @@ bool FitSink::SwitchToWhite(const std::uint8_t* pixels, int count) {
     for (int i = 0; i < count; ++i)
         if (pixels[4 * i + 3] != 0) {
             // What came so far had alpha 0 throughout: on white, it is white.
-            averager_->WhitenAdded();
-            averager_->TrackWeight(false);
+            Sums().WhitenAdded();
+            Sums().TrackWeight(false);
             onWhite_ = true;
             return true;
         }
@@ -64,30 +72,30 @@ const std::uint8_t* FitSink::OnWhite(const std::uint8_t* pixels, int count) {
 }
 
 void FitSink::Pixels(int y, int firstX, int step, int count, const std::uint8_t* pixels) {
-    if (!averager_) return whole_.Pixels(y, firstX, step, count, pixels);
+    if (!reduce_) return whole_.Pixels(y, firstX, step, count, pixels);
     if (count <= 0) return;
     SwitchToWhite(pixels, count);
     if (onWhite_)
-        averager_->AddPixels(y, firstX, step, count, OnWhite(pixels, count), 3);
+        Sums().AddPixels(y, firstX, step, count, OnWhite(pixels, count), 3);
     else
-        averager_->AddPixels(y, firstX, step, count, pixels, bytesPerPixel_);
+        Sums().AddPixels(y, firstX, step, count, pixels, bytesPerPixel_);
 }
 
 void FitSink::UniformRow(int y, const std::uint8_t* pixel) {
-    if (!averager_) return whole_.UniformRow(y, pixel);
+    if (!reduce_) return whole_.UniformRow(y, pixel);
     SwitchToWhite(pixel, 1);
     if (onWhite_) {
         const std::uint8_t* p = OnWhite(pixel, 1);
-        averager_->AddUniformRow(y, p[0], p[1], p[2]);
+        Sums().AddUniformRow(y, p[0], p[1], p[2]);
     } else {
-        averager_->AddUniformRow(y, pixel[0], pixel[1], pixel[2]);
+        Sums().AddUniformRow(y, pixel[0], pixel[1], pixel[2]);
     }
 }
 
 base::Result<gfx::Bitmap> FitSink::Finish() {
     gfx::Bitmap fitted;
-    if (averager_) {
-        fitted = averager_->Result();
+    if (reduce_) {
+        fitted = Sums().Result();
         if (!averager_->Ok()) return base::Fail("rows came out of their order");
     } else {
         gfx::Bitmap& pic = whole_.Picture();

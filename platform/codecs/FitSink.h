@@ -42,11 +42,21 @@ class FitSink : public RowSink {
     bool SwitchToWhite(const std::uint8_t* pixels, int count);
     const std::uint8_t* OnWhite(const std::uint8_t* pixels, int count);
 
+    // The sums, made with the first row: making them clears the fitted
+    // picture, which is then not in the way of a reader that hands its
+    // rows to another thread (RowsOnThread) before the first one.
+    gfx::RowAverager& Sums();
+
     FitRule rule_;
     gfx::Size stated_, fit_;
     bool alpha_ = false;
     bool alwaysOnWhite_ = false;
     bool onWhite_ = false;
+    struct Reduction {
+        gfx::Size decoded;
+        gfx::RowOrder order;
+    };
+    std::optional<Reduction> reduce_;
     std::optional<gfx::RowAverager> averager_;
     BitmapSink whole_;
     std::vector<std::uint8_t> flat_;
