@@ -7,12 +7,16 @@
 #include "platform/codecs/Bmp.h"
 #include "platform/codecs/PictureRegistry.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <climits>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +26,50 @@ namespace {
 int Usage() {
     std::fprintf(stderr, "usage: fit-picture IN OUT.bmp [SIZE]\n");
     return 2;
+}
+
+// A plain write of the rows as a BMP stores them, gathered in one system
+// call from the picture itself: this is a measuring tool, its output may be
+// /dev/null, and neither the forced flush of an atomic save nor a copy of
+// the picture belongs to what it measures. An existing file is written over
+// in place and then cut to length: emptying it first makes the file system
+// free its blocks and find them again, which costs more than the write.
+bool WriteBmp(const gfx::Bitmap& fitted, const char* path) {
+    const int fd = open(path, O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    const std::vector<std::uint8_t> header = codecs::Bmp24Header(fitted.Width(), fitted.Height());
+    const std::size_t rowBytes = static_cast<std::size_t>(fitted.Width()) * 3;
+    const std::vector<std::uint8_t> padding(codecs::Bmp24Stride(fitted.Width()) - rowBytes, 0);
+    std::vector<iovec> parts;
+    parts.push_back({const_cast<std::uint8_t*>(header.data()), header.size()});
+    for (int y = fitted.Height() - 1; y >= 0; --y) {
+        parts.push_back({const_cast<std::uint8_t*>(fitted.Row(y)), rowBytes});
+        if (!padding.empty())
+            parts.push_back({const_cast<std::uint8_t*>(padding.data()), padding.size()});
+    }
+    bool written = true;
+    std::size_t total = 0;
+    for (std::size_t i = 0; written && i < parts.size();) {
+        const int n = static_cast<int>(std::min<std::size_t>(parts.size() - i, IOV_MAX));
+        const ssize_t got = writev(fd, &parts[i], n);
+        if (got < 0 && errno == EINTR) continue;
+        written = got > 0;
+        // A short write goes on where it stopped.
+        for (std::size_t left = written ? static_cast<std::size_t>(got) : 0; left > 0;) {
+            total += std::min(left, parts[i].iov_len);
+            if (left < parts[i].iov_len) {
+                parts[i].iov_base = static_cast<std::uint8_t*>(parts[i].iov_base) + left;
+                parts[i].iov_len -= left;
+                left = 0;
+            } else {
+                left -= parts[i++].iov_len;
+            }
+        }
+    }
+    struct stat st {};
+    if (written && fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+        written = ftruncate(fd, static_cast<off_t>(total)) == 0;
+    return close(fd) == 0 && written;
 }
 
 } // namespace
@@ -42,29 +90,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "fit-picture: %s: %s\n", argv[1], pic.error().message.c_str());
         return 1;
     }
-    const gfx::Bitmap& fitted = pic->bitmap;
-    // A plain write, row by row as a BMP stores them: this is a measuring
-    // tool, its output may be /dev/null, and neither the forced flush of an
-    // atomic save nor a second copy of the picture belongs to what it measures.
-    // An existing file is written over in place and then cut to length:
-    // emptying it first makes the file system free its blocks and find
-    // them again, which costs more than writing the whole BMP.
-    std::FILE* out = std::fopen(argv[2], "r+b");
-    if (!out) out = std::fopen(argv[2], "wb");
-    bool written = false;
-    if (out) {
-        const std::vector<std::uint8_t> header = codecs::Bmp24Header(fitted.Width(), fitted.Height());
-        written = std::fwrite(header.data(), 1, header.size(), out) == header.size();
-        std::vector<std::uint8_t> row(codecs::Bmp24Stride(fitted.Width()), 0);
-        for (int y = fitted.Height() - 1; written && y >= 0; --y) {
-            std::memcpy(row.data(), fitted.Row(y), static_cast<std::size_t>(fitted.Width()) * 3);
-            written = std::fwrite(row.data(), 1, row.size(), out) == row.size();
-        }
-        struct stat st {};
-        if (written && std::fflush(out) == 0 && fstat(fileno(out), &st) == 0 && S_ISREG(st.st_mode))
-            written = ftruncate(fileno(out), std::ftell(out)) == 0;
-    }
-    if (!out || std::fclose(out) != 0 || !written) {
+    if (!WriteBmp(pic->bitmap, argv[2])) {
         std::fprintf(stderr, "fit-picture: %s: cannot write\n", argv[2]);
         return 1;
     }
