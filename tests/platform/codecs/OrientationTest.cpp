@@ -228,7 +228,12 @@ TEST_F(OrientedFiles, TagBehindLargeBlocksIsFoundWithinTheHead) {
                                                   {256 * 1024 - exifEnd, 6},
                                                   {256 * 1024 - exifEnd + 1, 1}}) {
         SCOPED_TRACE(pad);
-        EXPECT_EQ(JpegFileOrientation(Write("p.jpg", padded(pad))), want);
+        const std::string path = Write("p.jpg", padded(pad));
+        EXPECT_EQ(JpegFileOrientation(path), want);
+        // The decoder skips the same blocks across its reads of the file.
+        auto pic = LoadPictureOnWhite(path, 0);
+        ASSERT_TRUE(pic.ok()) << pic.error().message;
+        EXPECT_EQ(pic->fullSize, (gfx::Size{16, 16}));
     }
 }
 
