@@ -1,6 +1,7 @@
 #include "platform/codecs/Heif.h"
 
 #include "platform/codecs/AlphaUse.h"
+#include "platform/codecs/HeifSizes.h"
 #include "platform/codecs/SizeLimit.h"
 
 #include "platform/codecs/HeifLib.h"
@@ -38,8 +39,9 @@ base::Error Failed(const char* what, const heif_error& e) {
 bool LooksLikeHeif(std::span<const std::uint8_t> data) {
     if (data.size() < 12 || std::memcmp(data.data() + 4, "ftyp", 4) != 0) return false;
     const HeifLib* lib = Heif();
-    return lib && lib->check_filetype(data.data(), static_cast<int>(std::min<std::size_t>(data.size(), 64))) !=
-           heif_filetype_no;
+    return lib && lib->check_filetype(data.data(),
+                                      static_cast<int>(std::min<std::size_t>(data.size(), 64))) !=
+                      heif_filetype_no;
 }
 
 base::Result<gfx::Bitmap> ReadHeif(std::span<const std::uint8_t> data) {
@@ -48,8 +50,8 @@ base::Result<gfx::Bitmap> ReadHeif(std::span<const std::uint8_t> data) {
     std::unique_ptr<heif_context, ContextFree> ctx(lib.context_alloc());
     if (!ctx) return base::Fail("heif: out of memory");
     lib.context_set_maximum_image_size_limit(ctx.get(), gfx::Bitmap::kMaxSide);
-    heif_error e = lib.context_read_from_memory_without_copy(ctx.get(), data.data(), data.size(),
-                                                              nullptr);
+    heif_error e =
+        lib.context_read_from_memory_without_copy(ctx.get(), data.data(), data.size(), nullptr);
     if (e.code != heif_error_Ok) return Failed("cannot read", e);
     heif_image_handle* rawHandle = nullptr;
     e = lib.context_get_primary_image_handle(ctx.get(), &rawHandle);
@@ -62,14 +64,19 @@ base::Result<gfx::Bitmap> ReadHeif(std::span<const std::uint8_t> data) {
         !ClaimAllowed(lib.image_handle_get_ispe_width(handle.get()),
                       lib.image_handle_get_ispe_height(handle.get()), data.size(), kPixelsPerByte))
         return base::Fail("heif: picture too large");
+    // The decoder works at the sizes the parameter sets and the grid and
+    // overlay canvases state, for the alpha picture too: held to the same rule.
+    for (const gfx::Size s : HeifWorkSizes(data))
+        if (!ClaimAllowed(s.width, s.height, data.size(), kPixelsPerByte))
+            return base::Fail("heif: picture too large");
     const bool alpha = lib.image_handle_has_alpha_channel(handle.get()) != 0;
 
     std::unique_ptr<heif_decoding_options, OptionsFree> options(lib.decoding_options_alloc());
     options->convert_hdr_to_8bit = 1;
     heif_image* rawImage = nullptr;
     e = lib.decode_image(handle.get(), &rawImage, heif_colorspace_RGB,
-                          alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB,
-                          options.get());
+                         alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB,
+                         options.get());
     if (e.code != heif_error_Ok) return Failed("cannot decode", e);
     std::unique_ptr<heif_image, ImageFree> image(rawImage);
     const int iw = lib.image_get_primary_width(image.get());

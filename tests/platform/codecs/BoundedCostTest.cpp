@@ -294,6 +294,14 @@ Bytes J2kPadded() {
     return j;
 }
 
+Bytes HeifOverlayCanvas() {
+    // Found by fuzzing: a 16 x 12 HEIC whose alpha picture is an overlay on
+    // a canvas of 24681 x 27759, which the decoder allocated (2 GB).
+    auto b = base::ReadFile(std::string(SUITE_SOURCE_DIR) +
+                            "/tests/platform/codecs/data/overlay-canvas.heic");
+    return b ? *b : Bytes{};
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Claims, BoundedCost,
     ::testing::Values(
@@ -304,7 +312,8 @@ INSTANTIATE_TEST_SUITE_P(
         Bomb{"TiffPalette16384", "palette.tif",
              [] { return MakeTiffBomb(16384, 16384, 8, 3, 4096); }},
         Bomb{"BmpRle8_16384", "rle.bmp", BmpRle8}, Bomb{"TgaRle6000", "rle.tga", TgaRle},
-        Bomb{"J2kPadded8192", "padded.j2k", J2kPadded}),
+        Bomb{"J2kPadded8192", "padded.j2k", J2kPadded},
+        Bomb{"HeifOverlayCanvas", "overlay.heic", HeifOverlayCanvas}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

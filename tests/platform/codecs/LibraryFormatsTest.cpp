@@ -1,6 +1,8 @@
+#include "platform/base/FileIo.h"
 #include "platform/codecs/AlphaUse.h"
 #include "platform/codecs/Gif.h"
 #include "platform/codecs/Heif.h"
+#include "platform/codecs/HeifSizes.h"
 #include "platform/codecs/Jpeg.h"
 #include "platform/codecs/Jpeg2000.h"
 #include "platform/codecs/Metafile.h"
@@ -13,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace codecs {
@@ -129,6 +132,32 @@ TEST(HeifRead, DecodesHeicCloseToTheOriginal) {
             EXPECT_GT(back->Alpha(50, 10), 240);
         }
     }
+}
+
+// The sizes the decoder works at: the parameter sets of the picture and of
+// its alpha picture, and the canvas of an overlay (the fuzz-found file
+// whose alpha picture's canvas is 24681 x 27759, refused unread).
+TEST(HeifRead, WorkSizesAreThoseTheDecoderAllocatesFor) {
+    gfx::Bitmap withAlpha(64, 48, gfx::PixelFormat::Bgra32);
+    const auto sizes = HeifWorkSizes(EncodeHeic(withAlpha, 90));
+    ASSERT_FALSE(sizes.empty());
+    for (const gfx::Size s : sizes) {
+        // Coded in whole blocks of up to 64 pixels, cropped when shown.
+        EXPECT_TRUE(s.width >= 64 && s.width < 128 && s.height >= 48 && s.height < 112)
+            << s.width << " x " << s.height;
+    }
+
+    auto bomb = base::ReadFile(std::string(SUITE_SOURCE_DIR) +
+                               "/tests/platform/codecs/data/overlay-canvas.heic");
+    ASSERT_TRUE(bomb.ok());
+    const auto claimed = HeifWorkSizes(*bomb);
+    EXPECT_NE(std::ranges::find(claimed, gfx::Size{24681, 27759}), claimed.end());
+    auto refused = ReadHeif(*bomb);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_NE(refused.error().message.find("too large"), std::string::npos);
+    // Cut anywhere, the walk stays inside the file.
+    for (std::size_t n = 0; n < bomb->size(); n += 7)
+        (void)HeifWorkSizes(std::span(*bomb).first(n));
 }
 
 TEST(JpegRead, DecodesColourAndGreyCloseToTheOriginal) {
