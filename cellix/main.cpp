@@ -5,9 +5,11 @@
 #include "resources/cellix/CellixArt.h"
 
 int main(int argc, char** argv) {
+    // Drawn while the toolkit starts.
+    common::PicturesAhead ahead(resources::CellixPictures(), resources::kCellixIcon);
     host_qt::QtHost host(argc, argv);
     // SUITE_DESKTOP_ID comes with the desktop entry, from the build.
-    common::ShowOnDesktop(resources::CellixPictures(), resources::kCellixIcon, SUITE_DESKTOP_ID);
+    common::ShowOnDesktop(ahead.Icons(), SUITE_DESKTOP_ID);
     cellix::Start();
     return ui::App().Run();
 }

@@ -5,10 +5,11 @@
 #include "resources/cellix_maker/CellixMakerArt.h"
 
 int main(int argc, char** argv) {
+    // Drawn while the toolkit starts.
+    common::PicturesAhead ahead(resources::CellixMakerPictures(), resources::kMakerIcon);
     host_qt::QtHost host(argc, argv);
     // SUITE_DESKTOP_ID comes with the desktop entry, from the build.
-    common::ShowOnDesktop(resources::CellixMakerPictures(), resources::kMakerIcon,
-                          SUITE_DESKTOP_ID);
+    common::ShowOnDesktop(ahead.Icons(), SUITE_DESKTOP_ID);
     cellix_maker::Start();
     return ui::App().Run();
 }

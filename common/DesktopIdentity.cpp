@@ -2,13 +2,14 @@
 
 #include "platform/ui/Application.h"
 #include "resources/IconDrawing.h"
+#include "resources/Resources.h"
 
 #include <vector>
 
 namespace common {
 
-void ShowOnDesktop(std::span<const resources::PictureEntry> pictures, std::string_view icon,
-                   const std::string& desktopId) {
+std::vector<gfx::Bitmap> DesktopIcons(std::span<const resources::PictureEntry> pictures,
+                                      std::string_view icon) {
     gfx::Bitmap title;
     for (const resources::PictureEntry& e : pictures)
         if (e.name == icon) title = e.draw();
@@ -18,8 +19,28 @@ void ShowOnDesktop(std::span<const resources::PictureEntry> pictures, std::strin
     std::vector<int> sizes;
     for (const int size : resources::kAppIconSizes)
         if (size <= 128) sizes.push_back(size);
-    const std::vector<gfx::Bitmap> icons = resources::AppIconsFrom(title, sizes);
+    return resources::AppIconsFrom(title, sizes);
+}
+
+void ShowOnDesktop(const std::vector<gfx::Bitmap>& icons, const std::string& desktopId) {
     ui::App().SetDesktopIdentity(desktopId, icons);
+}
+
+PicturesAhead::PicturesAhead(std::span<const resources::PictureEntry> pictures,
+                             std::string_view icon)
+    : worker_([this, pictures, icon] {
+          resources::Register(pictures);
+          resources::DrawAll();
+          icons_ = DesktopIcons(pictures, icon);
+      }) {}
+
+PicturesAhead::~PicturesAhead() {
+    if (worker_.joinable()) worker_.join();
+}
+
+const std::vector<gfx::Bitmap>& PicturesAhead::Icons() {
+    if (worker_.joinable()) worker_.join();
+    return icons_;
 }
 
 } // namespace common

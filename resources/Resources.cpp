@@ -33,4 +33,11 @@ const gfx::Bitmap& Bitmap(std::string_view name) {
     return cache.emplace(key, std::move(drawn)).first->second;
 }
 
+void DrawAll() {
+    for (const PictureEntry& e : gPictures)
+        Bitmap(e.name);
+    for (const PictureEntry& e : CommonPictures())
+        Bitmap(e.name);
+}
+
 } // namespace resources

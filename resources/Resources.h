@@ -17,4 +17,8 @@ void Register(std::span<const PictureEntry> pictures);
 // drawn once and kept. An unknown name gives an empty bitmap.
 const gfx::Bitmap& Bitmap(std::string_view name);
 
+// Draws every picture of the registered table and the common ones, so that
+// Bitmap() later only looks them up (done while the toolkit starts).
+void DrawAll();
+
 } // namespace resources

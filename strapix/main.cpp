@@ -5,9 +5,11 @@
 #include "strapix/Program.h"
 
 int main(int argc, char** argv) {
+    // Drawn while the toolkit starts.
+    common::PicturesAhead ahead(resources::StrapixPictures(), resources::kIcon);
     host_qt::QtHost host(argc, argv);
     // SUITE_DESKTOP_ID comes with the desktop entry, from the build.
-    common::ShowOnDesktop(resources::StrapixPictures(), resources::kIcon, SUITE_DESKTOP_ID);
+    common::ShowOnDesktop(ahead.Icons(), SUITE_DESKTOP_ID);
     strapix::Start();
     return ui::App().Run();
 }

@@ -5,10 +5,11 @@
 #include "strapix_builder/Program.h"
 
 int main(int argc, char** argv) {
+    // Drawn while the toolkit starts.
+    common::PicturesAhead ahead(resources::StrapixBuilderPictures(), resources::kBuilderIcon);
     host_qt::QtHost host(argc, argv);
     // SUITE_DESKTOP_ID comes with the desktop entry, from the build.
-    common::ShowOnDesktop(resources::StrapixBuilderPictures(), resources::kBuilderIcon,
-                          SUITE_DESKTOP_ID);
+    common::ShowOnDesktop(ahead.Icons(), SUITE_DESKTOP_ID);
     strapix_builder::Start();
     return ui::App().Run();
 }

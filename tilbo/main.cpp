@@ -5,8 +5,10 @@
 #include "tilbo/Program.h"
 
 int main(int argc, char** argv) {
+    // Drawn while the toolkit starts.
+    common::PicturesAhead ahead(resources::TilboPictures(), resources::kTilboInfo);
     host_qt::QtHost host(argc, argv);
     // SUITE_DESKTOP_ID comes with the desktop entry, from the build.
-    common::ShowOnDesktop(resources::TilboPictures(), resources::kTilboInfo, SUITE_DESKTOP_ID);
+    common::ShowOnDesktop(ahead.Icons(), SUITE_DESKTOP_ID);
     return tilbo::Run(ui::App().Arguments());
 }

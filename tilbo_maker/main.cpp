@@ -5,10 +5,11 @@
 #include "tilbo_maker/Program.h"
 
 int main(int argc, char** argv) {
+    // Drawn while the toolkit starts.
+    common::PicturesAhead ahead(resources::TilboMakerPictures(), resources::kTilboMakerIcon);
     host_qt::QtHost host(argc, argv);
     // SUITE_DESKTOP_ID comes with the desktop entry, from the build.
-    common::ShowOnDesktop(resources::TilboMakerPictures(), resources::kTilboMakerIcon,
-                          SUITE_DESKTOP_ID);
+    common::ShowOnDesktop(ahead.Icons(), SUITE_DESKTOP_ID);
     tilbo_maker::Start();
     return ui::App().Run();
 }

@@ -105,8 +105,12 @@ void QtHost::SleepMs(int ms) {
 
 void QtHost::ProcessEvents(bool idle) {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-    // A loop waiting for a timer need not spin the processor flat out.
-    if (idle) QThread::usleep(300);
+    if (!idle) return;
+    // A loop waiting for a timer need not spin the processor flat out; a
+    // lone call (a handler letting its window catch up) need not wait.
+    const std::int64_t now = NowMs();
+    if (lastIdleMs_ >= 0 && now - lastIdleMs_ <= 2) QThread::usleep(300);
+    lastIdleMs_ = NowMs();
 }
 
 void QtHost::RunLoop() {

@@ -88,6 +88,8 @@ class QtHost : public ui::Host {
     std::vector<FormWindow*> minimised_;
     std::string appTitle_;
     std::int64_t startMs_ = 0;
+    // When ProcessEvents last found nothing due (-1: never).
+    std::int64_t lastIdleMs_ = -1;
     bool quit_ = false;
     bool inLoop_ = false;
     bool paintPosted_ = false;
