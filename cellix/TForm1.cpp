@@ -9,6 +9,7 @@
 #include "common/Startup.h"
 #include "common/WindowFrame.h"
 #include "common/WindowPlace.h"
+#include "honeycomb/CelxFormat.h"
 #include "honeycomb/CelxReader.h"
 #include "platform/base/FileIo.h"
 #include "resources/Resources.h"
@@ -271,10 +272,15 @@ void TForm1::LadenClick(Absender Sender) {
         return gfx::Size{a.breite, a.hoehe};
     };
     const gfx::Rect wa = ui::App().WorkAreaFor(this);
-    honeycomb::CelxLoad load = honeycomb::LoadCelx(
-        od1->FileName(), [&](const honeycomb::CelxDocument& cells, gfx::Size bild) {
-            return common::PasstAufBildschirm(fenster(cells, bild), wa);
-        });
+    const honeycomb::CelxSizeCheck passt = [&](const honeycomb::CelxDocument& cells,
+                                               gfx::Size bild) {
+        return common::PasstAufBildschirm(fenster(cells, bild), wa);
+    };
+    // The bytes read above are the file; read again only where the file
+    // would be refused unread or could not be read.
+    honeycomb::CelxLoad load = datei.ok() && datei->size() <= honeycomb::kCelxMaxFileSize
+                                   ? honeycomb::ReadCelx(*datei, passt)
+                                   : honeycomb::LoadCelx(od1->FileName(), passt);
     if (load.fault == honeycomb::CelxFault::Refused) {
         Fehler(common::ZuGrossText(fenster(load.document, load.bildGroesse)));
         return;

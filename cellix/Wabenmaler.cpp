@@ -5,6 +5,8 @@
 #include "platform/gfx/Tint.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 
 namespace cellix {
 
@@ -22,10 +24,21 @@ void Wabenmaler::drauf(gfx::Bitmap& bm, const gfx::Bitmap& loesung, int i, int j
                        Color hintergrund) const {
     if (bm.Width() != m_.s || bm.Height() != m_.s) bm.Reset(m_.s, m_.s);
     makewabe(bm, 0, 0, hintergrund, hintergrund, true);
-    for (int y = 0; y < m_.s; ++y)
-        for (int x = 0; x < m_.s; ++x)
-            if (bm.Pixel(x, y) == hintergrund && loesung.Contains(i + x, j + y))
-                bm.SetPixel(x, y, loesung.Pixel(i + x, j + y));
+    // Row by row over the part of the square inside the picture.
+    const int x0 = std::max(0, -i), x1 = std::min(m_.s, loesung.Width() - i);
+    const int bb = bm.BytesPerPixel(), lb = loesung.BytesPerPixel();
+    for (int y = 0; y < m_.s && x0 < x1; ++y) {
+        if (j + y < 0 || j + y >= loesung.Height()) continue;
+        std::uint8_t* d = bm.Row(y) + static_cast<std::size_t>(x0) * bb;
+        const std::uint8_t* q = loesung.Row(j + y) + static_cast<std::size_t>(i + x0) * lb;
+        for (int x = x0; x < x1; ++x, d += bb, q += lb) {
+            if (d[0] != hintergrund.B() || d[1] != hintergrund.G() || d[2] != hintergrund.R())
+                continue;
+            d[0] = q[0];
+            d[1] = q[1];
+            d[2] = q[2];
+        }
+    }
 }
 
 void Wabenmaler::makeschieber(gfx::Bitmap& bm, Color hintergrund) const {
@@ -122,9 +135,16 @@ void Wabenmaler::Dauerbild(gfx::Bitmap& board, const gfx::Bitmap& src, Color hin
 }
 
 void Wabenmaler::weg0(gfx::Bitmap& bm) {
-    for (int y = 0; y < bm.Height(); ++y)
-        for (int x = 0; x < bm.Width(); ++x)
-            if (bm.Pixel(x, y) == Color::Black()) bm.SetPixel(x, y, kSchwarzErsatz);
+    const int bpp = bm.BytesPerPixel();
+    for (int y = 0; y < bm.Height(); ++y) {
+        std::uint8_t* p = bm.Row(y);
+        for (int x = 0; x < bm.Width(); ++x, p += bpp) {
+            if ((p[0] | p[1] | p[2]) != 0) continue;
+            p[0] = kSchwarzErsatz.B();
+            p[1] = kSchwarzErsatz.G();
+            p[2] = kSchwarzErsatz.R();
+        }
+    }
 }
 
 } // namespace cellix
