@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <span>
 
 namespace cellix {
@@ -246,6 +247,8 @@ void TForm1::LadenClick(Absender Sender) {
     if (Sender == Absender::Knopf && !od1->Execute()) return;
     const auto datei = base::ReadFile(od1->FileName());
     Behalten(datei.ok() ? std::span<const std::uint8_t>(*datei) : std::span<const std::uint8_t>());
+    std::optional<common::PuzzleIdAhead> id;
+    if (datei.ok()) id.emplace(*datei);
     ablage_.reset();
     verlauf_.clear();
     schieberIndex_ = {-1, -1, -1};
@@ -352,8 +355,8 @@ void TForm1::LadenClick(Absender Sender) {
         if (b->Visible()) unten = b;
     jn->SetLeft(Laden->Left());
     jn->SetTop(unten->Top() + unten->Height() + 1);
-    if (!datei.ok()) return;
-    ablage_.emplace(common::Player::Cellix, *datei);
+    if (!id) return;
+    ablage_.emplace(common::Player::Cellix, id->Get());
     Weiterspielen();
 }
 

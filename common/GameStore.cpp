@@ -86,8 +86,26 @@ std::optional<std::vector<std::uint8_t>> UnpackRecord(std::span<const std::uint8
     return std::vector<std::uint8_t>(inhalt.begin(), inhalt.end());
 }
 
+PuzzleIdAhead::PuzzleIdAhead(std::span<const std::uint8_t> puzzleDatei)
+    : datei_(puzzleDatei), worker_([this] {
+          if (!begun_.exchange(true)) id_ = PuzzleIdOf(datei_);
+      }) {}
+
+PuzzleIdAhead::~PuzzleIdAhead() {
+    if (worker_.joinable()) worker_.join();
+}
+
+const PuzzleId& PuzzleIdAhead::Get() {
+    if (!begun_.exchange(true)) id_ = PuzzleIdOf(datei_);
+    if (worker_.joinable()) worker_.join();
+    return id_;
+}
+
 GameStore::GameStore(Player programm, std::span<const std::uint8_t> puzzleDatei)
     : programm_(programm), puzzle_(PuzzleIdOf(puzzleDatei)) {}
+
+GameStore::GameStore(Player programm, const PuzzleId& puzzle)
+    : programm_(programm), puzzle_(puzzle) {}
 
 std::string GameStore::Ordner() {
     const std::string basis = base::XdgStateHome();

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace common {
@@ -20,6 +22,27 @@ enum class RecordKind : std::uint8_t { Spiel = 1, Bestzeit = 2 };
 using PuzzleId = std::array<std::uint8_t, 32>;
 
 PuzzleId PuzzleIdOf(std::span<const std::uint8_t> puzzleDatei);
+
+// The hash of a puzzle file worked out on a thread of its own while the
+// puzzle is read and laid out (half a millisecond for the samples). The
+// bytes must outlive it; it waits for the thread when it goes.
+class PuzzleIdAhead {
+  public:
+    explicit PuzzleIdAhead(std::span<const std::uint8_t> puzzleDatei);
+    ~PuzzleIdAhead();
+    PuzzleIdAhead(const PuzzleIdAhead&) = delete;
+    PuzzleIdAhead& operator=(const PuzzleIdAhead&) = delete;
+
+    const PuzzleId& Get();
+
+  private:
+    std::span<const std::uint8_t> datei_;
+    PuzzleId id_{};
+    // Whoever comes first works it out: on a busy machine the thread may not
+    // have begun when the hash is wanted.
+    std::atomic<bool> begun_{false};
+    std::thread worker_;
+};
 
 // A record on disk: "PZSP", version, kind, player, the puzzle's hash, the
 // length of the content, the content, and the first 8 bytes of the SHA-256
@@ -37,6 +60,7 @@ std::optional<std::vector<std::uint8_t>> UnpackRecord(std::span<const std::uint8
 class GameStore {
   public:
     GameStore(Player programm, std::span<const std::uint8_t> puzzleDatei);
+    GameStore(Player programm, const PuzzleId& puzzle);
 
     // The folder of the suite's state, empty when there is none.
     static std::string Ordner();

@@ -227,6 +227,7 @@ void TForm1::LadenClick(bool fromCommandLine) {
         OpenFailure();
         return;
     }
+    common::PuzzleIdAhead id(file.bytes);
     // The window the puzzle needs is known before its picture is decoded.
     const auto window = [this](const bar_puzzle::Document& bars, gfx::Size picture) {
         return Masze::For(picture, bars.Mass, workArea_, {anf->Width(), anf->Height()},
@@ -247,10 +248,10 @@ void TForm1::LadenClick(bool fromCommandLine) {
         OpenFailure();
         return;
     }
-    ApplyDocument(std::move(load.document), file.bytes);
+    ApplyDocument(std::move(load.document), id);
 }
 
-void TForm1::ApplyDocument(bar_puzzle::Document doc, std::span<const std::uint8_t> datei) {
+void TForm1::ApplyDocument(bar_puzzle::Document doc, common::PuzzleIdAhead& datei) {
     const Masze fits = Masze::For({doc.picture.Width(), doc.picture.Height()}, doc.Mass, workArea_,
                                   {anf->Width(), anf->Height()}, LongestBar(doc.Steine));
     if (!fits.Drawable()) {
@@ -300,7 +301,7 @@ void TForm1::ApplyDocument(bar_puzzle::Document doc, std::span<const std::uint8_
     ui::App().ProcessMessages();
     LSG->SetSnap(daneben_);
     Timer2->SetInterval(300);
-    ablage_.emplace(common::Player::Strapix, datei);
+    ablage_.emplace(common::Player::Strapix, datei.Get());
     Weiterspielen();
 }
 

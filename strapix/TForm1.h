@@ -97,7 +97,7 @@ class TForm1 : public ui::Form {
     void makegitter();
     // The empty start state and the message, "Fehler beim Öffnen der Datei" unless told.
     void OpenFailure(const std::string& text = "Fehler beim Öffnen der Datei");
-    void ApplyDocument(bar_puzzle::Document doc, std::span<const std::uint8_t> datei);
+    void ApplyDocument(bar_puzzle::Document doc, common::PuzzleIdAhead& datei);
     // Keeps an unfinished game when it is left; `neu` is the file opened
     // instead (the same puzzle again starts afresh).
     void Behalten(std::span<const std::uint8_t> neu = {});

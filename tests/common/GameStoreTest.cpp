@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 namespace {
 
@@ -58,6 +60,14 @@ TEST_F(Ablage, KeepsAGameByTheContentOfThePuzzle) {
     Bytes anders = kPuzzle;
     anders.back() ^= 1;
     EXPECT_FALSE(GameStore(Player::Strapix, anders).Spiel());
+    // The hash worked out beside the loading finds it as well, asked for at
+    // once or after its thread is done; one never asked for just ends.
+    common::PuzzleIdAhead sofort(kPuzzle);
+    EXPECT_EQ(GameStore(Player::Strapix, sofort.Get()).Spiel(), kSpiel);
+    { const common::PuzzleIdAhead ungefragt(anders); }
+    common::PuzzleIdAhead spaeter(kPuzzle);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(spaeter.Get(), common::PuzzleIdOf(kPuzzle));
     // Another player does not take it either.
     EXPECT_FALSE(GameStore(Player::Tilbo, kPuzzle).Spiel());
     a.SpielVergessen();
