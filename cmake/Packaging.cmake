@@ -21,8 +21,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# What no linked library names: the metafile readers are opened at run time,
-# the text needs its fonts, and the dialogs speak German with Qt's translations.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcairo2, libemf2svg1, librsvg2-2, fonts-liberation2 | fonts-dejavu-core")
+# What no linked library names: the metafile readers and the TIFF, JPEG 2000,
+# WebP, GIF and HEIF readers' libraries (and the PNG reader's inflater) are
+# opened at run time, the text needs its fonts, and the dialogs speak German
+# with Qt's translations.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcairo2, libemf2svg1, librsvg2-2, libtiff6, libopenjp2-7, libwebp7, libgif7, libheif1, libisal2, fonts-liberation2 | fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-dejavu-core")
 include(CPack)
