@@ -4,7 +4,10 @@
 #include "resources/IconDrawing.h"
 #include "resources/Resources.h"
 
+#include <cstdlib>
 #include <vector>
+
+#include <malloc.h>
 
 namespace common {
 
@@ -27,19 +30,35 @@ void ShowOnDesktop(const std::vector<gfx::Bitmap>& icons, const std::string& des
 }
 
 PicturesAhead::PicturesAhead(std::span<const resources::PictureEntry> pictures,
-                             std::string_view icon)
-    : worker_([this, pictures, icon] {
-          resources::Register(pictures);
-          resources::DrawAll();
-          icons_ = DesktopIcons(pictures, icon);
-      }) {}
+                             std::string_view icon, int memoryMb) {
+    if (memoryMb > 0) {
+        const std::size_t bytes = static_cast<std::size_t>(memoryMb) << 20;
+        // Pictures below 32 MB from the heap, and the heap keeps what is
+        // freed; the block goes back to it once its pages are present.
+        mallopt(M_MMAP_THRESHOLD, 32 << 20);
+        mallopt(M_TRIM_THRESHOLD, 64 << 20);
+        memory_ = std::malloc(bytes);
+        if (memory_) memoryBytes_ = bytes;
+    }
+    worker_ = std::thread([this, pictures, icon] {
+        auto* page = static_cast<volatile unsigned char*>(memory_);
+        for (std::size_t i = 0; i < memoryBytes_; i += 4096)
+            page[i] = 0;
+        resources::Register(pictures);
+        resources::DrawAll();
+        icons_ = DesktopIcons(pictures, icon);
+    });
+}
 
 PicturesAhead::~PicturesAhead() {
     if (worker_.joinable()) worker_.join();
+    std::free(memory_);
 }
 
 const std::vector<gfx::Bitmap>& PicturesAhead::Icons() {
     if (worker_.joinable()) worker_.join();
+    std::free(memory_);
+    memory_ = nullptr;
     return icons_;
 }
 
