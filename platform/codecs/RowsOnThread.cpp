@@ -1,11 +1,15 @@
 #include "platform/codecs/RowsOnThread.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace codecs {
 namespace {
 
-constexpr std::size_t kSlots = 64;
+// Rows enough for the summing thread to lose its processor for a few
+// milliseconds on a busy machine without holding the reader up: 2 MB of
+// rows, at least 64 and at most 1024 of them.
+constexpr std::size_t kRingBytes = 2 << 20, kMinSlots = 64, kMaxSlots = 1024;
 // The worker is woken once this many rows wait: a wake-up for each row
 // would cost the reader more than the summing it moves away.
 constexpr std::size_t kBatch = 16;
@@ -24,7 +28,8 @@ base::Result<void> RowsOnThread::Begin(gfx::Size decoded, gfx::Size stated, bool
     if (!begun) return begun;
     SetLayout(decoded.width, alpha);
     if (std::int64_t(decoded.width) * decoded.height >= kMinPixels) {
-        slots_.resize(kSlots);
+        const std::size_t rowBytes = std::size_t(decoded.width) * bytesPerPixel_;
+        slots_.resize(std::clamp(kRingBytes / rowBytes, kMinSlots, kMaxSlots));
         worker_ = std::thread([this] { Work(); });
     }
     return {};
