@@ -6,15 +6,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <vector>
 #include <sys/wait.h>
+#include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
 
 int FitPicture(const std::string& in, const std::string& out) {
-    const std::string command = std::string(FIT_PICTURE) + " '" + in + "' '" + out + "' 2>/dev/null";
+    const std::string command =
+        std::string(FIT_PICTURE) + " '" + in + "' '" + out + "' 2>/dev/null";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -26,8 +27,8 @@ TEST(FitPicture, APictureThatFitsToNoPixelIsRefusedNotWrittenEmpty) {
         int width, height;
         bool written;
     };
-    for (const Case c : {Case{1, 2048, false}, Case{2048, 1, false}, Case{4, 2048, true},
-                         Case{40, 30, true}}) {
+    for (const Case c :
+         {Case{1, 2048, false}, Case{2048, 1, false}, Case{4, 2048, true}, Case{40, 30, true}}) {
         const auto in = (dir / "in.bmp").string();
         const auto out = (dir / "out.bmp").string();
         fs::remove(out);
@@ -46,15 +47,15 @@ TEST(FitPicture, APictureThatFitsToNoPixelIsRefusedNotWrittenEmpty) {
     }
 }
 
-// An existing output is written over: longer or shorter, it ends up holding
-// the same bytes as one written new.
+// An existing output is replaced: longer or shorter, it ends up holding the
+// same bytes as one written new; a device gets the picture written into it.
 TEST(FitPicture, AnExistingOutputEndsUpAsANewOneWould) {
     const fs::path dir = fs::temp_directory_path() / "fit-picture-over";
     fs::create_directories(dir);
     const auto in = (dir / "in.bmp").string();
     ASSERT_TRUE(base::WriteFileAtomically(
-        in, codecs::WriteBmp24(gfx::Bitmap(900, 700, gfx::PixelFormat::Bgr24,
-                                           gfx::Color(10, 20, 30)))));
+        in, codecs::WriteBmp24(
+                gfx::Bitmap(900, 700, gfx::PixelFormat::Bgr24, gfx::Color(10, 20, 30)))));
     const auto fresh = (dir / "fresh.bmp").string();
     fs::remove(fresh);
     ASSERT_EQ(FitPicture(in, fresh), 0);
@@ -66,6 +67,7 @@ TEST(FitPicture, AnExistingOutputEndsUpAsANewOneWould) {
         ASSERT_EQ(FitPicture(in, out), 0);
         EXPECT_EQ(base::ReadFile(out).value(), *want) << before;
     }
+    EXPECT_EQ(FitPicture(in, "/dev/null"), 0);
     fs::remove_all(dir);
 }
 

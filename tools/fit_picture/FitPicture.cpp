@@ -4,6 +4,7 @@
 // white, fit size from the picture's own size, area averaging of the rows as
 // they are decoded. Writes the result as a 24-bit BMP.
 #include "bar_puzzle/Intake.h"
+#include "platform/base/FileIo.h"
 #include "platform/codecs/Bmp.h"
 #include "platform/codecs/PictureRegistry.h"
 
@@ -28,14 +29,16 @@ int Usage() {
     return 2;
 }
 
-// A plain write of the rows as a BMP stores them, gathered in one system
-// call from the picture itself: this is a measuring tool, its output may be
-// /dev/null, and neither the forced flush of an atomic save nor a copy of
-// the picture belongs to what it measures. An existing file is written over
-// in place and then cut to length: emptying it first makes the file system
-// free its blocks and find them again, which costs more than the write.
+// A file is saved as every program of the suite saves: written beside it
+// and renamed over it, so a failed write never leaves an existing picture
+// half overwritten. Anything else (/dev/null, a pipe: what measuring runs
+// write to) gets a plain write of the rows as a BMP stores them, gathered in
+// one system call from the picture itself.
 bool WriteBmp(const gfx::Bitmap& fitted, const char* path) {
-    const int fd = open(path, O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    struct stat st {};
+    if (stat(path, &st) != 0 || S_ISREG(st.st_mode))
+        return base::WriteFileAtomically(path, codecs::WriteBmp24(fitted)).ok();
+    const int fd = open(path, O_WRONLY | O_CLOEXEC);
     if (fd < 0) return false;
     const std::vector<std::uint8_t> header = codecs::Bmp24Header(fitted.Width(), fitted.Height());
     const std::size_t rowBytes = static_cast<std::size_t>(fitted.Width()) * 3;
@@ -48,7 +51,6 @@ bool WriteBmp(const gfx::Bitmap& fitted, const char* path) {
             parts.push_back({const_cast<std::uint8_t*>(padding.data()), padding.size()});
     }
     bool written = true;
-    std::size_t total = 0;
     for (std::size_t i = 0; written && i < parts.size();) {
         const int n = static_cast<int>(std::min<std::size_t>(parts.size() - i, IOV_MAX));
         const ssize_t got = writev(fd, &parts[i], n);
@@ -56,7 +58,6 @@ bool WriteBmp(const gfx::Bitmap& fitted, const char* path) {
         written = got > 0;
         // A short write goes on where it stopped.
         for (std::size_t left = written ? static_cast<std::size_t>(got) : 0; left > 0;) {
-            total += std::min(left, parts[i].iov_len);
             if (left < parts[i].iov_len) {
                 parts[i].iov_base = static_cast<std::uint8_t*>(parts[i].iov_base) + left;
                 parts[i].iov_len -= left;
@@ -66,9 +67,6 @@ bool WriteBmp(const gfx::Bitmap& fitted, const char* path) {
             }
         }
     }
-    struct stat st {};
-    if (written && fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
-        written = ftruncate(fd, static_cast<off_t>(total)) == 0;
     return close(fd) == 0 && written;
 }
 
