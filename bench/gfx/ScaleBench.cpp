@@ -1,5 +1,6 @@
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/Resample.h"
+#include "platform/gfx/RowAverager.h"
 #include "platform/gfx/Tint.h"
 #include "platform/gfx/TintPaths.h"
 
@@ -179,5 +180,20 @@ void BM_Memcpy648(benchmark::State& state) {
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(clean.ByteSize()));
 }
 BENCHMARK(BM_Memcpy648)->Unit(benchmark::kMicrosecond);
+
+// Rows fitted as they arrive: a JPEG decoded at 1/8 (750 x 500) into the
+// builders' 648 x 432, and a full 3000 x 2000 decode into the same size.
+void BM_RowAveragerFit(benchmark::State& state) {
+    const int w = int(state.range(0)), h = int(state.range(1));
+    const gfx::Bitmap src = Picture(w, h);
+    for (auto _ : state) {
+        gfx::RowAverager avg(w, h, 648, 432, gfx::RowOrder::TopDown);
+        for (int y = 0; y < h; ++y)
+            avg.AddRow(y, src.Row(y), 3);
+        benchmark::DoNotOptimize(avg.Result().Data());
+    }
+    state.SetItemsProcessed(std::int64_t(state.iterations()) * w * h);
+}
+BENCHMARK(BM_RowAveragerFit)->Args({750, 500})->Args({3000, 2000})->Unit(benchmark::kMillisecond);
 
 } // namespace
