@@ -98,7 +98,9 @@ void Form::SyncWindowGeometry() {
 }
 
 void Form::Resize() {
-    buffer_.Reset(Width(), Height(), Color());
+    bufferFill_ = Color();
+    bufferDue_ = true;
+    if (windowShown_) MakeBuffer();
     invalid_ = {};
     InvalidateRect(ClientRect());
     Control::Resize();
@@ -196,7 +198,19 @@ void Form::StartSystemMove() {
     App().GetHost().StartSystemMove(*this);
 }
 
+void Form::MakeBuffer() const {
+    if (!bufferDue_) return;
+    bufferDue_ = false;
+    buffer_.Reset(Width(), Height(), bufferFill_);
+}
+
+const gfx::Bitmap& Form::BackBuffer() const {
+    MakeBuffer();
+    return buffer_;
+}
+
 gfx::Canvas& Form::Canvas() {
+    MakeBuffer();
     return *canvas_;
 }
 
@@ -209,6 +223,7 @@ void Form::InvalidateRect(gfx::Rect r) {
 }
 
 void Form::PaintPending() {
+    MakeBuffer();
     if (painting_ || invalid_.IsEmpty() || buffer_.IsEmpty()) return;
     // Several rounds if a Paint invalidates again (bounded, it may do so always).
     for (int round = 0; round < 4 && !invalid_.IsEmpty(); ++round) {

@@ -59,7 +59,7 @@ class Form : public WinControl {
 
     // The back buffer (24-bit, client size) and a canvas on it. Drawing on
     // Canvas() outside OnPaint lasts until that area is painted again.
-    const gfx::Bitmap& BackBuffer() const { return buffer_; }
+    const gfx::Bitmap& BackBuffer() const;
     gfx::Canvas& Canvas();
 
     void InvalidateRect(gfx::Rect r);
@@ -120,8 +120,14 @@ class Form : public WinControl {
     // The control holding the mouse capture, else the one under `p`.
     Control* MouseTarget(gfx::Point p, gfx::Point& local) const;
     bool BroadcastDialogChar(WinControl& parent, Key key);
+    // Makes the buffer of the size and colour the last resize asked for.
+    void MakeBuffer() const;
 
-    gfx::Bitmap buffer_;
+    // A form never shown gets its buffer when it is first shown or asked for:
+    // a hidden window's pages are not touched at start-up.
+    mutable gfx::Bitmap buffer_;
+    mutable bool bufferDue_ = false;
+    gfx::Color bufferFill_;
     std::unique_ptr<gfx::Canvas> canvas_;
     gfx::Rect invalid_;
     bool created_ = false;

@@ -451,3 +451,22 @@ TEST_F(Paint, PicturesCopiedByTheParentLookAsPaintedOneByOne) {
 }
 
 } // namespace
+
+// A form never shown makes its buffer only when it is asked for: it then has
+// the last size, and what was drawn on it while hidden is kept.
+TEST(HiddenFormPaint, BufferOfTheLastSizeAndDrawingWhileHiddenKept) {
+    host_test::TestHost host;
+    ui_test::PlainForm form(120, 90);
+    form.CompleteCreation();
+    form.SetBounds(50, 40, 80, 60);
+    form.Canvas().SetPixel(3, 4, kRed);
+    const gfx::Bitmap& b = form.BackBuffer();
+    EXPECT_EQ(b.Width(), 80);
+    EXPECT_EQ(b.Height(), 60);
+    EXPECT_EQ(b.Pixel(3, 4), kRed);
+    const gfx::Bitmap painted = host.Render(form);
+    EXPECT_EQ(painted.Pixel(3, 4), kBack);
+    EXPECT_EQ(painted.Pixel(79, 59), kBack);
+    form.Show();
+    EXPECT_EQ(host.Render(form).Pixel(79, 59), kBack);
+}
