@@ -24,6 +24,9 @@
 #include <QUrl>
 #include <QWindow>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstring>
 
@@ -84,6 +87,40 @@ FormWindow::FormWindow(QtHost& host, ui::Form& form)
     setAttribute(Qt::WA_NoSystemBackground);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+}
+
+FormWindow::~FormWindow() {
+    if (storeAhead_.joinable()) storeAhead_.join();
+}
+
+void FormWindow::PrepareStore() {
+#ifdef MADV_POPULATE_WRITE
+    if (storeAhead_.joinable() || testAttribute(Qt::WA_WState_Created)) return;
+    // The native window and its store would be made by the show anyway.
+    winId();
+    QBackingStore* store = backingStore();
+    if (!store) return;
+    store->resize(size());
+    const auto* image = dynamic_cast<const QImage*>(store->paintDevice());
+    if (!image || image->isNull()) return;
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto first = reinterpret_cast<std::uintptr_t>(image->constBits()) & ~(page - 1);
+    const auto end = reinterpret_cast<std::uintptr_t>(image->constBits()) +
+                     static_cast<std::uintptr_t>(image->sizeInBytes());
+    // The first touch of a page of the store's shared memory costs about
+    // 2.5 us; here it overlaps the mapping of the window instead of holding
+    // up the first paint. Bottom up, while the paint writes from the top;
+    // in small steps, so that the main thread's own mappings do not wait.
+    // The contents stay as they are: the paint writes them anyway.
+    storeAhead_ = std::thread([first, end, page] {
+        const std::uintptr_t step = 16 * page;
+        for (std::uintptr_t hi = end; hi > first;) {
+            const std::uintptr_t lo = hi - first > step ? (hi - step) & ~(page - 1) : first;
+            madvise(reinterpret_cast<void*>(lo), hi - lo, MADV_POPULATE_WRITE);
+            hi = lo;
+        }
+    });
+#endif
 }
 
 void FormWindow::Present(const QRect& dirty) {

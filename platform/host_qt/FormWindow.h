@@ -5,6 +5,8 @@
 #include <QRegion>
 #include <QWidget>
 
+#include <thread>
+
 namespace ui {
 class Form;
 }
@@ -18,6 +20,7 @@ class QtHost;
 class FormWindow : public QWidget {
   public:
     FormWindow(QtHost& host, ui::Form& form);
+    ~FormWindow() override;
 
     // The form is going away: forward nothing more.
     void Detach() { form_ = nullptr; }
@@ -34,6 +37,9 @@ class FormWindow : public QWidget {
     // where the window system offers no interactive move of its own.
     void BeginManualMove();
     void SetFormCursor(ui::Cursor c);
+    // Before the first show: the backing store is made now and its pages are
+    // made present on a thread while the window system maps the window.
+    void PrepareStore();
 
   protected:
     void showEvent(QShowEvent* e) override;
@@ -61,6 +67,7 @@ class FormWindow : public QWidget {
     ui::Cursor cursor_ = ui::Cursor::Default;
     bool cursorSet_ = false;
     bool tiePending_ = false;
+    std::thread storeAhead_;
 
     void ApplyCursor();
     void TieToOwner();

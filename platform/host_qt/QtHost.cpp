@@ -176,6 +176,7 @@ void QtHost::ShowWindow(ui::Form& form, bool visible) {
     if (!w) return;
     if (visible) {
         w->setGeometry(ToQ(form.BoundsRect()));
+        w->PrepareStore();
         w->show();
     } else {
         w->hide();
