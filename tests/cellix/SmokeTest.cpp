@@ -8,21 +8,13 @@
 
 namespace {
 
-using test_support::kScreenHeight;
-using test_support::kScreenWidth;
-
 TEST(CellixSmoke, OpensTheSamplePuzzleCentredWithFrameBoardAndSlots) {
     const std::string sample = std::string(SUITE_SOURCE_DIR) + "/samples/sample.celx";
     const auto shot =
         test_support::ShowOnVirtualScreen({CELLIX_PROGRAM, {sample}, "Cellix", "cellix-smoke"});
     ASSERT_TRUE(shot.ok()) << shot.error().message;
-    ASSERT_TRUE(shot->window.has_value()) << shot->tree;
-    const test_support::WindowGeometry& w = *shot->window;
     // A 672 x 340 board of 84-pixel cells: 200 wider, s + 94 higher, centred.
-    EXPECT_EQ(w.width, 872);
-    EXPECT_EQ(w.height, 518);
-    EXPECT_EQ(w.left, (kScreenWidth - 872) / 2);
-    EXPECT_EQ(w.top, (kScreenHeight - 518) / 2);
+    ASSERT_NO_FATAL_FAILURE(test_support::ExpectCentredWindow(*shot, 872, 518));
 
     auto at = [&](int x, int y) { return shot->At(x, y); };
     EXPECT_EQ(at(0, 0), 0xC0CCC0u);     // raised outer frame

@@ -6,19 +6,11 @@
 
 namespace {
 
-using test_support::kScreenHeight;
-using test_support::kScreenWidth;
-
 TEST(CellixMakerSmoke, ShowsTheEmptyWindowCentredWithItsFrameAndPanel) {
     const auto shot = test_support::ShowOnVirtualScreen(
         {CELLIX_MAKER_PROGRAM, {}, "CellixMaker", "cellix-maker-smoke"});
     ASSERT_TRUE(shot.ok()) << shot.error().message;
-    ASSERT_TRUE(shot->window.has_value()) << shot->tree;
-    const test_support::WindowGeometry& w = *shot->window;
-    EXPECT_EQ(w.width, 900);
-    EXPECT_EQ(w.height, 800);
-    EXPECT_EQ(w.left, (kScreenWidth - 900) / 2);
-    EXPECT_EQ(w.top, (kScreenHeight - 800) / 2);
+    ASSERT_NO_FATAL_FAILURE(test_support::ExpectCentredWindow(*shot, 900, 800));
 
     auto at = [&](int x, int y) { return shot->At(x, y); };
     EXPECT_EQ(at(400, 20), 0x005000u);  // title bar

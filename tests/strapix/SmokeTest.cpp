@@ -8,21 +8,13 @@
 
 namespace {
 
-using test_support::kScreenHeight;
-using test_support::kScreenWidth;
-
 TEST(StrapixSmoke, ShowsTheSamplePuzzleCentredWithItsFrameAndBoard) {
     const std::string sample = std::string(SUITE_SOURCE_DIR) + "/samples/sample.stpx";
     const auto shot =
         test_support::ShowOnVirtualScreen({STRAPIX_PROGRAM, {sample}, "Strapix", "strapix-smoke"});
     ASSERT_TRUE(shot.ok()) << shot.error().message;
-    ASSERT_TRUE(shot->window.has_value()) << shot->tree;
-    const test_support::WindowGeometry& w = *shot->window;
     // 550 x 385 board with a grid unit of 55, centred on the 1280 x 1024 screen.
-    EXPECT_EQ(w.width, 892);
-    EXPECT_EQ(w.height, 499);
-    EXPECT_EQ(w.left, (kScreenWidth - 892) / 2);
-    EXPECT_EQ(w.top, (kScreenHeight - 499) / 2);
+    ASSERT_NO_FATAL_FAILURE(test_support::ExpectCentredWindow(*shot, 892, 499));
 
     auto at = [&](int x, int y) { return shot->At(x, y); };
     EXPECT_EQ(at(0, 0), 0xE2E2B0u);     // raised outer bevel

@@ -6,19 +6,11 @@
 
 namespace {
 
-using test_support::kScreenHeight;
-using test_support::kScreenWidth;
-
 TEST(StrapixBuilderSmoke, ShowsTheEmptyWindowCentredWithItsFrameAndButtons) {
     const auto shot = test_support::ShowOnVirtualScreen(
         {STRAPIX_BUILDER_PROGRAM, {}, "Strapix-Builder", "strapix-builder-smoke"});
     ASSERT_TRUE(shot.ok()) << shot.error().message;
-    ASSERT_TRUE(shot->window.has_value()) << shot->tree;
-    const test_support::WindowGeometry& w = *shot->window;
-    EXPECT_EQ(w.width, 900);
-    EXPECT_EQ(w.height, 750);
-    EXPECT_EQ(w.left, (kScreenWidth - 900) / 2);
-    EXPECT_EQ(w.top, (kScreenHeight - 750) / 2);
+    ASSERT_NO_FATAL_FAILURE(test_support::ExpectCentredWindow(*shot, 900, 750));
 
     auto at = [&](int x, int y) { return shot->At(x, y); };
     EXPECT_EQ(at(0, 0), 0xC0C0C0u);     // raised outer bevel

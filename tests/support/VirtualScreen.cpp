@@ -3,6 +3,8 @@
 #include "platform/base/FileIo.h"
 #include "platform/codecs/Bmp.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -77,6 +79,15 @@ std::optional<WindowGeometry> FindWindow(const std::string& tree, const std::str
 std::uint32_t ScreenShot::At(int x, int y) const {
     const WindowGeometry w = window.value_or(WindowGeometry{});
     return screen.Pixel(w.left + x, w.top + y).Rgb();
+}
+
+void ExpectCentredWindow(const ScreenShot& shot, int width, int height) {
+    ASSERT_TRUE(shot.window.has_value()) << shot.tree;
+    const WindowGeometry& w = *shot.window;
+    EXPECT_EQ(w.width, width);
+    EXPECT_EQ(w.height, height);
+    EXPECT_EQ(w.left, (kScreenWidth - width) / 2);
+    EXPECT_EQ(w.top, (kScreenHeight - height) / 2);
 }
 
 base::Result<ScreenShot> ShowOnVirtualScreen(const ScreenRun& run) {

@@ -47,4 +47,8 @@ struct ScreenShot {
 // the log in the scratch folder.
 base::Result<ScreenShot> ShowOnVirtualScreen(const ScreenRun& run);
 
+// The window was found, `width` x `height`, centred on the screen (a fatal
+// failure when it was not found at all).
+void ExpectCentredWindow(const ScreenShot& shot, int width, int height);
+
 } // namespace test_support

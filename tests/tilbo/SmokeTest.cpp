@@ -8,21 +8,13 @@
 
 namespace {
 
-using test_support::kScreenHeight;
-using test_support::kScreenWidth;
-
 TEST(TilboSmoke, ShowsTheSamplePuzzleDealtAndCentred) {
     const std::string sample = std::string(SUITE_SOURCE_DIR) + "/samples/sample.pux";
     const auto shot =
         test_support::ShowOnVirtualScreen({TILBO_PROGRAM, {sample}, "Tilbo", "tilbo-smoke"});
     ASSERT_TRUE(shot.ok()) << shot.error().message;
-    ASSERT_TRUE(shot->window.has_value()) << shot->tree;
-    const test_support::WindowGeometry& w = *shot->window;
     // The 4 x 3 sample: a 304 x 228 board below the band, centred on the screen.
-    EXPECT_EQ(w.width, 532);
-    EXPECT_EQ(w.height, 462);
-    EXPECT_EQ(w.left, (kScreenWidth - 532) / 2);
-    EXPECT_EQ(w.top, (kScreenHeight - 462) / 2);
+    ASSERT_NO_FATAL_FAILURE(test_support::ExpectCentredWindow(*shot, 532, 462));
 
     auto at = [&](int x, int y) { return shot->At(x, y); };
     EXPECT_EQ(at(0, 0), 0xAAAAFFu);     // raised outer bevel

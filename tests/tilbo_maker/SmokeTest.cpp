@@ -6,19 +6,11 @@
 
 namespace {
 
-using test_support::kScreenHeight;
-using test_support::kScreenWidth;
-
 TEST(TilboMakerSmoke, ShowsTheEmptyWindowCentredInThePlayersColours) {
     const auto shot = test_support::ShowOnVirtualScreen(
         {TILBO_MAKER_PROGRAM, {}, "TilboMaker", "tilbo-maker-smoke"});
     ASSERT_TRUE(shot.ok()) << shot.error().message;
-    ASSERT_TRUE(shot->window.has_value()) << shot->tree;
-    const test_support::WindowGeometry& w = *shot->window;
-    EXPECT_EQ(w.width, 900);
-    EXPECT_EQ(w.height, 680);
-    EXPECT_EQ(w.left, (kScreenWidth - 900) / 2);
-    EXPECT_EQ(w.top, (kScreenHeight - 680) / 2);
+    ASSERT_NO_FATAL_FAILURE(test_support::ExpectCentredWindow(*shot, 900, 680));
 
     auto at = [&](int x, int y) { return shot->At(x, y); };
     EXPECT_EQ(at(0, 0), 0xAAAAFFu);     // raised outer bevel
