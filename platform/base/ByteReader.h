@@ -15,11 +15,19 @@ inline std::uint32_t LoadU32Le(const std::uint8_t* p) {
     return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
            (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
+// Big-endian, as PNG, JPEG markers and ISO boxes store them.
+inline std::uint16_t LoadU16Be(const std::uint8_t* p) {
+    return static_cast<std::uint16_t>((p[0] << 8) | p[1]);
+}
+inline std::uint32_t LoadU32Be(const std::uint8_t* p) {
+    return (static_cast<std::uint32_t>(p[0]) << 24) | (static_cast<std::uint32_t>(p[1]) << 16) |
+           (static_cast<std::uint32_t>(p[2]) << 8) | static_cast<std::uint32_t>(p[3]);
+}
 
 // Bounded little-endian reader over a byte span. Reads past the end fail
 // (return false / leave `ok()` false) instead of touching memory outside.
 class ByteReader {
-public:
+  public:
     explicit ByteReader(std::span<const std::uint8_t> data) : data_(data) {}
 
     std::size_t Position() const { return pos_; }
@@ -41,7 +49,7 @@ public:
     // The rest of the input from the current position.
     std::span<const std::uint8_t> Rest() const { return data_.subspan(pos_); }
 
-private:
+  private:
     bool Need(std::size_t n);
 
     std::span<const std::uint8_t> data_;

@@ -1,5 +1,7 @@
 #include "platform/codecs/HeifSizes.h"
 
+#include "platform/base/ByteReader.h"
+
 #include <algorithm>
 #include <optional>
 #include <string_view>
@@ -10,8 +12,7 @@ namespace {
 using Bytes = std::span<const std::uint8_t>;
 
 std::uint32_t Be32(Bytes b, std::size_t at) {
-    return std::uint32_t(b[at]) << 24 | std::uint32_t(b[at + 1]) << 16 |
-           std::uint32_t(b[at + 2]) << 8 | b[at + 3];
+    return base::LoadU32Be(b.data() + at);
 }
 
 // Big-endian fields of a box, each check of length in one place.

@@ -1,5 +1,7 @@
 #include "platform/codecs/Orientation.h"
 
+#include "platform/base/ByteReader.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -11,14 +13,8 @@
 namespace codecs {
 namespace {
 
-std::uint32_t Be32(const std::uint8_t* p) {
-    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) |
-           p[3];
-}
-
-std::uint16_t Be16(const std::uint8_t* p) {
-    return static_cast<std::uint16_t>((p[0] << 8) | p[1]);
-}
+using base::LoadU16Be;
+using base::LoadU32Be;
 
 Orientation Valid(unsigned v) {
     return v >= 1 && v <= 8 ? static_cast<Orientation>(v) : 1;
@@ -34,11 +30,11 @@ Orientation TiffOrientation(std::span<const std::uint8_t> t) {
     const bool little = t[0] == 'I' && t[1] == 'I';
     if (!little && !(t[0] == 'M' && t[1] == 'M')) return 1;
     auto u16 = [&](std::size_t at) {
-        return little ? static_cast<std::uint16_t>(t[at] | (t[at + 1] << 8)) : Be16(&t[at]);
+        return little ? static_cast<std::uint16_t>(t[at] | (t[at + 1] << 8)) : LoadU16Be(&t[at]);
     };
     auto u32 = [&](std::size_t at) {
         return little ? std::uint32_t(u16(at)) | (std::uint32_t(u16(at + 2)) << 16)
-                      : Be32(&t[at]);
+                      : LoadU32Be(&t[at]);
     };
     auto u64 = [&](std::size_t at) {
         const std::uint64_t a = u32(at), b = u32(at + 4);
@@ -85,7 +81,7 @@ std::optional<Orientation> ParseJpegHead(std::span<const std::uint8_t> j, bool w
             continue;
         }
         if (marker == 0xDA || marker == 0xD9) return 1; // pixels begin: no block before them
-        const std::size_t length = Be16(&j[p + 2]);
+        const std::size_t length = LoadU16Be(&j[p + 2]);
         if (length < 2) return 1;
         if (length > j.size() - p - 2) return past();
         const std::span<const std::uint8_t> body = j.subspan(p + 4, length - 2);
@@ -125,7 +121,7 @@ Orientation JpegFileOrientation(const std::string& path) {
 Orientation PngOrientation(std::span<const std::uint8_t> png) {
     std::size_t p = 8;
     while (p + 12 <= png.size()) {
-        const std::size_t length = Be32(&png[p]);
+        const std::size_t length = LoadU32Be(&png[p]);
         if (length > png.size() - p - 12) return 1;
         const std::uint8_t* type = &png[p + 4];
         if (std::memcmp(type, "eXIf", 4) == 0) return TiffOrientation(png.subspan(p + 8, length));
@@ -149,14 +145,34 @@ gfx::Bitmap Orient(const gfx::Bitmap& s, Orientation o) {
         for (int x = 0; x < dw; ++x) {
             int sx = x, sy = y;
             switch (o) {
-            case 2: sx = w - 1 - x; break;
-            case 3: sx = w - 1 - x; sy = h - 1 - y; break;
-            case 4: sy = h - 1 - y; break;
-            case 5: sx = y; sy = x; break;
-            case 6: sx = y; sy = h - 1 - x; break;
-            case 7: sx = w - 1 - y; sy = h - 1 - x; break;
-            case 8: sx = w - 1 - y; sy = x; break;
-            default: break;
+            case 2:
+                sx = w - 1 - x;
+                break;
+            case 3:
+                sx = w - 1 - x;
+                sy = h - 1 - y;
+                break;
+            case 4:
+                sy = h - 1 - y;
+                break;
+            case 5:
+                sx = y;
+                sy = x;
+                break;
+            case 6:
+                sx = y;
+                sy = h - 1 - x;
+                break;
+            case 7:
+                sx = w - 1 - y;
+                sy = h - 1 - x;
+                break;
+            case 8:
+                sx = w - 1 - y;
+                sy = x;
+                break;
+            default:
+                break;
             }
             std::memcpy(row + static_cast<std::size_t>(x) * bpp,
                         s.Row(sy) + static_cast<std::size_t>(sx) * bpp, bpp);

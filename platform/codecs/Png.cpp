@@ -1,5 +1,6 @@
 #include "platform/codecs/Png.h"
 
+#include "platform/base/ByteReader.h"
 #include "platform/base/FileIo.h"
 
 #include "platform/codecs/BitmapSink.h"
@@ -93,10 +94,6 @@ bool ReadRaw(Input& in, std::uint8_t* out, std::size_t n) {
     return true;
 }
 
-std::uint32_t Be32(const std::uint8_t* p) {
-    return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
-}
-
 // The data of the IDAT chunks in pieces, read on from where libpng stopped
 // (just after the first IDAT's type). Every chunk's CRC is checked as its
 // end is read, as libpng checks it: a damaged IDAT fails the picture.
@@ -154,7 +151,7 @@ class IdatStream {
             Fail("truncated");
             return false;
         }
-        if (Be32(stored) != crc_) {
+        if (base::LoadU32Be(stored) != crc_) {
             Fail("IDAT: CRC error");
             return false;
         }
@@ -173,7 +170,7 @@ class IdatStream {
             over_ = true;
             return false;
         }
-        left_ = Be32(head);
+        left_ = base::LoadU32Be(head);
         if (left_ > 0x7FFFFFFFu) {
             Fail("chunk length out of range");
             return false;
@@ -237,7 +234,7 @@ std::uint32_t DirectLength(Decode& d, int colour, int depth) {
         if (d.in.pos < 8 || d.in.data.size() - d.in.pos < 2) return 0;
         std::memcpy(b, d.in.data.data() + d.in.pos - 8, 10);
     }
-    const std::uint32_t length = Be32(b);
+    const std::uint32_t length = base::LoadU32Be(b);
     const unsigned cmf = b[8], flg = b[9];
     if (length < 2 || length > 0x7FFFFFFFu || cmf != 0x78 || (cmf * 256 + flg) % 31 != 0 ||
         (flg & 0x20) != 0)
@@ -395,8 +392,9 @@ bool Run(Decode& d, RowSink& sink) {
             if (cols == 0 || rows == 0) continue;
             for (std::uint32_t r = 0; r < rows; ++r) {
                 png_read_row(png, d.row.data(), nullptr);
-                sink.Pixels(int(PNG_ROW_FROM_PASS_ROW(r, pass)), int(PNG_COL_FROM_PASS_COL(0, pass)),
-                            PNG_PASS_COL_OFFSET(pass), int(cols), d.row.data());
+                sink.Pixels(int(PNG_ROW_FROM_PASS_ROW(r, pass)),
+                            int(PNG_COL_FROM_PASS_COL(0, pass)), PNG_PASS_COL_OFFSET(pass),
+                            int(cols), d.row.data());
             }
         }
     }
